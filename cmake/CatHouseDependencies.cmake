@@ -1,0 +1,20 @@
+# Every third-party library comes from Debian's packages (scripts/deps).
+# Only the backend folders of engine/ link against these directly.
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(box2d REQUIRED CONFIG)
+find_package(nlohmann_json 3.11 REQUIRED CONFIG)
+find_package(utf8cpp REQUIRED CONFIG)
+find_package(CLI11 REQUIRED CONFIG)
+pkg_check_modules(PHYSFS REQUIRED IMPORTED_TARGET physfs>=3.0)
+add_library(physfs::physfs ALIAS PkgConfig::PHYSFS)
+
+if(CATHOUSE_TESTS)
+  find_package(GTest REQUIRED CONFIG)
+endif()
+if(CATHOUSE_BENCH)
+  find_package(benchmark REQUIRED CONFIG)
+endif()
