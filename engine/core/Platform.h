@@ -1,0 +1,35 @@
+// What the application needs from the operating system beyond files: its name, opening a
+// link in the system browser. Each runtime supplies one; tests use RecordingPlatform.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // "Linux", "Windows", "Android", ... or "Headless".
+    virtual std::string name() const = 0;
+    virtual bool isMobile() const { return false; }
+    // Returns false when the link could not be handed to a browser.
+    virtual bool openURL(const std::string& url) = 0;
+};
+
+// Remembers the links it was asked to open instead of opening them.
+class RecordingPlatform final : public Platform {
+public:
+    explicit RecordingPlatform(std::string name = "Headless") : name_(std::move(name)) {}
+    std::string name() const override { return name_; }
+    bool openURL(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+
+private:
+    std::string name_;
+};
+
+} // namespace engine
