@@ -4,6 +4,8 @@
 
 #include "engine/core/DateTime.h"
 
+#include <cmath>
+
 namespace engine {
 
 class DeviceClock {
@@ -30,7 +32,7 @@ public:
     void advance(double seconds) override {
         carry_ += seconds;
         // Whole milliseconds only, so many small frames add up exactly.
-        double whole = static_cast<double>(static_cast<int64_t>(carry_ * 1000.0)) / 1000.0;
+        double whole = std::floor(carry_ * 1000.0 + 1e-6) / 1000.0;
         if (whole != 0) {
             now_ = now_.addSeconds(whole);
             carry_ -= whole;

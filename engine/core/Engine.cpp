@@ -17,6 +17,7 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() { shutdown(); }
 
 void Engine::frame(float unscaledSeconds) {
+    ++time_.frameCount;
     time_.advance(unscaledSeconds);
     clock_->advance(unscaledSeconds);
     input_.beginFrame();
@@ -35,7 +36,6 @@ void Engine::frame(float unscaledSeconds) {
     for (auto& m : modules_) m->endOfFrame(*this);
     scenes_.forEachLive([](Scene& s) { s.flushDestroyed(); });
     scenes_.endOfFrame();
-    ++time_.frameCount;
 }
 
 void Engine::shutdown() {

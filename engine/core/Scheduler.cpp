@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// Waits are given in float seconds while clocks add up in double: without a little
+// slack a 0.3 s wait could miss the frame at which 0.3 s have passed.
+constexpr double kTimeSlack = 1e-5;
+
 struct Scheduler::Task {
     uint64_t id = 0;
     bool hasOwner = false;
@@ -22,6 +26,7 @@ struct Scheduler::Task {
     int64_t readyFrame = 0;
     std::function<bool()> condition;
     uint64_t childId = 0;
+    Task* parent = nullptr; // the coroutine waiting for this one to end
 
     // delayed call
     std::function<void()> call;
@@ -144,6 +149,7 @@ void Scheduler::step(Task& t) {
             child->owner = t.owner;
             child->ownerRaw = t.ownerRaw;
             Task* c = add(std::move(child));
+            c->parent = &t;
             t.childId = c->id;
             step(*c);
             if (!isRunning(t.childId)) continue; // finished at once
@@ -152,6 +158,16 @@ void Scheduler::step(Task& t) {
         case Coroutine::WaitKind::None:
             return;
         }
+    }
+}
+
+void Scheduler::stepAndResumeParents(Task& t) {
+    // A parent resumes in the same pass as the nested coroutine it waited for ends.
+    step(t);
+    for (Task* c = &t; c->finished && c->handle && c->handle.done() && c->parent; c = c->parent) {
+        Task* p = c->parent;
+        if (p->finished || p->wait != Coroutine::WaitKind::Child || p->childId != c->id) break;
+        step(*p);
     }
 }
 
@@ -193,7 +209,7 @@ void Scheduler::update() {
             continue;
         }
         if (!t.isCoroutine()) {
-            if (now(t.timeKind) + 1e-9 < t.resumeAt) continue;
+            if (now(t.timeKind) + kTimeSlack < t.resumeAt) continue;
             auto fn = t.call;
             if (t.interval >= 0) t.resumeAt += std::max(t.interval, 1e-4);
             else finish(t);
@@ -203,14 +219,14 @@ void Scheduler::update() {
         bool ready = false;
         switch (t.wait) {
         case Coroutine::WaitKind::Seconds:
-        case Coroutine::WaitKind::RealSeconds: ready = now(t.timeKind) + 1e-9 >= t.resumeAt; break;
+        case Coroutine::WaitKind::RealSeconds: ready = now(t.timeKind) + kTimeSlack >= t.resumeAt; break;
         case Coroutine::WaitKind::NextFrame: ready = frame >= t.readyFrame; break;
         case Coroutine::WaitKind::Until: ready = !t.condition || t.condition(); break;
         case Coroutine::WaitKind::Child: ready = !isRunning(t.childId); break;
         case Coroutine::WaitKind::EndOfFrame:
         case Coroutine::WaitKind::None: break;
         }
-        if (ready) step(*tasks_[i]);
+        if (ready) stepAndResumeParents(t);
     }
     --running_;
     compact();
@@ -228,7 +244,7 @@ void Scheduler::endOfFrame() {
         }
         // Waiting for the end of frame again from here means the next frame's end.
         t.wait = Coroutine::WaitKind::None;
-        step(t);
+        stepAndResumeParents(t);
         if (!t.finished && t.wait == Coroutine::WaitKind::None) t.wait = Coroutine::WaitKind::EndOfFrame;
     }
     --running_;
@@ -243,6 +259,12 @@ void Scheduler::compact() {
         for (auto& c : tasks_)
             if (c->id == t->childId && c->finished && !c->handle.done()) t->finished = true;
     }
+    bool anyFinished = false;
+    for (auto& t : tasks_) anyFinished |= t->finished;
+    if (!anyFinished) return;
+    // Nested coroutines outliving a stopped parent must not keep a pointer to it.
+    for (auto& t : tasks_)
+        if (t->parent && t->parent->finished) t->parent = nullptr;
     std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) {
         if (!t->finished) return false;
         if (t->handle) t->handle.destroy();

@@ -49,6 +49,7 @@ private:
     struct Task;
     Task* add(std::unique_ptr<Task> task);
     void step(Task& task);
+    void stepAndResumeParents(Task& task);
     void finish(Task& task);
     bool ownerGone(const Task& task) const;
     double now(TimeKind kind) const;

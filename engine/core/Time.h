@@ -13,7 +13,7 @@ struct Time {
     double time = 0;              // scaled seconds since start
     double unscaledTime = 0;      // unscaled seconds since start
     double timeSinceLevelLoad = 0; // scaled seconds since the active scene was loaded
-    int64_t frameCount = 0;       // frames completed before this one
+    int64_t frameCount = 0;       // number of the current frame (1 for the first); between frames, the last one
     int targetFrameRate = 60;
 
     void advance(float unscaledSeconds) {
