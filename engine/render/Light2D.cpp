@@ -1,0 +1,14 @@
+#include "engine/render/Light2D.h"
+
+namespace engine {
+
+float pointLightFalloff(float distance, float inner, float outer) {
+    if (distance <= inner) return 1;
+    if (distance >= outer || outer <= inner) return 0;
+    float t = (distance - inner) / (outer - inner);
+    // Smoothstep down: no visible ring where the full inner circle ends.
+    float s = 1 - t;
+    return s * s * (3 - 2 * s);
+}
+
+} // namespace engine
