@@ -1,0 +1,18 @@
+// The generator's picture and sound sets, each writing into an AssetWriter. Every function is
+// deterministic: what it draws depends only on the names and data it is given.
+#pragma once
+
+#include "AssetWriter.h"
+
+namespace artgen {
+
+// Panels, buttons, tabs, icons, bars, cursors: Images/ui, Images/icons, Images/cursor.
+void drawInterfaceArt(AssetWriter& out);
+// The demo scene: floor cells, a cat bed, a lamp and its glow, the background pattern: Images/scene.
+void drawSceneArt(AssetWriter& out);
+// Cat placeholders in several coats: Images/cats.
+void drawCatArt(AssetWriter& out);
+// Sound effects (Sounds/...) and the background-music loop (Music/...).
+void synthesiseSounds(AssetWriter& out);
+
+} // namespace artgen

@@ -1,0 +1,59 @@
+#include "Generator.h"
+
+#include <chrono>
+
+#include "Art.h"
+#include "AssetWriter.h"
+#include "ContactSheet.h"
+#include "FileWriters.h"
+#include "FurnitureCatalogue.h"
+
+namespace artgen {
+
+int runGenerator(const GeneratorOptions& options, std::ostream& log) {
+    auto wants = [&](const char* set) { return options.only.empty() || options.only.count(set) > 0; };
+    AssetWriter out(options.resources);
+    bool ok = true;
+    if (!options.preview.empty()) out.keepThumbnails(200);
+    if (wants("ui")) drawInterfaceArt(out);
+    if (wants("scene")) drawSceneArt(out);
+    if (wants("cats")) drawCatArt(out);
+    if (wants("sounds")) synthesiseSounds(out);
+    if (wants("furniture")) {
+        std::string error;
+        auto entries = loadCatalogue(options.catalogue, &error);
+        if (!error.empty()) {
+            // Without a catalogue the rest of the art is still useful; the game reports a missing one.
+            log << "artgen: " << error << "; no furniture pictures drawn\n";
+        } else {
+            FurnitureOutput result = drawCatalogue(entries, out, options.streamingAssets, log);
+            ok = ok && result.ok;
+            if (!options.contactSheet.empty() && !writeContactSheet(result.sheet, options.contactSheet, &error)) {
+                log << "artgen: " << error << "\n";
+                ok = false;
+            }
+        }
+    }
+    if (!options.preview.empty()) {
+        std::string error;
+        if (!writeContactSheet(out.thumbnails(), options.preview, &error)) {
+            log << "artgen: " << error << "\n";
+            ok = false;
+        }
+    }
+    if (!out.writeManifest()) ok = false;
+    for (auto& e : out.errors()) log << "artgen: " << e << "\n";
+    ok = ok && out.errors().empty();
+    if (ok && !options.stamp.empty()) {
+        std::string error;
+        std::string text = std::to_string(out.pictures().size()) + " pictures, " + std::to_string(out.sounds().size()) +
+                           " sounds\n";
+        if (!writeFile(options.stamp, text, &error)) {
+            log << "artgen: " << error << "\n";
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
+}
+
+} // namespace artgen

@@ -1,0 +1,2 @@
+#include "Art.h"
+namespace artgen { void drawSceneArt(AssetWriter&) {} }
