@@ -1,0 +1,1 @@
+"""The authored furniture tables, one module per family of pieces."""
