@@ -36,6 +36,7 @@ struct DrawCommand {
     // Quad
     SpritePtr sprite;
     bool sliced = false;        // keep the sprite's border unscaled, stretch the middle
+    float sliceScale = 1;       // screen pixels per sprite pixel of the border (canvas scale)
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;       // 0..1
     // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from the bottom,

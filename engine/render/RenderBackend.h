@@ -3,8 +3,10 @@
 // the last list (headless runs without --screenshot, unit tests).
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/render/RenderList.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -21,6 +23,8 @@ public:
     // Writes the last drawn frame as a PNG. False, with `error` naming the path and the
     // reason, when it cannot (the null backend never can).
     virtual bool saveScreenshot(const std::string& path, std::string* error) = 0;
+    // The last drawn frame's pixels, or nothing when this backend draws none.
+    virtual std::optional<Image> capture() { return std::nullopt; }
     // Texture sizes and text measurement of this backend; null: Graphics uses fallbacks.
     virtual TextureInfo* textureInfo() { return nullptr; }
     virtual TextMetrics* textMetrics() { return nullptr; }

@@ -1,0 +1,132 @@
+#include "engine/render/sdl/SdlTextures.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/PngHeader.h"
+#include "engine/storage/AssetBundles.h"
+#include "engine/storage/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace engine::sdl {
+
+std::optional<std::string> readImageBytes(const ImageSources& sources, const Sprite& sprite, std::string* error) {
+    auto fail = [&](std::string why) -> std::optional<std::string> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    if (!sprite.bundle.empty()) {
+        if (!sources.bundles) return fail("no asset bundles to read \"" + sprite.bundle + "\" from");
+        std::string why;
+        auto bundle = sources.bundles->load(sprite.bundle, &why);
+        if (!bundle) return fail("bundle \"" + sprite.bundle + "\" did not load: " + why);
+        if (auto bytes = bundle->readBytes(sprite.texture)) return bytes;
+        return fail("bundle \"" + sprite.bundle + "\" has no picture \"" + sprite.texture + "\"");
+    }
+    if (sources.resources) {
+        if (auto bytes = sources.resources->readBytes(sprite.texture)) return bytes;
+        return fail("no resource \"" + sprite.texture + "\"");
+    }
+    for (const std::string& name : {sprite.texture, sprite.texture + ".png"}) {
+        std::ifstream in(sources.looseFolder / name, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    return fail("no file \"" + (sources.looseFolder / sprite.texture).string() + "\"");
+}
+
+SDL_Texture* textureFromImage(SDL_Renderer* renderer, const Image& image) {
+    if (image.empty()) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                       image.height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+Textures::Textures(SDL_Renderer* renderer, ImageSources sources, Log* log)
+    : renderer_(renderer), sources_(std::move(sources)), log_(log) {
+    white_.texture = textureFromImage(renderer_, Image(4, 4, {255, 255, 255, 255}));
+    white_.size = {4, 4};
+}
+
+Textures::~Textures() {
+    for (auto& [key, slot] : slots_)
+        if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+    if (white_.texture) SDL_DestroyTexture(white_.texture);
+}
+
+void Textures::fail(Slot& slot, const Sprite& sprite, const std::string& why) {
+    slot.failed = true;
+    std::string line = "render: cannot draw sprite \"" + (sprite.name.empty() ? sprite.texture : sprite.name) +
+                       "\": " + why;
+    if (log_) log_->error(line);
+    else std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+const Textures::Entry* Textures::get(const Sprite& sprite) {
+    if (sprite.isSolid()) return &white_;
+    Slot& slot = slots_[sprite.textureKey()];
+    if (slot.entry.texture) return &slot.entry;
+    if (slot.failed) return nullptr;
+
+    std::string why;
+    auto bytes = readImageBytes(sources_, sprite, &why);
+    if (!bytes) {
+        fail(slot, sprite, why);
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+    if (!surface) {
+        fail(slot, sprite, std::string("not a picture SDL_image can read (") + IMG_GetError() + ")");
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    slot.entry.size = {surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        fail(slot, sprite, std::string("the renderer refused the texture (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    slot.entry.texture = texture;
+    ++loaded_;
+    return &slot.entry;
+}
+
+void Textures::define(const std::string& key, const Image& image) {
+    Slot& slot = slots_[key];
+    if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+    slot = Slot{};
+    slot.entry.texture = textureFromImage(renderer_, image);
+    slot.entry.size = {image.width, image.height};
+    slot.failed = slot.entry.texture == nullptr;
+}
+
+std::optional<PixelSize> Textures::textureSize(const Sprite& sprite) {
+    if (sprite.isSolid()) return sprite.textureSize.empty() ? std::nullopt : std::optional(sprite.textureSize);
+    Slot& slot = slots_[sprite.textureKey()];
+    if (slot.entry.texture) return slot.entry.size;
+    if (slot.headerSize) return slot.headerSize;
+    if (slot.failed) return std::nullopt;
+    std::string why;
+    if (auto bytes = readImageBytes(sources_, sprite, &why)) {
+        if ((slot.headerSize = pngSize(*bytes))) return slot.headerSize;
+        // Not a PNG: decoding tells its size (and the texture is then ready to draw).
+        if (const Entry* e = get(sprite)) return e->size;
+        return std::nullopt;
+    }
+    fail(slot, sprite, why);
+    return std::nullopt;
+}
+
+} // namespace engine::sdl
