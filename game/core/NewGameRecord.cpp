@@ -1,0 +1,44 @@
+#include "game/core/NewGameRecord.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/Resources.h"
+#include "game/core/GameData.h"
+#include "game/core/SaveJson.h"
+
+namespace game {
+
+namespace {
+
+// Reads one start-up resource into `out`; false (logged) when it is missing or broken.
+template <class T>
+bool readStartUpData(const engine::Resources* resources, const char* path, T& out, engine::Log* log) {
+    auto text = resources ? resources->readText(path) : std::nullopt;
+    if (!text) {
+        if (log) log->error(std::string("Start-up data \"") + path + "\" is missing.");
+        return false;
+    }
+    try {
+        savejson::fromText(*text, out);
+        return true;
+    } catch (const std::exception& e) {
+        if (log) log->error(std::string("Start-up data \"") + path + "\" cannot be read: " + e.what());
+        return false;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<GameData> makeNewGameRecord(const engine::Resources* resources, engine::Log* log) {
+    auto data = std::make_shared<GameData>();
+    data->bgmVolume = 1;
+    data->soundVolume = 1;
+
+    auto shop = std::make_shared<Shop>();
+    data->shop = readStartUpData(resources, kStartShopResource, *shop, log) ? shop : nullptr;
+
+    std::vector<CatInfo> cats;
+    if (readStartUpData(resources, kStartCatsResource, cats, log)) data->catInfos = std::move(cats);
+    return data;
+}
+
+} // namespace game

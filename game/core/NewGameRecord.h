@@ -1,0 +1,24 @@
+// The record of a new game: a fresh GameData with the shop of "InitializeData/Shop" and the
+// cat records of "InitializeData/Cats" from the game's read-only resources, and the music and
+// sound volumes at 1 so a new game does not start muted. A missing or unreadable start-up
+// file is logged as an error and leaves its member null (repairAfterLoad then empties it):
+// the game still starts.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Log;
+class Resources;
+} // namespace engine
+
+namespace game {
+
+struct GameData;
+
+inline constexpr const char* kStartShopResource = "InitializeData/Shop";
+inline constexpr const char* kStartCatsResource = "InitializeData/Cats";
+
+std::shared_ptr<GameData> makeNewGameRecord(const engine::Resources* resources, engine::Log* log);
+
+} // namespace game
