@@ -1,0 +1,28 @@
+#include "engine/app/EngineModules.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Graphics.h"
+#include "engine/storage/StorageModule.h"
+
+namespace engine {
+
+void installEngineModules(Engine& engine, const EngineModulesConfig& config) {
+    // Bundles hand over in preUpdate, before any Start or Update of the frame.
+    engine.addModule<StorageModule>(config.paths, engine.log());
+    // Drawing preparation comes last: it lists what every other module left.
+    engine.addModule<Graphics>(config.screen);
+}
+
+Paths buildTreeAssetPaths() {
+    Paths p;
+    p.resources = std::filesystem::path(CATHOUSE_SOURCE_DIR) / "data";
+    p.streamingAssets = std::filesystem::path(CATHOUSE_BINARY_DIR) / "streaming";
+    // Generated art exists only once the art tools have run in this build tree; a build
+    // without it still runs (pictures fall back to placeholders), so it is not an error.
+    std::filesystem::path generated = std::filesystem::path(CATHOUSE_BINARY_DIR) / "resources";
+    std::error_code ec;
+    if (std::filesystem::is_directory(generated, ec)) p.extraResources.push_back(generated);
+    return p;
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+// The engine modules every runtime and every TestGame adds, in the frame order of
+// engine/core/EngineModule.h. One list, so the game, its headless runs and its tests run
+// the same frame.
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/storage/Paths.h"
+
+namespace engine {
+
+class Engine;
+
+struct EngineModulesConfig {
+    Paths paths;                        // storage: private data, resources, bundles
+    PixelSize screen{1080, 1920};       // the Graphics module's screen
+};
+
+// Adds: storage (settings, resources, bundle hand-over), graphics.
+void installEngineModules(Engine& engine, const EngineModulesConfig& config);
+
+// Where the game's read-only files are in this build: resources from the source tree's
+// data/ and the build tree's generated resources/ (when the art tools have made it), asset
+// bundles from the build tree's streaming/. persistentData is left empty for the caller.
+Paths buildTreeAssetPaths();
+
+} // namespace engine

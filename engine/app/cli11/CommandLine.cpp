@@ -1,0 +1,67 @@
+// CLI11 backend of parseCommandLine: the only file that includes CLI11.
+#include "engine/app/CommandLine.h"
+
+#include "engine/core/DateTime.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace engine {
+
+CommandLineResult parseCommandLine(int argc, const char* const* argv, std::string_view version, std::ostream& out,
+                                   std::ostream& err) {
+    CommandLineResult result;
+    LaunchOptions& o = result.options;
+
+    CLI::App app{"猫咪小屋 Cat House: decorate a house for cats.", "cathouse"};
+    app.footer("Headless runs, input scripts and the data folder: docs/running.md, docs/input-scripts.md");
+    app.set_version_flag("--version", std::string(version), "Print the version and exit");
+
+    int64_t frames = 0;
+    int64_t seed = 0;
+    app.add_flag("--headless", o.headless, "Run without a window: fixed 1/60 s frames on a virtual 1080x1920 screen");
+    app.add_option("--scene", o.scene, "Start in the scene NAME instead of the first one")->type_name("NAME");
+    app.add_flag("--skip-tutorial", o.skipTutorial, "Start as if the tutorial had been finished");
+    auto* framesOpt = app.add_option("--frames", frames, "Run N frames, then quit")
+                          ->type_name("N")
+                          ->check(CLI::Validator(CLI::NonNegativeNumber).description(""));
+    app.add_option("--script", o.scriptFile, "Play the input script FILE (docs/input-scripts.md)")
+        ->type_name("FILE")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""));
+    app.add_option("--screenshot", o.screenshotFile, "Save the last frame as a PNG picture")->type_name("FILE");
+    app.add_option("--data-dir", o.dataDir, "Private data folder for settings and saves")->type_name("DIR");
+    app.add_option("--clock", o.clock, "Device clock at start; it then runs with game time")
+        ->type_name("YYYY-MM-DDTHH:MM:SS")
+        ->check(
+            [](const std::string& text) -> std::string {
+                return DateTime::parseLocal(text, 0) ? std::string{}
+                                                     : "expected a date and time like 2024-05-01T18:30:00";
+            },
+            "");
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random source")
+                        ->type_name("N")
+                        ->check(CLI::Validator(CLI::Range(int64_t{0}, int64_t{UINT32_MAX})).description(""));
+    app.add_option("--log-file", o.logFile, "Append every log line to FILE")->type_name("FILE");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = e.get_exit_code();
+        if (code == 0) {
+            // --help or --version.
+            app.exit(e, out, err);
+        } else {
+            err << "cathouse: " << e.what() << "\n\n" << app.help();
+        }
+        result.exitCode = code;
+        return result;
+    }
+    if (framesOpt->count() > 0) o.frames = frames;
+    if (seedOpt->count() > 0) o.seed = static_cast<uint32_t>(seed);
+    return result;
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#include "game/scenes/SceneRegistry.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/scenes/DemoScene.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+// The first entry is where the game starts.
+constexpr SceneEntry kScenes[] = {
+    {"demo", &buildDemoScene},
+};
+} // namespace
+
+std::span<const SceneEntry> sceneTable() { return kScenes; }
+
+void registerScenes(engine::SceneManager& scenes, const engine::LaunchOptions& options) {
+    for (const SceneEntry& entry : kScenes) {
+        SceneBuilder build = entry.build;
+        scenes.add(std::string(entry.name), [build, options](engine::Scene& scene) { build(scene, options); });
+    }
+}
+
+} // namespace game
