@@ -14,6 +14,8 @@ import pathlib
 import sys
 from collections import Counter
 
+# Keep the source tree free of __pycache__ folders.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import layout  # noqa: E402
