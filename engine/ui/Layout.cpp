@@ -1,0 +1,57 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+
+namespace {
+bool isOn(const void* iface, const Component* c) { return iface && c && c->enabled(); }
+} // namespace
+
+float preferredSizeOf(const RectTransform& rt, Axis axis) {
+    float best = -1;
+    int bestPriority = -1000000;
+    for (auto& c : rt.gameObject().components()) {
+        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        if (!isOn(e, c.get()) || c->isDestroying()) continue;
+        float v = e->preferredSize(axis);
+        if (v < 0) continue;
+        if (e->layoutPriority() > bestPriority || (e->layoutPriority() == bestPriority && v > best)) {
+            best = v;
+            bestPriority = e->layoutPriority();
+        }
+    }
+    if (best >= 0) return best;
+    Vec2 s = rt.size();
+    return axis == Axis::Horizontal ? s.x : s.y;
+}
+
+bool takesPartInLayout(const GameObject& child) {
+    if (!child.activeSelf()) return false;
+    if (!child.getComponent<RectTransform>()) return false;
+    auto* le = child.getComponent<LayoutElement>();
+    return !(le && le->enabled() && le->ignoreLayout());
+}
+
+void rebuildLayout(RectTransform& root) {
+    GameObject& go = root.gameObject();
+    if (!go.activeInHierarchy()) return;
+    root.applyLayout();
+    for (size_t i = 0; i < go.components().size(); ++i) {
+        Component* c = go.components()[i].get();
+        auto* f = dynamic_cast<ILayoutSelfController*>(c);
+        if (isOn(f, c) && !c->isDestroying()) f->fitSelf();
+    }
+    for (size_t i = 0; i < go.components().size(); ++i) {
+        Component* c = go.components()[i].get();
+        auto* g = dynamic_cast<ILayoutGroup*>(c);
+        if (isOn(g, c) && !c->isDestroying()) g->arrangeChildren();
+    }
+    for (size_t i = 0; i < go.childCount(); ++i) {
+        GameObject* ch = go.child(i);
+        if (!ch->activeSelf()) continue;
+        if (auto* r = ch->getComponent<RectTransform>()) rebuildLayout(*r);
+    }
+}
+
+} // namespace engine::ui
