@@ -1,12 +1,19 @@
 #include "engine/app/EngineModules.h"
 
+#include "engine/anim/AnimationModule.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/StorageModule.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 void installEngineModules(Engine& engine, const EngineModulesConfig& config) {
+    // The interface casts the pointer in preUpdate, so "is the pointer over the interface"
+    // is already answered in the Update of the frame the finger went down.
+    ui::installInterface(engine);
+    // Tweens, then animator and skeleton poses, in postUpdate: LateUpdate sees this frame's.
+    installAnimation(engine);
     // Bundles hand over in preUpdate, before any Start or Update of the frame.
     engine.addModule<StorageModule>(config.paths, engine.log());
     // Drawing preparation comes last: it lists what every other module left.

@@ -15,7 +15,8 @@ struct EngineModulesConfig {
     PixelSize screen{1080, 1920};       // the Graphics module's screen
 };
 
-// Adds: storage (settings, resources, bundle hand-over), graphics.
+// Adds: the interface (UiSystem, EventSystem), tweens and animation, storage (settings,
+// resources, bundle hand-over), graphics.
 void installEngineModules(Engine& engine, const EngineModulesConfig& config);
 
 // Where the game's read-only files are in this build: resources from the source tree's

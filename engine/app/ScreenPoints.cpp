@@ -1,8 +1,11 @@
 #include "engine/app/ScreenPoints.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cstdio>
 
@@ -36,9 +39,22 @@ std::optional<Vec2> screenPointOfWorld(Engine& engine, Vec2 world, std::string* 
 }
 
 std::optional<Vec2> screenPointOfElement(Engine& engine, std::string_view path, std::string* error) {
-    (void)engine;
-    if (error) *error = "click " + std::string(path) + ": the interface module is not part of this build yet";
-    return std::nullopt;
+    auto fail = [&](const std::string& why) -> std::optional<Vec2> {
+        if (error) *error = "click " + std::string(path) + ": " + why;
+        return std::nullopt;
+    };
+    GameObject* object = nullptr;
+    if (Scene* active = engine.scenes().activeScene()) object = active->find(path);
+    if (!object) object = engine.scenes().persistentScene().find(path);
+    if (!object) return fail("no object at this path in the running scenes");
+    if (!object->activeInHierarchy()) return fail("the element is not active");
+    auto* rect = object->getComponent<ui::RectTransform>();
+    if (!rect) return fail("the object is not an interface element (it has no RectTransform)");
+    // Lay the canvases out as the next frame would, so an element shown this frame has its place.
+    if (ui::UiSystem* ui = engine.findModule<ui::UiSystem>()) ui->updateLayout();
+    Vec2 centre = rect->screenRect().center();
+    if (!onScreen(engine, centre)) return fail("its centre " + pointText(centre) + " is off the screen");
+    return centre;
 }
 
 } // namespace engine

@@ -170,7 +170,7 @@ TEST_F(ApplicationRun, ABadScriptLineStopsBeforeAnythingRuns) {
 }
 
 TEST_F(ApplicationRun, AFailingCommandStopsTheRunWithItsLineAndShutsDown) {
-    writeFile("fail.txt", "frames 5\nscreenshot out.png\nframes 100\n");
+    writeFile("fail.txt", "frames 5\nscreenshot /proc/no-such-folder/out.png\nframes 100\n");
     engine::LaunchOptions o;
     o.scriptFile = path("fail.txt");
     AppRun r = run(o);

@@ -1,5 +1,11 @@
 #include "engine/app/SaveRequest.h"
+#include "engine/app/TemporaryFolder.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/DataFiles.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/TestGame.h"
 #include "tests/engine/app/InputProbe.h"
 
@@ -172,7 +178,8 @@ TEST(ScriptPlayer, RunTimeFaultsStopTheRunWithTheirLine) {
     };
     const Case cases[] = {
         {"frames 1\ntapworld 0 0\nframes 9", "script:2: tapworld: the running scenes have no camera"},
-        {"frames 1\nscreenshot shot.png\nframes 9", "script:2: screenshot: cannot write shot.png"},
+        {"frames 1\nscreenshot /proc/no-such-folder/shot.png\nframes 9", "script:2: screenshot: "},
+        {"frames 1\nclick Canvas/Nowhere\nframes 9", "script:2: click Canvas/Nowhere: no object at this path"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -191,4 +198,73 @@ TEST(ScriptPlayer, TapWorldOffTheScreenIsAFault) {
     ScriptOutcome out = game.runScript("tapworld 100 0");
     ASSERT_FALSE(out.ok());
     EXPECT_NE(out.error->message.find("is off the screen"), std::string::npos);
+}
+
+namespace {
+// A canvas with a panel holding an OK button, and a counter of its clicks.
+struct ButtonScene {
+    int clicks = 0;
+    void build(engine::Scene& s) {
+        auto* canvas = engine::ui::createUiObject(s, "Canvas");
+        canvas->addComponent<engine::ui::Canvas>();
+        auto* panel = engine::ui::createUiObject(s, "Shop Panel", canvas);
+        engine::ui::rectTransformOf(*panel).setSizeDelta({800, 600});
+        auto* ok = engine::ui::createUiObject(s, "OK", panel);
+        auto& rect = engine::ui::rectTransformOf(*ok);
+        rect.setSizeDelta({200, 100});
+        rect.setAnchoredPosition({150, -200});
+        ok->addComponent<engine::ui::Image>();
+        ok->addComponent<engine::ui::Button>()->onClick.addListener([this] { ++clicks; });
+        auto* hidden = engine::ui::createUiObject(s, "Hidden", panel);
+        hidden->addComponent<engine::ui::Image>();
+        hidden->SetActive(false);
+    }
+};
+} // namespace
+
+TEST(ScriptPlayer, ClickTapsTheCentreOfTheElementAtItsPath) {
+    std::vector<InputFrame> frames;
+    ButtonScene scene;
+    TestGame game;
+    game.load([&](engine::Scene& s) {
+        scene.build(s);
+        s.createGameObject("Probe")->addComponent<test::InputProbe>(&frames);
+    });
+    ASSERT_TRUE(game.runScript("frames 1\nclick Canvas/Shop Panel/OK").ok());
+    EXPECT_EQ(scene.clicks, 1);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_TRUE(frames[1].down);
+    EXPECT_NEAR(frames[1].position.x, 540 + 150, 0.5);
+    EXPECT_NEAR(frames[1].position.y, 960 - 200, 0.5);
+}
+
+TEST(ScriptPlayer, ClickOnAHiddenOrNonInterfaceObjectIsAFault) {
+    ButtonScene scene;
+    TestGame game;
+    game.load([&](engine::Scene& s) {
+        scene.build(s);
+        s.createGameObject("World");
+    });
+    ScriptOutcome hidden = game.runScript("click Canvas/Shop Panel/Hidden");
+    ASSERT_FALSE(hidden.ok());
+    EXPECT_NE(hidden.error->message.find("not active"), std::string::npos);
+    ScriptOutcome world = game.runScript("click World");
+    ASSERT_FALSE(world.ok());
+    EXPECT_NE(world.error->message.find("no RectTransform"), std::string::npos);
+    EXPECT_EQ(scene.clicks, 0);
+}
+
+TEST(ScriptPlayer, ScreenshotWritesAPngOfTheScreen) {
+    engine::TemporaryFolder dir;
+    std::string error;
+    ASSERT_TRUE(dir.create("cathouse-shot", &error)) << error;
+    TestGame game;
+    ButtonScene scene;
+    game.load([&](engine::Scene& s) { scene.build(s); });
+    auto file = dir.path() / "sub" / "shot.png";
+    ScriptOutcome out = game.runScript("frames 2\nscreenshot " + file.string());
+    ASSERT_TRUE(out.ok()) << out.error->toString();
+    auto bytes = engine::files::readFile(file);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(1, 3), "PNG");
 }
