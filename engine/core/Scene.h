@@ -71,6 +71,12 @@ public:
     void destroyAll();
     size_t componentCount() const { return behaviours_.size() + incoming_.size(); }
 
+    // Grows whenever a transform of one of this scene's objects changes. Modules that mirror
+    // transforms (physics) compare it with the value they saw last, so a query in a frame
+    // where nothing moved skips looking at every object.
+    uint64_t transformChangeCount() const { return transformChanges_; }
+    void noteTransformChanged() { ++transformChanges_; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -100,6 +106,7 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     bool needsCompaction_ = false;
+    uint64_t transformChanges_ = 0;
 };
 
 // Unity-style shorthands. Destroy is deferred to the end of the frame; destroying a

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 #include <cmath>
 
@@ -46,6 +47,7 @@ Transform* Transform::parent() const {
 
 void Transform::markDirty() {
     ++version_;
+    if (Scene* s = owner_->scene()) s->noteTransformChanged();
     if (dirty_) {
         // Descendants of a dirty node are dirty already; only versions need bumping.
         for (auto& child : owner_->children_) child->transform_.markDirty();
