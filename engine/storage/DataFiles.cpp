@@ -38,8 +38,13 @@ Path temporaryPathFor(const Path& file) {
 #else
     long pid = static_cast<long>(::getpid());
 #endif
-    std::string name = "." + file.filename().string() + "." + std::to_string(pid) + "-" +
-                       std::to_string(counter.fetch_add(1)) + ".tmp";
+    std::string name = ".";
+    name += file.filename().string();
+    name += '.';
+    name += std::to_string(pid);
+    name += '-';
+    name += std::to_string(counter.fetch_add(1));
+    name += ".tmp";
     return file.parent_path() / name;
 }
 
