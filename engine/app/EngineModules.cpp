@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationModule.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/ui/EventSystem.h"
@@ -9,6 +10,9 @@
 namespace engine {
 
 void installEngineModules(Engine& engine, const EngineModulesConfig& config) {
+    // Physics steps first in preUpdate, so queries, contacts and the interface's pointer see
+    // the bodies where this frame puts them.
+    engine.addModule<physics::PhysicsWorld>();
     // The interface casts the pointer in preUpdate, so "is the pointer over the interface"
     // is already answered in the Update of the frame the finger went down.
     ui::installInterface(engine);
@@ -23,7 +27,8 @@ void installEngineModules(Engine& engine, const EngineModulesConfig& config) {
 Paths buildTreeAssetPaths() {
     Paths p;
     p.resources = std::filesystem::path(CATHOUSE_SOURCE_DIR) / "data";
-    p.streamingAssets = std::filesystem::path(CATHOUSE_BINARY_DIR) / "streaming";
+    // The art tools write the bundles here (tools/artgen: CATHOUSE_STREAMING_ASSETS_DIR).
+    p.streamingAssets = std::filesystem::path(CATHOUSE_BINARY_DIR) / "StreamingAssets";
     // Generated art exists only once the art tools have run in this build tree; a build
     // without it still runs (pictures fall back to placeholders), so it is not an error.
     std::filesystem::path generated = std::filesystem::path(CATHOUSE_BINARY_DIR) / "resources";

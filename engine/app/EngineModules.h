@@ -15,13 +15,13 @@ struct EngineModulesConfig {
     PixelSize screen{1080, 1920};       // the Graphics module's screen
 };
 
-// Adds: the interface (UiSystem, EventSystem), tweens and animation, storage (settings,
+// Adds: physics, the interface (UiSystem, EventSystem), tweens and animation, storage (settings,
 // resources, bundle hand-over), graphics.
 void installEngineModules(Engine& engine, const EngineModulesConfig& config);
 
 // Where the game's read-only files are in this build: resources from the source tree's
 // data/ and the build tree's generated resources/ (when the art tools have made it), asset
-// bundles from the build tree's streaming/. persistentData is left empty for the caller.
+// bundles from the build tree's StreamingAssets/. persistentData is left empty for the caller.
 Paths buildTreeAssetPaths();
 
 } // namespace engine
