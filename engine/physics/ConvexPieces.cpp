@@ -139,8 +139,25 @@ ConvexPieces splitIntoConvexPieces(std::span<const Vec2> outline, size_t maxCorn
         extent = std::max({extent, std::abs(v.x), std::abs(v.y)});
     }
     std::vector<Vec2> p = cleaned(outline, std::max(extent, 1e-6f));
-    float area = p.size() >= 3 ? signedArea(p) : 0;
-    if (std::abs(area) <= extent * extent * 1e-9f || p.size() < 3) {
+    const float noArea = extent * extent * 1e-9f;
+    if (p.size() < 3) {
+        result.problem = OutlineProblem::NoArea;
+        return result;
+    }
+    // A crossing outline's signed area can cancel out (a bow tie has none), so crossings
+    // are looked for first.
+    if (!isSimple(p)) {
+        std::vector<Vec2> hull = convexHull(p);
+        if (hull.size() < 3 || std::abs(signedArea(hull)) <= noArea) {
+            result.problem = OutlineProblem::NoArea;
+            return result;
+        }
+        result.problem = OutlineProblem::CrossesItself;
+        fanSplit(hull, maxCorners, result.pieces);
+        return result;
+    }
+    float area = signedArea(p);
+    if (std::abs(area) <= noArea) {
         result.problem = OutlineProblem::NoArea;
         return result;
     }
@@ -150,8 +167,9 @@ ConvexPieces splitIntoConvexPieces(std::span<const Vec2> outline, size_t maxCorn
         fanSplit(p, maxCorners, result.pieces);
         return result;
     }
-    if (isSimple(p) && earClip(p, result.pieces)) return result;
+    if (earClip(p, result.pieces)) return result;
 
+    // Rounding made a nearly degenerate outline look self-touching: its hull stands in.
     result.pieces.clear();
     result.problem = OutlineProblem::CrossesItself;
     fanSplit(convexHull(p), maxCorners, result.pieces);

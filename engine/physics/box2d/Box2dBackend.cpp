@@ -15,6 +15,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
@@ -106,6 +107,13 @@ int preparePolygon(const std::vector<Vec2>& piece, const Affine2D& relative, b2V
     return std::abs(area) / 2 > kMinPolygonArea ? n : 0;
 }
 
+// Box2D lets a resting body sleep and never wakes it when what it rests on moves, changes
+// or goes away; it would hang in the air. Everything touching `body` is woken instead.
+void wakeTouching(b2Body& body) {
+    body.SetAwake(true);
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+}
+
 bool parentMirrored(const Transform& t) {
     const Transform* p = t.parent();
     if (!p) return false;
@@ -161,6 +169,7 @@ void Box2dBackend::releaseCollider(int slot) {
     releaseHeldExits(e.id);
     {
         EndModeScope immediate(*this, EndMode::Immediate);
+        if (e.body) wakeTouching(*e.body);
         if (e.ownBody) {
             world_.DestroyBody(e.ownBody); // takes its fixtures along
             e.fixtures.clear();
@@ -195,6 +204,7 @@ void Box2dBackend::releaseBody(int slot) {
     // next step restores them (the colliders stay, as static ones or on another body).
     if (e.body) {
         EndModeScope held(*this, EndMode::Deferred);
+        wakeTouching(*e.body);
         world_.DestroyBody(e.body);
         e.body = nullptr;
     }
@@ -412,6 +422,7 @@ void Box2dBackend::createBody(int slot, BodyEntry& e, Rigidbody2D& rb) {
 
 void Box2dBackend::applySettings(BodyEntry& e, Rigidbody2D& rb) {
     b2Body& b = *e.body;
+    wakeTouching(b);
     b.SetType(bodyTypeOf(rb.bodyType_));
     b.SetGravityScale(finiteOr(rb.gravityScale_, 1));
     b.SetFixedRotation(rb.freezeRotation_);
@@ -432,8 +443,16 @@ void Box2dBackend::applyMass(BodyEntry& e, Rigidbody2D& rb) {
     b.ResetMassData();
     b2MassData md;
     b.GetMassData(&md);
-    if (md.mass <= 0) return;
     float mass = finiteOr(rb.mass_, 1);
+    if (md.mass <= 0) {
+        // No fixtures: Box2D 2.4 would leave the body massless and deaf to gravity. A body
+        // without colliders still falls, as the game's designers expect.
+        md.mass = mass;
+        md.center = b2Vec2(0, 0);
+        md.I = 0;
+        b.SetMassData(&md);
+        return;
+    }
     double ratio = double(mass) / md.mass;
     double offsetTerm = double(md.mass) * b2Dot(md.center, md.center);
     double centralInertia = (double(md.I) - offsetTerm) * ratio;
@@ -534,6 +553,7 @@ void Box2dBackend::syncColliders() {
                 e.ownBody = world_.CreateBody(&def);
             } else if (!sameFrame(f, *e.ownBody)) {
                 e.ownBody->SetTransform(f.position, f.angle);
+                wakeTouching(*e.ownBody);
             }
             target = e.ownBody;
         }
@@ -547,6 +567,7 @@ void Box2dBackend::syncColliders() {
 }
 
 void Box2dBackend::rebuildFixtures(int slot, ColliderEntry& e, Collider2D& c, b2Body* target, const Affine2D& relative) {
+    if (e.body) wakeTouching(*e.body);
     destroyFixtures(e);
     e.body = target;
     e.relative = relative;
@@ -567,6 +588,7 @@ void Box2dBackend::rebuildFixtures(int slot, ColliderEntry& e, Collider2D& c, b2
         if (!finite(circle.m_p) || !finite(circle.m_radius) || circle.m_radius < kMinRadius) return;
         def.shape = &circle;
         e.fixtures.push_back(target->CreateFixture(&def));
+        target->SetAwake(true);
         return;
     }
     for (const auto& piece : shape.pieces) {
@@ -578,6 +600,7 @@ void Box2dBackend::rebuildFixtures(int slot, ColliderEntry& e, Collider2D& c, b2
         def.shape = &polygon;
         e.fixtures.push_back(target->CreateFixture(&def));
     }
+    target->SetAwake(true);
 }
 
 // ---------------------------------------------------------------- step
