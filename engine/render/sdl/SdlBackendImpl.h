@@ -19,6 +19,7 @@ struct SdlRenderBackend::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr; // offscreen only: what the software renderer draws into
     bool window = false;
+    bool software = false; // SDL's software renderer: prefer blits to its slow paths
     Log* log = nullptr;
     std::string name;
     std::unique_ptr<sdl::Textures> textures;

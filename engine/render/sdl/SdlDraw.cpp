@@ -21,6 +21,28 @@ void TriangleBatch::fan(const std::vector<Vec2>& points, const std::vector<Vec2>
     }
 }
 
+void TriangleBatch::copy(SDL_Texture* texture, const SDL_Rect& src, const Rect& dst, float degrees, bool flipX,
+                         bool flipY, SDL_Color color) {
+    if (dst.width <= 0 || dst.height <= 0 || src.w <= 0 || src.h <= 0) return;
+    flush();
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_FRect d{dst.x, height_ - dst.yMax(), dst.width, dst.height};
+    if (degrees == 0) {
+        // Snap both edges to the pixel grid: the software renderer truncates position and
+        // size apart, which would open one-pixel seams between neighbouring tiles.
+        float x0 = std::round(d.x), y0 = std::round(d.y);
+        d = {x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
+        if (d.w <= 0 || d.h <= 0) return;
+    }
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    // SDL turns clockwise on its y-down screen; ours is counter-clockwise on a y-up one.
+    SDL_RenderCopyExF(renderer_, texture, &src, &d, -degrees, nullptr, SDL_RendererFlip(flip));
+    // The renderer took the modulation with the command; leave the texture as it was.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void TriangleBatch::flush() {
     if (!indices_.empty())
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),

@@ -15,7 +15,9 @@ inline SDL_Color toSdlColor(const Color& c) {
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-// Batches triangles of one texture and blend mode; flush() draws them in one call.
+// Queues what a pass draws, in order: triangles of one texture are batched and drawn in
+// one call; rectangles go through the renderer's copy, which the software renderer blits
+// far faster than it fills triangles.
 class TriangleBatch {
 public:
     TriangleBatch(SDL_Renderer* renderer, int screenHeight) : renderer_(renderer), height_(float(screenHeight)) {}
@@ -29,6 +31,10 @@ public:
     void quad(const Vec2 corner[4], const Vec2 uv[4], SDL_Color color);
     // A convex polygon as a fan around its first vertex.
     void fan(const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, SDL_Color color);
+    // The part `src` (texture pixels, top-left origin) of `texture` into `dst` (screen
+    // pixels, bottom-left origin), turned `degrees` counter-clockwise about dst's centre.
+    void copy(SDL_Texture* texture, const SDL_Rect& src, const Rect& dst, float degrees, bool flipX, bool flipY,
+              SDL_Color color);
     void flush();
 
 private:

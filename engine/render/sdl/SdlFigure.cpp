@@ -5,7 +5,7 @@
 #include "engine/render/sdl/SdlBackendImpl.h"
 
 #include <cmath>
-#include <functional>
+#include <cctype>
 
 namespace engine::sdl {
 
@@ -26,20 +26,34 @@ SDL_Texture* softDisc(Impl& impl) {
 
 namespace {
 
+// FNV-1a: the same figure for the same names on every platform (std::hash is not).
+uint32_t fnv1a(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
 Color paletteColor(const std::string& key) {
-    // Cheerful, well-separated body colours; the skin name picks one.
+    // A skin named after a colour wears it, so "black" and "white" look like themselves.
+    static const std::pair<const char*, Color> kNamed[] = {
+        {"orange", Color::rgba8(245, 160, 60)}, {"black", Color::rgba8(60, 58, 66)},
+        {"white", Color::rgba8(238, 236, 230)}, {"grey", Color::rgba8(150, 150, 160)},
+        {"gray", Color::rgba8(150, 150, 160)},  {"brown", Color::rgba8(160, 110, 70)},
+        {"cream", Color::rgba8(240, 220, 180)}, {"pink", Color::rgba8(240, 160, 190)},
+        {"blue", Color::rgba8(110, 150, 220)},  {"yellow", Color::rgba8(245, 210, 80)}};
+    std::string lower;
+    for (char c : key) lower.push_back(char(std::tolower(static_cast<unsigned char>(c))));
+    for (const auto& [word, colour] : kNamed)
+        if (lower.find(word) != std::string::npos) return colour;
+    // Otherwise cheerful, well-separated body colours; the skin name picks one.
     static const Color kPalette[] = {Color::rgba8(245, 166, 35), Color::rgba8(126, 211, 33), Color::rgba8(74, 144, 226),
                                      Color::rgba8(208, 112, 190), Color::rgba8(240, 110, 90), Color::rgba8(80, 200, 190),
                                      Color::rgba8(190, 160, 120), Color::rgba8(150, 150, 160)};
-    size_t h = std::hash<std::string>{}(key);
+    uint32_t h = fnv1a(key);
     return kPalette[h % (sizeof(kPalette) / sizeof(kPalette[0]))];
 }
 
-float stableHash01(const std::string& s) {
-    uint32_t h = 2166136261u; // FNV-1a: the same figure motion on every platform
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return float(h % 1000) / 1000.0f;
-}
+float stableHash01(const std::string& s) { return float(fnv1a(s) % 1000) / 1000.0f; }
 
 Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 

@@ -28,6 +28,8 @@ struct QuadEmitter {
     const DrawCommand& cmd;
     TriangleBatch& batch;
     SDL_Color color;
+    SDL_Texture* texture;
+    PixelSize textureSize;
     float cosA = 1, sinA = 0;
 
     Vec2 place(Vec2 p) const {
@@ -38,6 +40,16 @@ struct QuadEmitter {
     // `part` in screen pixels, showing the texture between uv fractions f0..f1 of `uv`.
     void rect(const Rect& part, const UvRect& uv, Vec2 f0, Vec2 f1) {
         if (part.width <= 0 || part.height <= 0) return;
+        if (cmd.rotation == 0) {
+            // Upright: one copy of the texture part (the fast path on every renderer).
+            Vec2 a = uv.at(f0.x, f1.y), b = uv.at(f1.x, f0.y); // top-left, bottom-right
+            float tw = float(textureSize.width), th = float(textureSize.height);
+            int x0 = int(std::lround(a.x * tw)), y0 = int(std::lround(a.y * th));
+            int x1 = int(std::lround(b.x * tw)), y1 = int(std::lround(b.y * th));
+            batch.copy(texture, {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)}, part, 0, false, false, color);
+            return;
+        }
+        batch.use(texture);
         Vec2 corner[4] = {place({part.x, part.y}), place({part.xMax(), part.y}), place({part.xMax(), part.yMax()}),
                           place({part.x, part.yMax()})};
         Vec2 uvs[4] = {uv.at(f0.x, f0.y), uv.at(f1.x, f0.y), uv.at(f1.x, f1.y), uv.at(f0.x, f1.y)};
@@ -96,16 +108,17 @@ void emitRadial(QuadEmitter& q, const UvRect& uv) {
         points.push_back(q.place({r.x + f.x * r.width, r.y + f.y * r.height}));
         uvs.push_back(uv.at(f.x, f.y));
     }
+    q.batch.use(q.texture);
     q.batch.fan(points, uvs, q.color);
 }
 
 void emitImage(Impl& impl, const DrawCommand& cmd, TriangleBatch& batch) {
     const Textures::Entry* e = cmd.sprite ? impl.textures->get(*cmd.sprite) : nullptr;
     if (cmd.sprite && !e) return;
-    batch.use(e ? e->texture : impl.textures->white());
-    PixelSize texture = e ? e->size : PixelSize{};
+    const Textures::Entry& use = e ? *e : impl.textures->whiteEntry();
+    PixelSize texture = use.size;
     UvRect uv = uvOf(cmd.sprite.get(), texture);
-    QuadEmitter q{cmd, batch, toSdlColor(cmd.color)};
+    QuadEmitter q{cmd, batch, toSdlColor(cmd.color), use.texture, use.size};
     if (cmd.rotation != 0) q.cosA = std::cos(cmd.rotation * kDegToRad), q.sinA = std::sin(cmd.rotation * kDegToRad);
 
     const Rect& r = cmd.rect;

@@ -94,7 +94,10 @@ std::unique_ptr<SdlRenderBackend::Impl> makeImpl(SDL_Renderer* renderer, SdlRend
     impl->renderer = renderer;
     impl->log = options.log;
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) impl->name = std::string("sdl-") + info.name;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) {
+        impl->name = std::string("sdl-") + info.name;
+        impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     impl->textures = std::make_unique<sdl::Textures>(renderer, options.images, options.log);
     impl->text = std::make_unique<sdl::Text>(renderer, options.fontFile, options.fontFace, options.boldFontFile,
                                              options.log);

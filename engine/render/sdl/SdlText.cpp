@@ -118,6 +118,12 @@ int Text::draw(const DrawCommand& cmd, TriangleBatch& batch) {
         const Glyph& g = glyph(*f, cp);
         if (g.texture) {
             Rect r{pen + float(g.offsetX), top - float(g.height), float(g.width), float(g.height)};
+            if (cmd.rotation == 0) {
+                batch.copy(g.texture, {0, 0, g.width, g.height}, r, 0, false, false, color);
+                ++drawn;
+                pen += float(g.advance);
+                continue;
+            }
             Vec2 corner[4];
             rectCorners(r, 0, {}, corner);
             if (cmd.rotation != 0)

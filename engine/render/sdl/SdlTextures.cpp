@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -41,12 +42,18 @@ std::optional<std::string> readImageBytes(const ImageSources& sources, const Spr
     return fail("no file \"" + (sources.looseFolder / sprite.texture).string() + "\"");
 }
 
+// Every texture is ARGB8888, the software renderer's own format: its blits between equal
+// formats take the fast paths, and GPU renderers take it as it is.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 SDL_Texture* textureFromImage(SDL_Renderer* renderer, const Image& image) {
     if (image.empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                       image.height);
+    SDL_Texture* t = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+    std::vector<uint8_t> pixels(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                      kTextureFormat, pixels.data(), image.width * 4);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
@@ -58,7 +65,35 @@ Textures::Textures(SDL_Renderer* renderer, ImageSources sources, Log* log)
     white_.size = {4, 4};
 }
 
+SDL_Texture* Textures::mirrored(const Entry& entry, bool flipX, bool flipY) {
+    if (!flipX && !flipY) return entry.texture;
+    auto& cache = mirrored_[flipX && flipY ? 2 : flipX ? 0 : 1];
+    auto it = cache.find(entry.texture);
+    if (it != cache.end()) return it->second;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          entry.size.width, entry.size.height);
+    if (copy) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, copy);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(renderer_, entry.texture, nullptr, nullptr, 0, nullptr, SDL_RendererFlip(flip));
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    }
+    cache[entry.texture] = copy ? copy : entry.texture;
+    return cache[entry.texture];
+}
+
 Textures::~Textures() {
+    for (auto& cache : mirrored_)
+        for (auto& [base, copy] : cache)
+            if (copy != base) SDL_DestroyTexture(copy);
     for (auto& [key, slot] : slots_)
         if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
     if (white_.texture) SDL_DestroyTexture(white_.texture);
@@ -84,9 +119,15 @@ const Textures::Entry* Textures::get(const Sprite& sprite) {
         fail(slot, sprite, why);
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
-    if (!surface) {
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+    if (!decoded) {
         fail(slot, sprite, std::string("not a picture SDL_image can read (") + IMG_GetError() + ")");
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, kTextureFormat, 0);
+    SDL_FreeSurface(decoded);
+    if (!surface) {
+        fail(slot, sprite, std::string("cannot convert the picture (") + SDL_GetError() + ")");
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -105,7 +146,14 @@ const Textures::Entry* Textures::get(const Sprite& sprite) {
 
 void Textures::define(const std::string& key, const Image& image) {
     Slot& slot = slots_[key];
-    if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+    if (slot.entry.texture) {
+        for (auto& cache : mirrored_)
+            if (auto it = cache.find(slot.entry.texture); it != cache.end()) {
+                if (it->second != it->first) SDL_DestroyTexture(it->second);
+                cache.erase(it);
+            }
+        SDL_DestroyTexture(slot.entry.texture);
+    }
     slot = Slot{};
     slot.entry.texture = textureFromImage(renderer_, image);
     slot.entry.size = {image.width, image.height};

@@ -39,7 +39,11 @@ public:
     // The texture of `sprite` (a white texture for solid sprites); null when it cannot be had.
     const Entry* get(const Sprite& sprite);
     SDL_Texture* white() const { return white_.texture; }
+    const Entry& whiteEntry() const { return white_; }
     void define(const std::string& key, const Image& image);
+    // A mirrored copy of `entry`'s texture, made once. The software renderer mirrors a
+    // copy by way of its slow rotation path, so it draws flipped sprites from these.
+    SDL_Texture* mirrored(const Entry& entry, bool flipX, bool flipY);
     int loaded() const { return loaded_; }
 
     std::optional<PixelSize> textureSize(const Sprite& sprite) override;
@@ -57,6 +61,7 @@ private:
     Log* log_;
     Entry white_;
     std::unordered_map<std::string, Slot> slots_;
+    std::unordered_map<const SDL_Texture*, SDL_Texture*> mirrored_[3]; // by flip: x, y, both
     int loaded_ = 0;
 };
 

@@ -26,18 +26,56 @@ Uv spriteUv(const Sprite& sprite, PixelSize texture) {
     return {r.x / tw, r.xMax() / tw, 1 - r.yMax() / th, 1 - r.y / th};
 }
 
-void emitLocalQuad(Impl& impl, const WorldItem& item, const Rect& local, Uv uv, TriangleBatch& batch) {
+SDL_Rect srcRect(const Uv& uv, PixelSize texture) {
+    float tw = float(texture.width), th = float(texture.height);
+    int x0 = int(std::lround(uv.u0 * tw)), x1 = int(std::lround(uv.u1 * tw));
+    int y0 = int(std::lround(uv.vTop * th)), y1 = int(std::lround(uv.vBottom * th));
+    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+// `local` of the item (local units) with the texture part `uv` (not yet flipped).
+void emitLocalQuad(Impl& impl, const WorldItem& item, const Rect& local, Uv uv, SDL_Texture* texture,
+                   PixelSize textureSize, TriangleBatch& batch) {
+    const Affine2D& m = item.toWorld;
+    float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    float det = m.a * m.d - m.b * m.c;
+    bool skewed = std::abs(m.a * m.c + m.b * m.d) > 1e-4f * sx * sy;
+    bool mirrored = det < 0;
+    float theta = mirrored ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
+    float degrees = theta / kDegToRad - impl.view.rotation;
+    // The software renderer turns a copy through temporary surfaces; its triangles are faster.
+    bool turned = std::abs(std::remainder(degrees, 360.0f)) > 1e-3f;
+    if (!skewed && sx > 0 && sy > 0 && !(impl.software && turned)) {
+        // A turned, scaled and perhaps mirrored rectangle: one copy of the texture part.
+        Vec2 centre = impl.toScreen(m.apply({local.center().x, local.center().y}).xy());
+        float ppu = impl.view.pixelsPerUnit();
+        float w = local.width * sx * ppu, h = local.height * sy * ppu;
+        bool flipX = item.flipX != mirrored, flipY = item.flipY;
+        SDL_Rect src = srcRect(uv, textureSize);
+        if (impl.software && (flipX || flipY) && texture != impl.textures->white()) {
+            // Draw from a mirrored copy: the same picture, without the software renderer's
+            // costly mirroring on every copy. The texture part is mirrored with it.
+            texture = impl.textures->mirrored({texture, textureSize}, flipX, flipY);
+            if (flipX) src.x = textureSize.width - (src.x + src.w);
+            if (flipY) src.y = textureSize.height - (src.y + src.h);
+            flipX = flipY = false;
+        }
+        batch.copy(texture, src, {centre.x - w / 2, centre.y - h / 2, w, h}, turned ? degrees : 0, flipX, flipY,
+                   toSdlColor(item.color));
+        return;
+    }
     if (item.flipX) std::swap(uv.u0, uv.u1);
     if (item.flipY) std::swap(uv.vTop, uv.vBottom);
-    Vec2 corner[4] = {impl.toScreen(item.toWorld.apply({local.x, local.y}).xy()),
-                      impl.toScreen(item.toWorld.apply({local.xMax(), local.y}).xy()),
-                      impl.toScreen(item.toWorld.apply({local.xMax(), local.yMax()}).xy()),
-                      impl.toScreen(item.toWorld.apply({local.x, local.yMax()}).xy())};
+    Vec2 corner[4] = {impl.toScreen(m.apply({local.x, local.y}).xy()), impl.toScreen(m.apply({local.xMax(), local.y}).xy()),
+                      impl.toScreen(m.apply({local.xMax(), local.yMax()}).xy()),
+                      impl.toScreen(m.apply({local.x, local.yMax()}).xy())};
     Vec2 uvs[4] = {{uv.u0, uv.vBottom}, {uv.u1, uv.vBottom}, {uv.u1, uv.vTop}, {uv.u0, uv.vTop}};
+    batch.use(texture);
     batch.quad(corner, uvs, toSdlColor(item.color));
 }
 
-void emitTiles(Impl& impl, const WorldItem& item, Uv uv, TriangleBatch& batch) {
+void emitTiles(Impl& impl, const WorldItem& item, Uv uv, SDL_Texture* texture, PixelSize textureSize,
+               TriangleBatch& batch) {
     const Rect& area = item.localRect;
     float tw = item.tileSize.x, th = item.tileSize.y;
     if (tw <= 0 || th <= 0) return;
@@ -45,7 +83,7 @@ void emitTiles(Impl& impl, const WorldItem& item, Uv uv, TriangleBatch& batch) {
     if (cols <= 0 || rows <= 0) return;
     if (cols * rows > kMaxTiles) {
         // Too fine to tile: stretch once rather than draw thousands of specks.
-        emitLocalQuad(impl, item, area, uv, batch);
+        emitLocalQuad(impl, item, area, uv, texture, textureSize, batch);
         return;
     }
     for (int j = 0; j < rows; ++j)
@@ -56,7 +94,7 @@ void emitTiles(Impl& impl, const WorldItem& item, Uv uv, TriangleBatch& batch) {
             Uv part = uv;
             part.u1 = uv.u0 + (uv.u1 - uv.u0) * (t.width / tw);
             part.vTop = uv.vBottom + (uv.vTop - uv.vBottom) * (t.height / th);
-            emitLocalQuad(impl, item, t, part, batch);
+            emitLocalQuad(impl, item, t, part, texture, textureSize, batch);
         }
 }
 
@@ -97,15 +135,16 @@ void drawMasked(Impl& impl, const WorldItem& item, const std::vector<const MaskI
     SDL_SetRenderTarget(r, impl.maskLayer);
     clearBox(r, box);
     {
-        TriangleBatch batch(r, impl.size.height);
-        emitWorldItem(impl, item, batch);
-        // Replace rather than blend: the layer must hold the item's own alpha.
+        // Replace rather than blend: the layer must hold the item's own alpha. The renderer
+        // takes a texture's blend mode when a draw is queued, so set it first.
         SDL_Texture* t = nullptr;
         if (item.kind == WorldItemKind::Sprite) {
             const sdl::Textures::Entry* e = item.sprite ? impl.textures->get(*item.sprite) : nullptr;
             t = e ? e->texture : impl.textures->white();
         }
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        TriangleBatch batch(r, impl.size.height);
+        emitWorldItem(impl, item, batch);
         batch.flush();
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
@@ -123,8 +162,10 @@ void drawMasked(Impl& impl, const WorldItem& item, const std::vector<const MaskI
             shape.toWorld = m->toWorld;
             shape.localRect = m->localRect;
             const sdl::Textures::Entry* e = m->sprite ? impl.textures->get(*m->sprite) : nullptr;
-            batch.use(e ? e->texture : impl.textures->white());
-            emitLocalQuad(impl, shape, m->localRect, e ? spriteUv(*m->sprite, e->size) : Uv{0, 1, 0, 1}, batch);
+            if (m->sprite && !e) continue;
+            const sdl::Textures::Entry& use = e ? *e : impl.textures->whiteEntry();
+            emitLocalQuad(impl, shape, m->localRect, e ? spriteUv(*m->sprite, e->size) : Uv{0, 1, 0, 1}, use.texture,
+                          use.size, batch);
         }
     }
 
@@ -158,10 +199,10 @@ void emitWorldItem(Impl& impl, const WorldItem& item, TriangleBatch& batch) {
     }
     const Textures::Entry* e = item.sprite ? impl.textures->get(*item.sprite) : nullptr;
     if (item.sprite && !e) return; // missing picture: logged once by the cache
-    batch.use(e ? e->texture : impl.textures->white());
-    Uv uv = item.sprite ? spriteUv(*item.sprite, e->size) : Uv{0, 1, 0, 1};
-    if (item.drawMode == SpriteDrawMode::Tiled) emitTiles(impl, item, uv, batch);
-    else emitLocalQuad(impl, item, item.localRect, uv, batch);
+    const Textures::Entry& use = e ? *e : impl.textures->whiteEntry();
+    Uv uv = item.sprite ? spriteUv(*item.sprite, use.size) : Uv{0, 1, 0, 1};
+    if (item.drawMode == SpriteDrawMode::Tiled) emitTiles(impl, item, uv, use.texture, use.size, batch);
+    else emitLocalQuad(impl, item, item.localRect, uv, use.texture, use.size, batch);
 }
 
 void drawWorld(Impl& impl, const RenderList& frame) {

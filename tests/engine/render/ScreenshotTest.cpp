@@ -152,11 +152,12 @@ TEST(Screenshot, TiledBackgroundRepeatsItsSprite) {
     SpriteRenderer* sky = f.sprite("sky", {0, 0, 0});
     sky->setSprite(textureSprite("stripe", {50, 50}));
     sky->setDrawMode(SpriteDrawMode::Tiled);
-    sky->setSize({4, 1});
+    sky->setSize({4, 1}); // 8 x 2 tiles of 0.5 units
     Image img = f.shot("tiled");
     for (int i = 0; i < 8; ++i) {
         float x = -2 + 0.125f + i * 0.25f; // the middle of each half tile
-        EXPECT_TRUE(near(f.at(img, x, 0), i % 2 == 0 ? kRed : kGreen)) << i;
+        EXPECT_TRUE(near(f.at(img, x, 0.25f), i % 2 == 0 ? kRed : kGreen)) << i;
+        EXPECT_TRUE(near(f.at(img, x, -0.25f), i % 2 == 0 ? kRed : kGreen)) << i;
     }
 }
 
