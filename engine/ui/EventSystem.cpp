@@ -102,11 +102,19 @@ void EventSystem::updateHover(GameObject* newEnter) {
     };
     GameObject* oldEnter = pointer_.pointerEnter.get();
     if (!newEnter || !oldEnter) {
-        // Leave everything still marked as hovered, nearest first.
+        // Leave everything still marked as hovered, nearest first: up the old chain, then
+        // whatever was hovered and has since been moved out of it.
         auto list = hovered_;
         hovered_.clear();
+        auto exit = [&](GameObject* o) { executeOn<IPointerExitHandler>(o, [&](IPointerExitHandler& x) { x.OnPointerExit(pointer_); }); };
+        for (GameObject* o = oldEnter; o; o = o->parent()) {
+            auto it = std::find_if(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r.get() == o; });
+            if (it == list.end()) continue;
+            list.erase(it);
+            exit(o);
+        }
         for (auto& h : list)
-            if (GameObject* o = h.get()) executeOn<IPointerExitHandler>(o, [&](IPointerExitHandler& x) { x.OnPointerExit(pointer_); });
+            if (GameObject* o = h.get()) exit(o);
         pointer_.pointerEnter = nullptr;
         oldEnter = nullptr;
         if (!newEnter) return;

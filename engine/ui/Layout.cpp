@@ -8,7 +8,7 @@ namespace {
 bool isOn(const void* iface, const Component* c) { return iface && c && c->enabled(); }
 } // namespace
 
-float preferredSizeOf(const RectTransform& rt, Axis axis) {
+std::optional<float> layoutPreferredSize(const RectTransform& rt, Axis axis) {
     float best = -1;
     int bestPriority = -1000000;
     for (auto& c : rt.gameObject().components()) {
@@ -22,6 +22,11 @@ float preferredSizeOf(const RectTransform& rt, Axis axis) {
         }
     }
     if (best >= 0) return best;
+    return std::nullopt;
+}
+
+float preferredSizeOf(const RectTransform& rt, Axis axis) {
+    if (auto v = layoutPreferredSize(rt, axis)) return *v;
     Vec2 s = rt.size();
     return axis == Axis::Horizontal ? s.x : s.y;
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
+
 namespace engine::ui {
 
 class ILayoutElement {
@@ -48,8 +50,12 @@ private:
     float preferred_[2] = {-1, -1};
 };
 
-// The preferred size of an object for layout: the opinion of its highest-priority
-// enabled layout element, else its current rect size.
+// The opinion of an object's highest-priority enabled layout element; nothing when no
+// element has one. A group that controls a child's size reads nothing as 0, as Unity does
+// (the child then only gets a share of the free space): never its current size, which
+// would feed each pass's result into the next.
+std::optional<float> layoutPreferredSize(const RectTransform& rt, Axis axis);
+// The preferred size, else the current rect size (size fitters, uncontrolled children).
 float preferredSizeOf(const RectTransform& rt, Axis axis);
 // Whether a layout group should place this child (active, not ignoring layout).
 bool takesPartInLayout(const GameObject& child);

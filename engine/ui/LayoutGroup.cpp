@@ -39,7 +39,8 @@ float LayoutGroup::startOffset(int axis, float required) const {
 }
 
 float HorizontalOrVerticalLayoutGroup::childSize(RectTransform& child, int axis) const {
-    return control_[axis] ? preferredSizeOf(child, static_cast<Axis>(axis)) : along(child.size(), axis);
+    if (control_[axis]) return layoutPreferredSize(child, static_cast<Axis>(axis)).value_or(0);
+    return along(child.size(), axis);
 }
 
 void HorizontalOrVerticalLayoutGroup::arrangeChildren() {
