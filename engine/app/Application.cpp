@@ -163,7 +163,7 @@ bool Application::start() {
 
     Paths paths = config_.assets ? *config_.assets : buildTreeAssetPaths();
     if (!prepareDataFolder(paths)) return false;
-    installEngineModules(*engine_, EngineModulesConfig{paths, runtime_->screenSize()});
+    installEngineModules(*engine_, EngineModulesConfig{paths, runtime_->screenSize(), runtime_->createAudioDevice()});
     runtime_->attach(*engine_);
 
     SceneManager& scenes = engine_->scenes();

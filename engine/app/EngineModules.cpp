@@ -1,6 +1,7 @@
 #include "engine/app/EngineModules.h"
 
 #include "engine/anim/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Graphics.h"
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-void installEngineModules(Engine& engine, const EngineModulesConfig& config) {
+void installEngineModules(Engine& engine, EngineModulesConfig config) {
     // Physics steps first in preUpdate, so queries, contacts and the interface's pointer see
     // the bodies where this frame puts them.
     engine.addModule<physics::PhysicsWorld>();
@@ -18,6 +19,8 @@ void installEngineModules(Engine& engine, const EngineModulesConfig& config) {
     ui::installInterface(engine);
     // Tweens, then animator and skeleton poses, in postUpdate: LateUpdate sees this frame's.
     installAnimation(engine);
+    // Sound runs on real time; its device advances in preUpdate so isPlaying is current.
+    installAudio(engine, std::move(config.audioDevice));
     // Bundles hand over in preUpdate, before any Start or Update of the frame.
     engine.addModule<StorageModule>(config.paths, engine.log());
     // Drawing preparation comes last: it lists what every other module left.

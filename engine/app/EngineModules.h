@@ -3,8 +3,11 @@
 // the same frame.
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -13,11 +16,13 @@ class Engine;
 struct EngineModulesConfig {
     Paths paths;                        // storage: private data, resources, bundles
     PixelSize screen{1080, 1920};       // the Graphics module's screen
+    // The sound backend; null: the recording null device (headless runs, tests).
+    std::unique_ptr<AudioDevice> audioDevice;
 };
 
-// Adds: physics, the interface (UiSystem, EventSystem), tweens and animation, storage (settings,
+// Adds: physics, the interface (UiSystem, EventSystem), tweens and animation, audio, storage (settings,
 // resources, bundle hand-over), graphics.
-void installEngineModules(Engine& engine, const EngineModulesConfig& config);
+void installEngineModules(Engine& engine, EngineModulesConfig config);
 
 // Where the game's read-only files are in this build: resources from the source tree's
 // data/ and the build tree's generated resources/ (when the art tools have made it), asset

@@ -4,10 +4,12 @@
 // frames at 60 per second. An Android runtime would be a third implementation.
 //
 // The application calls, in this order:
-//   open -> createPlatform, screenSize, defaultDataFolder -> (engine and modules built)
+//   open -> createPlatform, screenSize, defaultDataFolder, createAudioDevice
+//   -> (engine and modules built)
 //   -> attach -> per frame: beginFrame, engine.frame(dt), endFrame -> detach -> (engine gone)
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/render/Sprite.h"
 
 #include <filesystem>
@@ -37,6 +39,9 @@ public:
     virtual bool interactive() const = 0;
 
     virtual std::unique_ptr<Platform> createPlatform() = 0;
+
+    // The sound backend (SDL2_mixer on the desktop); null: the recording null device.
+    virtual std::unique_ptr<AudioDevice> createAudioDevice() { return nullptr; }
 
     // Screen size in pixels (the window's drawable size, or the virtual screen).
     virtual PixelSize screenSize() const = 0;

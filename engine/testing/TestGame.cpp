@@ -34,7 +34,7 @@ TestGame::TestGame(TestGameConfig config) : config_(std::move(config)) {
 
     Paths paths = config_.assets ? *config_.assets : buildTreeAssetPaths();
     paths.persistentData = dataFolder_;
-    installEngineModules(*engine_, EngineModulesConfig{paths, config_.screen});
+    installEngineModules(*engine_, EngineModulesConfig{paths, config_.screen, nullptr});
     if (config_.registerScenes) config_.registerScenes(engine_->scenes(), config_.launch);
 }
 

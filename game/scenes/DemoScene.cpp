@@ -1,5 +1,7 @@
 #include "game/scenes/DemoScene.h"
 
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -37,6 +39,11 @@ engine::SpritePtr pictureOr(Scene& scene, const std::string& path, engine::Pixel
     if (auto* storage = engine::StorageModule::of(scene.engine()); storage && storage->resources().exists(path))
         return engine::Sprite::fromTexture(path);
     return engine::Sprite::solid(pixels);
+}
+
+std::shared_ptr<const engine::AudioClip> clipOf(Scene& scene, const std::string& path) {
+    if (auto* audio = scene.engine().findModule<engine::AudioModule>()) return audio->clip(path);
+    return engine::AudioClip::make(path);
 }
 
 void addCamera(Scene& scene) {
@@ -88,7 +95,17 @@ void addCatBed(Scene& scene) {
     sprite->setColor(sprite->sprite()->isSolid() ? Color::rgba8(232, 128, 96) : Color::white());
     sprite->setSortingOrder(10);
     bed->addComponent<engine::physics::BoxCollider2D>(kPieceSize);
+    auto* sound = bed->addComponent<engine::AudioSource>(clipOf(scene, "Sounds/settle"));
+    sound->setPlayOnAwake(false);
     bed->addComponent<DraggablePiece>();
+}
+
+void addMusic(Scene& scene) {
+    auto* music = scene.createGameObject("Music")->addComponent<engine::AudioSource>(clipOf(scene, "Music/bgm_loop"));
+    music->setGroup(engine::AudioGroup::Music);
+    music->setLoop(true);
+    music->setVolume(0.6f);
+    music->setPlayOnAwake(true);
 }
 
 void addLampAndLights(Scene& scene) {
@@ -139,9 +156,14 @@ void addInterface(Scene& scene) {
     image->setSprite(pictureOr(scene, "Images/ui/button_orange", {420, 140}));
     image->setType(ui::ImageType::Sliced);
     if (image->sprite()->isSolid()) image->setColor(Color::rgba8(246, 150, 84));
+    auto* click = button->addComponent<engine::AudioSource>(clipOf(scene, "Sounds/click"));
+    click->setPlayOnAwake(false);
+    engine::Ref<engine::AudioSource> clickSound = click;
     Scene* owner = &scene;
-    button->addComponent<ui::Button>()->onClick.addListener(
-        [owner] { owner->engine().log().info("Demo: the button says hello"); });
+    button->addComponent<ui::Button>()->onClick.addListener([owner, clickSound] {
+        owner->engine().log().info("Demo: the button says hello");
+        if (auto* s = clickSound.get()) s->PlayOneShot(s->clip());
+    });
 
     GameObject* label = ui::createUiObject(scene, "Label", button);
     ui::rectTransformOf(*label).stretchToParent();
@@ -160,6 +182,7 @@ void buildDemoScene(Scene& scene, const engine::LaunchOptions&) {
     addCatBed(scene);
     addLampAndLights(scene);
     addInterface(scene);
+    addMusic(scene);
     scene.createGameObject("Keys")->addComponent<QuitOnEscape>();
 }
 

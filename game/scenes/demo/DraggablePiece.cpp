@@ -1,6 +1,7 @@
 #include "game/scenes/demo/DraggablePiece.h"
 
 #include "engine/anim/TweenManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -71,6 +72,7 @@ void DraggablePiece::settle() {
         restingPlace_ = cell->transform().position().xy();
         cellName_ = cell->name();
         log().info("Demo: the cat bed is placed on " + cellName_);
+        if (auto* sound = gameObject().getComponent<engine::AudioSource>()) sound->Play();
     } else {
         log().info("Demo: the cat bed is off the grid and goes back");
     }

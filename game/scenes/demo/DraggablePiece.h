@@ -6,7 +6,8 @@
 //   frame  pointer                 piece
 //   n      down on the piece       picked up (offset from the pointer kept)
 //   n+1..  held, moving            follows; the cell under it lights up
-//   m      up over cell c          glides to c's centre (0.12 s), logs "placed on cell c"
+//   m      up over cell c          glides to c's centre (0.12 s), logs "placed on cell c",
+//                                  plays its AudioSource (the settle sound) when it has one
 //   m      up off the grid         glides back to its last place
 #pragma once
 

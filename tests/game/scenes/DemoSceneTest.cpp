@@ -1,3 +1,5 @@
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/null/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Light2D.h"
@@ -135,4 +137,21 @@ TEST(DemoScene, TheDocumentedScriptPlaysThrough) {
     EXPECT_TRUE(game.logged("the button says hello"));
     EXPECT_TRUE(game.logged("night falls"));
     EXPECT_THAT(game.errors(), testing::IsEmpty());
+}
+
+TEST(DemoScene, MusicLoopsAndPlacingTheBedSoundsOnce) {
+    TestGame game(demoConfig());
+    game.load(std::string("demo"));
+    game.stepSeconds(1);
+    auto& device = dynamic_cast<engine::NullAudioDevice&>(engine::AudioModule::of(game.engine()).device());
+    ASSERT_FALSE(device.voices().empty());
+    const auto& music = device.voices().front();
+    EXPECT_EQ(music.clip, "Music/bgm_loop");
+    EXPECT_TRUE(music.loop);
+    EXPECT_EQ(music.group, engine::AudioGroup::Music);
+
+    game.dragWorld(game::demo::kPieceStart, game::demo::cellCentre(1, 1), 0.3);
+    EXPECT_EQ(device.playCount("Sounds/settle"), 1);
+    game.click("Canvas/HelloButton");
+    EXPECT_EQ(device.playCount("Sounds/click"), 1);
 }
