@@ -6,6 +6,7 @@
 #include "engine/app/InputScript.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/ScriptPlayer.h"
+#include "engine/app/sdl/DesktopRuntime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/DataFiles.h"
@@ -25,12 +26,9 @@ std::string sceneList(const SceneManager& scenes) {
 
 } // namespace
 
-std::unique_ptr<Runtime> chooseRuntime(const LaunchOptions& options, std::string* error) {
+std::unique_ptr<Runtime> chooseRuntime(const LaunchOptions& options, std::string*) {
     if (options.headless) return std::make_unique<HeadlessRuntime>();
-    if (error)
-        *error = "the desktop window is not part of this build yet; run with --headless "
-                 "(for example: --headless --frames 120 --screenshot shot.png)";
-    return nullptr;
+    return makeDesktopRuntime();
 }
 
 Application::Application(ApplicationConfig config) : config_(std::move(config)), runtime_(std::move(config_.runtime)) {}

@@ -76,7 +76,8 @@ private:
     int exitCode_ = 0;
 };
 
-// The runtime the options ask for, or null with `error` when this build has none.
+// The runtime the options ask for: headless with --headless, else the desktop window
+// (whose open() says so when there is no display).
 std::unique_ptr<Runtime> chooseRuntime(const LaunchOptions& options, std::string* error);
 
 } // namespace engine
