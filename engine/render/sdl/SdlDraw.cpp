@@ -51,6 +51,12 @@ void TriangleBatch::flush() {
     indices_.clear();
 }
 
+Vec2 turnedCentre(const Rect& r, float degrees, Vec2 pivot) {
+    float a = degrees * kDegToRad, c = std::cos(a), s = std::sin(a);
+    Vec2 d = r.center() - pivot;
+    return pivot + Vec2{c * d.x - s * d.y, s * d.x + c * d.y};
+}
+
 void rectCorners(const Rect& r, float degrees, Vec2 pivot, Vec2 out[4]) {
     out[0] = {r.x, r.y};
     out[1] = {r.xMax(), r.y};

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <vector>
 
 namespace engine::sdl {
@@ -47,6 +48,12 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
+
+// Whether `degrees` turns a rectangle onto the pixel axes (0, 90, 180, 270).
+inline bool isQuarterTurn(float degrees) { return std::abs(std::remainder(degrees, 90.0f)) < 1e-3f; }
+
+// The centre of `r` after turning it by `degrees` about `pivot`.
+Vec2 turnedCentre(const Rect& r, float degrees, Vec2 pivot);
 
 // Corners of `r` (bl, br, tr, tl) turned by `degrees` about `pivot`.
 void rectCorners(const Rect& r, float degrees, Vec2 pivot, Vec2 out[4]);

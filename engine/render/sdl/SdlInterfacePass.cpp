@@ -30,6 +30,7 @@ struct QuadEmitter {
     SDL_Color color;
     SDL_Texture* texture;
     PixelSize textureSize;
+    bool software;
     float cosA = 1, sinA = 0;
 
     Vec2 place(Vec2 p) const {
@@ -40,13 +41,20 @@ struct QuadEmitter {
     // `part` in screen pixels, showing the texture between uv fractions f0..f1 of `uv`.
     void rect(const Rect& part, const UvRect& uv, Vec2 f0, Vec2 f1) {
         if (part.width <= 0 || part.height <= 0) return;
-        if (cmd.rotation == 0) {
-            // Upright: one copy of the texture part (the fast path on every renderer).
+        // A copy of the texture part, turned about the part's own turned centre: the fast
+        // path on every renderer, but for free angles on the software one (see the world pass).
+        if (cmd.rotation == 0 || !software || isQuarterTurn(cmd.rotation)) {
             Vec2 a = uv.at(f0.x, f1.y), b = uv.at(f1.x, f0.y); // top-left, bottom-right
             float tw = float(textureSize.width), th = float(textureSize.height);
             int x0 = int(std::lround(a.x * tw)), y0 = int(std::lround(a.y * th));
             int x1 = int(std::lround(b.x * tw)), y1 = int(std::lround(b.y * th));
-            batch.copy(texture, {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)}, part, 0, false, false, color);
+            Rect placed = part;
+            if (cmd.rotation != 0) {
+                Vec2 c = turnedCentre(part, cmd.rotation, cmd.pivot);
+                placed = {c.x - part.width / 2, c.y - part.height / 2, part.width, part.height};
+            }
+            batch.copy(texture, {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)}, placed, cmd.rotation, false,
+                       false, color);
             return;
         }
         batch.use(texture);
@@ -118,7 +126,7 @@ void emitImage(Impl& impl, const DrawCommand& cmd, TriangleBatch& batch) {
     const Textures::Entry& use = e ? *e : impl.textures->whiteEntry();
     PixelSize texture = use.size;
     UvRect uv = uvOf(cmd.sprite.get(), texture);
-    QuadEmitter q{cmd, batch, toSdlColor(cmd.color), use.texture, use.size};
+    QuadEmitter q{cmd, batch, toSdlColor(cmd.color), use.texture, use.size, impl.software};
     if (cmd.rotation != 0) q.cosA = std::cos(cmd.rotation * kDegToRad), q.sinA = std::sin(cmd.rotation * kDegToRad);
 
     const Rect& r = cmd.rect;

@@ -43,9 +43,11 @@ void emitLocalQuad(Impl& impl, const WorldItem& item, const Rect& local, Uv uv, 
     bool mirrored = det < 0;
     float theta = mirrored ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
     float degrees = theta / kDegToRad - impl.view.rotation;
-    // The software renderer turns a copy through temporary surfaces; its triangles are faster.
+    // The software renderer turns a copy through temporary surfaces, so its triangles are
+    // faster for free angles; quarter turns stay copies, which it turns exactly (its
+    // triangles take an upright rectangle of them for an unturned one).
     bool turned = std::abs(std::remainder(degrees, 360.0f)) > 1e-3f;
-    if (!skewed && sx > 0 && sy > 0 && !(impl.software && turned)) {
+    if (!skewed && sx > 0 && sy > 0 && !(impl.software && turned && !isQuarterTurn(degrees))) {
         // A turned, scaled and perhaps mirrored rectangle: one copy of the texture part.
         Vec2 centre = impl.toScreen(m.apply({local.center().x, local.center().y}).xy());
         float ppu = impl.view.pixelsPerUnit();

@@ -83,6 +83,42 @@ TEST(Screenshot, ColourAlphaAndFlipShowOnTheSprite) {
     EXPECT_TRUE(near(f.at(img, 0, -4), {255, 128, 0, 255}, 3)) << str(f.at(img, 0, -4));
 }
 
+TEST(Screenshot, TurnedAndMirroredObjectsTurnAndMirrorTheirPicture) {
+    ScreenshotFixture f;
+    f.backend->defineTexture("halves", halves(100, 100, kRed, kGreen));
+    struct Case {
+        const char* name;
+        Vec3 scale;
+        float degrees;
+        bool flipY;
+        Vec2 redAt, greenAt; // offsets from the object, world units
+    };
+    const Case cases[] = {
+        {"turned", {1, 1, 1}, 90, false, {0, -0.3f}, {0, 0.3f}},          // left half now at the bottom
+        {"mirroredParent", {-1, 1, 1}, 0, false, {0.3f, 0}, {-0.3f, 0}},   // negative scale mirrors
+        {"flippedY", {1, 1, 1}, 0, true, {-0.3f, 0}, {0.3f, 0}},          // halves side by side stay put
+        {"halfTurn", {1, 1, 1}, 180, false, {0.3f, 0}, {-0.3f, 0}},
+    };
+    float x = -3.5f;
+    for (const Case& c : cases) {
+        GameObject* parent = f.scene->createGameObject(std::string(c.name) + "Parent");
+        parent->transform().setLocalPosition({x, 0, 0});
+        parent->transform().setLocalScale(c.scale);
+        parent->transform().setLocalRotation(c.degrees);
+        SpriteRenderer* r = f.sprite(c.name, {0, 0, 0}, 0, {100, 100}, parent);
+        r->setSprite(textureSprite("halves", {100, 100}));
+        r->setFlipY(c.flipY);
+        x += 2.3f;
+    }
+    Image img = f.shot("turned_mirrored");
+    x = -3.5f;
+    for (const Case& c : cases) {
+        EXPECT_TRUE(near(f.at(img, x + c.redAt.x, c.redAt.y), kRed, 20)) << c.name << str(f.at(img, x + c.redAt.x, c.redAt.y));
+        EXPECT_TRUE(near(f.at(img, x + c.greenAt.x, c.greenAt.y), kGreen, 20)) << c.name;
+        x += 2.3f;
+    }
+}
+
 TEST(Screenshot, NightLightDarkensTheWorldAndALampBrightensAroundItself) {
     ScreenshotFixture f;
     f.coloured("wall", {0, 0, 0}, 0, {0.8f, 0.8f, 0.8f, 1}, {1080, 1920});
@@ -222,6 +258,38 @@ TEST(Screenshot, InterfaceImagesFillHorizontallyAndRadiallyOverTheWorld) {
     EXPECT_TRUE(near(img.pixel(320, 350), kBlue));
     EXPECT_TRUE(near(img.pixel(150, 130), kRed));
     EXPECT_TRUE(near(img.pixel(300, 130), kBlue)) << "clipped away";
+}
+
+TEST(Screenshot, TurnedInterfaceImagesTurnAboutTheirPivot) {
+    ScreenshotFixture f;
+    f.backend->defineTexture("halves", halves(100, 100, kRed, kGreen));
+    auto picture = textureSprite("halves", {100, 100});
+    f.graphics.addInterfaceSource([picture](std::vector<DrawCommand>& out) {
+        DrawCommand quarter;
+        quarter.sprite = picture;
+        quarter.rect = {100, 600, 100, 100};
+        quarter.rotation = 90;
+        quarter.pivot = {150, 650};
+        out.push_back(quarter);
+        DrawCommand swung = quarter;
+        swung.rect = {300, 600, 100, 100};
+        swung.rotation = 90;
+        swung.pivot = {300, 600}; // its bottom-left corner: it swings over to the left
+        out.push_back(swung);
+        DrawCommand tilted = quarter;
+        tilted.rect = {100, 300, 100, 100};
+        tilted.rotation = 30;
+        tilted.pivot = {150, 350};
+        out.push_back(tilted);
+    });
+    Image img = f.shot("interface_turned");
+    EXPECT_TRUE(near(img.pixel(150, 620), kRed)) << "a quarter turn puts the left half at the bottom";
+    EXPECT_TRUE(near(img.pixel(150, 680), kGreen));
+    EXPECT_TRUE(near(img.pixel(250, 620), kRed)) << "turned about its corner " << str(img.pixel(250, 620));
+    EXPECT_TRUE(near(img.pixel(350, 650), kBlack)) << "nothing left where it stood";
+    EXPECT_TRUE(near(img.pixel(130, 340), kRed)) << str(img.pixel(130, 340));
+    EXPECT_TRUE(near(img.pixel(170, 360), kGreen));
+    EXPECT_TRUE(near(img.pixel(100, 301), kBlack)) << "its corner turned away";
 }
 
 TEST(Screenshot, SlicedPanelsKeepTheirBorders) {
