@@ -24,11 +24,17 @@ float outBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-float inPow(float t, int p) { return std::pow(t, static_cast<float>(p)); }
-float outPow(float t, int p) { return 1 - std::pow(1 - t, static_cast<float>(p)); }
+// Whole powers by multiplication: exact for the halves and quarters the tests check, and
+// several times cheaper than std::pow with thousands of tweens a frame.
+float ipow(float x, int p) {
+    float r = x;
+    for (int i = 1; i < p; ++i) r *= x;
+    return r;
+}
+float inPow(float t, int p) { return ipow(t, p); }
+float outPow(float t, int p) { return 1 - ipow(1 - t, p); }
 float inOutPow(float t, int p) {
-    return t < 0.5f ? std::pow(2.0f, static_cast<float>(p - 1)) * std::pow(t, static_cast<float>(p))
-                    : 1 - std::pow(-2 * t + 2, static_cast<float>(p)) / 2;
+    return t < 0.5f ? ipow(2.0f, p - 1) * ipow(t, p) : 1 - ipow(-2 * t + 2, p) / 2;
 }
 
 struct Named {

@@ -411,6 +411,10 @@ detail::SequenceCore* Sequence::building(const char* what) const {
         warn(seq, std::string("sequence: ") + what + " after the sequence started is ignored");
         return nullptr;
     }
+    if (seq->parent) { // its parent has already measured it
+        warn(seq, std::string("sequence: ") + what + " on a sequence inside another sequence is ignored");
+        return nullptr;
+    }
     return seq;
 }
 

@@ -479,3 +479,52 @@ TEST(Tween, HandlesOutliveTheirManager) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Tween, SequencesNestAndKeepTheirTiming) {
+    Clock c;
+    float a = 0, b = 0;
+    std::vector<std::string> calls;
+    auto& tw = c.tweens;
+    Sequence inner = tw.sequence();
+    inner.append(tw.to<float>([&] { return a; }, [&](float x) { a = x; }, 1, 1).setEase(Ease::Linear))
+        .appendCallback([&] { calls.push_back("inner done"); });
+    Sequence outer = tw.sequence();
+    outer.appendInterval(0.5f)
+        .append(inner)
+        .append(tw.to<float>([&] { return b; }, [&](float x) { b = x; }, 1, 1).setEase(Ease::Linear).setDelay(0.5f))
+        .onComplete([&] { calls.push_back("outer done"); });
+    EXPECT_FLOAT_EQ(outer.duration(), 3);
+    EXPECT_TRUE(inner.isNested());
+    c.run(1.0, 0.25f);
+    EXPECT_NEAR(a, 0.5f, 1e-4f);
+    c.run(1.0, 0.25f); // 2.0: inner done, b still in its delay
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"inner done"}));
+    c.run(0.5, 0.25f);
+    EXPECT_NEAR(b, 0.5f, 1e-4f);
+    c.run(0.5, 0.25f);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(calls.back(), "outer done");
+}
+
+TEST(Tween, ALongFrameStillRunsEveryPartOfASequence) {
+    Clock c;
+    float a = 0, b = 0;
+    int calls = 0;
+    auto& tw = c.tweens;
+    tw.sequence()
+        .append(tw.to<float>([&] { return a; }, [&](float x) { a = x; }, 5, 1))
+        .appendCallback([&] { ++calls; })
+        .append(tw.to<float>([&] { return b; }, [&](float x) { b = x; }, 7, 1))
+        .setLoops(2);
+    tw.update(10, 10); // a frame far longer than the whole thing
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, 7);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(tw.activeCount(), 0u);
+}
+
+} // namespace
