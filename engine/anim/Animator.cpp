@@ -340,7 +340,16 @@ void Animator::applyCurves() {
         }
         case AnimatedProperty::Rotation: tr.setLocalRotation(v); break;
         case AnimatedProperty::Alpha:
-            if (Fadeable* f = fadeable()) f->setAlpha(v);
+            if (alphaBound_ && alphaHasOwner_ && !alphaOwner_) {
+                // The bound component died: its binding goes with it.
+                alphaBound_ = false;
+                alphaSetter_ = nullptr;
+            }
+            if (alphaBound_) {
+                alphaSetter_(v);
+            } else if (Fadeable* f = fadeable()) {
+                f->setAlpha(v);
+            }
             break;
         }
     }

@@ -81,6 +81,25 @@ public:
     bool keepStateOnDisable() const { return keepStateOnDisable_; }
     void setKeepStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
 
+    // What "alpha" curves drive. By default the first Fadeable component of the object;
+    // bind a fading group or a sprite renderer here (not copied by Instantiate: bind again).
+    template <class T>
+        requires(HasAlpha<T> || HasColor<T>)
+    void bindAlpha(T& target) {
+        T* p = &target;
+        if constexpr (HasAlpha<T>) alphaSetter_ = [p](float a) { p->setAlpha(a); };
+        else
+            alphaSetter_ = [p](float a) {
+                Color c = p->color();
+                c.a = a;
+                p->setColor(c);
+            };
+        alphaHasOwner_ = std::is_base_of_v<Component, T>;
+        if constexpr (std::is_base_of_v<Component, T>) alphaOwner_ = p;
+        else alphaOwner_.reset();
+        alphaBound_ = true;
+    }
+
     using EventHandler = std::function<void(const AnimatorEvent&)>;
     void addEventHandler(const std::string& function, EventHandler handler);
     void removeEventHandler(const std::string& function);
@@ -130,6 +149,10 @@ private:
     std::function<void(const std::string&)> stateListener_;
     Ref<Component> fadeOwner_;
     Fadeable* fade_ = nullptr;
+    std::function<void(float)> alphaSetter_;
+    Ref<Component> alphaOwner_;
+    bool alphaBound_ = false;
+    bool alphaHasOwner_ = false;
 };
 
 } // namespace engine

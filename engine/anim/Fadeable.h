@@ -5,6 +5,10 @@
 // with it.
 #pragma once
 
+#include "engine/base/Math.h"
+
+#include <concepts>
+
 namespace engine {
 
 class Fadeable {
@@ -12,6 +16,20 @@ public:
     virtual ~Fadeable() = default;
     virtual float alpha() const = 0; // 0 transparent .. 1 opaque
     virtual void setAlpha(float alpha) = 0;
+};
+
+// Types that are not Fadeable but have the usual accessors fade just as well: tweens and
+// animator bindings accept any type with alpha()/setAlpha(float) (fading groups) or
+// color()/setColor(Color) (sprite renderers, interface graphics), no adapter needed.
+template <class T>
+concept HasAlpha = requires(T& t, float a) {
+    { t.alpha() } -> std::convertible_to<float>;
+    t.setAlpha(a);
+};
+template <class T>
+concept HasColor = requires(T& t, Color c) {
+    { t.color() } -> std::convertible_to<Color>;
+    t.setColor(c);
 };
 
 } // namespace engine

@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
 
 #include <concepts>
 #include <functional>
@@ -72,6 +73,30 @@ public:
     Tween fade(std::function<float()> getAlpha, std::function<void(float)> setAlpha, float alpha, float duration);
     // Fades the alpha of a colour property, keeping its red, green and blue as they are then.
     Tween fadeColor(std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration);
+    // Fades anything with alpha()/setAlpha() (a fading group) or color()/setColor() (a sprite
+    // renderer, an interface image); a component becomes the fade's target.
+    template <class T>
+        requires((HasAlpha<T> || HasColor<T>) && !std::derived_from<T, Fadeable>)
+    Tween fade(T& target, float alpha, float duration) {
+        T* p = &target;
+        Tween t;
+        if constexpr (HasAlpha<T>)
+            t = fade([p] { return static_cast<float>(p->alpha()); }, [p](float a) { p->setAlpha(a); }, alpha, duration);
+        else
+            t = fadeColor([p] { return static_cast<Color>(p->color()); }, [p](Color c) { p->setColor(c); }, alpha,
+                          duration);
+        if constexpr (std::is_base_of_v<Object, T>) t.setTarget(p);
+        return t;
+    }
+    // Tweens the whole colour of anything with color()/setColor().
+    template <HasColor T>
+    Tween color(T& target, Color end, float duration) {
+        T* p = &target;
+        Tween t = makeValue<Color>([p] { return static_cast<Color>(p->color()); }, [p](Color c) { p->setColor(c); },
+                                   end, duration);
+        if constexpr (std::is_base_of_v<Object, T>) t.setTarget(p);
+        return t;
+    }
 
     // --- values through a getter and a setter
     template <TweenValue T>

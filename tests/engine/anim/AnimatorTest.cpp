@@ -275,3 +275,33 @@ TEST(AnimatorController, BuiltInCodeWorksTheSame) {
 }
 
 } // namespace
+
+namespace {
+
+struct Group : Component {
+    ENGINE_COMPONENT(Group)
+public:
+    float alpha() const { return a; }
+    void setAlpha(float v) { a = v; }
+    float a = 1;
+};
+
+TEST(Animator, AlphaCurvesDriveABoundFadingGroup) {
+    TestScene s;
+    Log& log = s.engine.log();
+    auto all = AnimatorController::loadAll(R"({"name": "mask", "states": [
+        {"name": "close", "duration": 1, "curves": [{"property": "alpha", "keys": [[0, 0], [1, 1]]}]}]})",
+                                           "mask.json", log);
+    ASSERT_EQ(all.size(), 1u);
+    GameObject* o = s.make("mask");
+    auto* group = o->addComponent<Group>();
+    auto* animator = o->addComponent<Animator>(all[0]);
+    animator->bindAlpha(*group);
+    s.seconds(0.5);
+    EXPECT_NEAR(group->a, 0.5f, 0.02f);
+    Destroy(group);
+    s.seconds(0.6); // the binding dies with the group, quietly
+    EXPECT_TRUE(animator->isInState("close"));
+}
+
+} // namespace

@@ -528,3 +528,42 @@ TEST(Tween, ALongFrameStillRunsEveryPartOfASequence) {
 }
 
 } // namespace
+
+namespace {
+
+// Stand-ins with the accessors the interface's fading group and the sprite renderer have.
+struct Group : Component {
+    ENGINE_COMPONENT(Group)
+public:
+    float alpha() const { return a; }
+    void setAlpha(float v) { a = v; }
+    float a = 0;
+};
+struct Sprite : Component {
+    ENGINE_COMPONENT(Sprite)
+public:
+    const Color& color() const { return c; }
+    void setColor(const Color& v) { c = v; }
+    Color c{1, 0.5f, 0, 1};
+};
+
+TEST(Tween, FadesAndColoursWorkOnAnythingWithTheUsualAccessors) {
+    TestScene s;
+    GameObject* obj = s.make("panel");
+    auto* group = obj->addComponent<Group>();
+    auto* sprite = obj->addComponent<Sprite>();
+    s.tweens().fade(*group, 1, 0.5f);
+    s.tweens().fade(*sprite, 0, 0.5f);
+    s.seconds(0.6);
+    EXPECT_EQ(group->a, 1);
+    EXPECT_EQ(sprite->c, (Color{1, 0.5f, 0, 0}));
+    s.tweens().color(*sprite, Color::white(), 0.5f);
+    s.seconds(0.6);
+    EXPECT_EQ(sprite->c, Color::white());
+    Tween t = s.tweens().fade(*group, 0, 1);
+    Destroy(group);
+    s.frames(2);
+    EXPECT_FALSE(t.isActive()) << "the faded component is the fade's target";
+}
+
+} // namespace
