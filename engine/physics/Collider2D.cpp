@@ -45,7 +45,7 @@ Rect Collider2D::bounds() const {
 }
 
 void Collider2D::OnEnable() {
-    auto* world = engine().findModule<PhysicsWorld>();
+    auto* world = PhysicsWorld::of(engine());
     if (!world) {
         log().warning(std::string(typeName()) + " on '" + gameObject().name() +
                       "' does nothing: the engine has no PhysicsWorld (engine.addModule<PhysicsWorld>())");

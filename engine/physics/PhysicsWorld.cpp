@@ -52,6 +52,8 @@ PhysicsWorld::PhysicsWorld() : backend_(createBox2dBackend()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+PhysicsWorld* PhysicsWorld::of(const Engine& engine) { return engine.findModule<PhysicsWorld>(); }
+
 Vec2 PhysicsWorld::gravity() const { return backend_->gravity(); }
 void PhysicsWorld::setGravity(Vec2 gravity) { backend_->setGravity(gravity); }
 

@@ -29,8 +29,9 @@
 #include <vector>
 
 namespace engine {
+class Engine;
 class Scene;
-}
+} // namespace engine
 
 namespace engine::physics {
 
@@ -49,6 +50,8 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     const char* moduleName() const override { return "PhysicsWorld"; }
+    // The engine's physics, or null when the runtime did not add it.
+    static PhysicsWorld* of(const Engine& engine);
 
     // World units per second squared; (0, -9.81) by default.
     Vec2 gravity() const;

@@ -88,7 +88,7 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::OnEnable() {
-    auto* world = engine().findModule<PhysicsWorld>();
+    auto* world = PhysicsWorld::of(engine());
     if (!world) {
         log().warning("Rigidbody2D on '" + gameObject().name() +
                       "' does nothing: the engine has no PhysicsWorld (engine.addModule<PhysicsWorld>())");
