@@ -9,9 +9,10 @@
 
 namespace engine::ui {
 
-ScreenQuad screenQuadOf(const RectTransform& rt, const Rect& local) {
+ScreenQuad screenQuadOf(const RectTransform& rt, const Rect& local) { return screenQuadOf(rt, local, rt.rootCanvas()); }
+
+ScreenQuad screenQuadOf(const RectTransform& rt, const Rect& local, const Canvas* c) {
     const Affine2D& m = rt.gameObject().transform().localToWorld();
-    Canvas* c = rt.rootCanvas();
     auto toScreen = [&](Vec2 p) {
         Vec3 w = m.apply({p, 0});
         return c ? c->worldToScreen(w) : w.xy();
@@ -59,7 +60,12 @@ void Graphic::crossFadeAlpha(float alpha, float seconds) {
     crossFadeColor(target, seconds);
 }
 
-RectTransform& Graphic::rectTransform() const { return rectTransformOf(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    if (RectTransform* r = rectCache_.rect.get(); r && !r->isDestroying()) return *r;
+    RectTransform& r = rectTransformOf(gameObject());
+    rectCache_.rect = &r;
+    return r;
+}
 
 Canvas* Graphic::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
 
@@ -69,7 +75,9 @@ Color Graphic::drawColor(const DrawContext& ctx) const {
     return c;
 }
 
-bool Graphic::raycastHit(Vec2 screen) const { return rectTransform().containsScreenPoint(screen); }
+bool Graphic::raycastHit(Vec2 screen, const Canvas* root) const { return rectTransform().containsScreenPoint(screen, root); }
+
+bool Graphic::raycastHit(Vec2 screen) const { return raycastHit(screen, rectTransform().rootCanvas()); }
 
 DrawCommand Graphic::baseCommand(DrawKind kind, const DrawContext& ctx) const {
     DrawCommand cmd;

@@ -9,6 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/DrawCommand.h"
 
 #include <optional>
@@ -26,6 +27,7 @@ class RectTransform;
 
 // What a graphic needs to know while it fills commands.
 struct DrawContext {
+    const Canvas* rootCanvas = nullptr; // the canvas whose space the graphic is drawn in
     float groupAlpha = 1;          // product of the fading groups above it
     std::optional<Rect> clip;      // screen pixels, from masks above it
     TextMetrics* metrics = nullptr;
@@ -40,6 +42,7 @@ struct ScreenQuad {
     Vec2 pivot{};
     Vec2 scale{1, 1}; // screen pixels per local unit along the element's axes
 };
+ScreenQuad screenQuadOf(const RectTransform& rt, const Rect& local, const Canvas* rootCanvas);
 ScreenQuad screenQuadOf(const RectTransform& rt, const Rect& local);
 
 class Graphic : public Component {
@@ -63,8 +66,10 @@ public:
     // The colour drawn now, fading groups included.
     Color drawColor(const DrawContext& ctx) const;
 
-    // Whether the pointer at `screen` hits this graphic (its rect by default).
-    virtual bool raycastHit(Vec2 screen) const;
+    // Whether the pointer at `screen` hits this graphic (its rect by default); the root
+    // canvas is passed when known.
+    virtual bool raycastHit(Vec2 screen, const Canvas* rootCanvas) const;
+    bool raycastHit(Vec2 screen) const;
     // Appends this frame's commands, back to front.
     virtual void populate(const DrawContext& ctx, std::vector<DrawCommand>& out) const = 0;
 
@@ -72,6 +77,14 @@ protected:
     DrawCommand baseCommand(DrawKind kind, const DrawContext& ctx) const;
 
 private:
+    // The object's RectTransform, found once; a copy finds its own.
+    struct RectCache {
+        Ref<RectTransform> rect;
+        RectCache() = default;
+        RectCache(const RectCache&) {}
+        RectCache& operator=(const RectCache&) { return *this; }
+    };
+    mutable RectCache rectCache_;
     Color color_ = Color::white();
     bool raycastTarget_ = true;
     Color tint_ = Color::white();

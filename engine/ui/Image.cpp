@@ -58,7 +58,7 @@ void Image::populate(const DrawContext& ctx, std::vector<DrawCommand>& out) cons
     if (type_ == ImageType::Filled && fillAmount_ <= 0) return;
     Rect local = drawnLocalRect();
     if (local.width <= 0 || local.height <= 0) return;
-    ScreenQuad q = screenQuadOf(rectTransform(), local);
+    ScreenQuad q = screenQuadOf(rectTransform(), local, ctx.rootCanvas);
     cmd.rect = q.rect;
     cmd.rotation = q.rotation;
     cmd.pivot = q.pivot;

@@ -42,16 +42,20 @@ void rebuildLayout(RectTransform& root) {
     GameObject& go = root.gameObject();
     if (!go.activeInHierarchy()) return;
     root.applyLayout();
-    for (size_t i = 0; i < go.components().size(); ++i) {
-        Component* c = go.components()[i].get();
-        auto* f = dynamic_cast<ILayoutSelfController*>(c);
-        if (isOn(f, c) && !c->isDestroying()) f->fitSelf();
+    // Most interface objects have neither: one cast per component finds out.
+    ILayoutSelfController* fitters[2];
+    ILayoutGroup* groups[2];
+    size_t fitterCount = 0, groupCount = 0;
+    for (auto& comp : go.components()) {
+        Component* c = comp.get();
+        if (c->isDestroying() || !c->enabled()) continue;
+        if (fitterCount < 2)
+            if (auto* f = dynamic_cast<ILayoutSelfController*>(c)) fitters[fitterCount++] = f;
+        if (groupCount < 2)
+            if (auto* g = dynamic_cast<ILayoutGroup*>(c)) groups[groupCount++] = g;
     }
-    for (size_t i = 0; i < go.components().size(); ++i) {
-        Component* c = go.components()[i].get();
-        auto* g = dynamic_cast<ILayoutGroup*>(c);
-        if (isOn(g, c) && !c->isDestroying()) g->arrangeChildren();
-    }
+    for (size_t i = 0; i < fitterCount; ++i) fitters[i]->fitSelf();
+    for (size_t i = 0; i < groupCount; ++i) groups[i]->arrangeChildren();
     for (size_t i = 0; i < go.childCount(); ++i) {
         GameObject* ch = go.child(i);
         if (!ch->activeSelf()) continue;

@@ -22,7 +22,13 @@ Rect boundsOf(const std::array<Vec2, 4>& p) {
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject().parent();
-    return p ? p->getComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (p == parentRectOwner_)
+        if (RectTransform* r = parentRect_.get(); r && !r->isDestroying()) return r;
+    RectTransform* r = p->getComponent<RectTransform>();
+    parentRect_ = r;
+    parentRectOwner_ = r ? p : nullptr;
+    return r;
 }
 
 Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
@@ -224,8 +230,9 @@ Rect RectTransform::screenRect() const {
     return boundsOf(p);
 }
 
-bool RectTransform::screenPointToLocal(Vec2 screen, Vec2& local) const {
-    Canvas* c = rootCanvas();
+bool RectTransform::screenPointToLocal(Vec2 screen, Vec2& local) const { return screenPointToLocal(screen, local, rootCanvas()); }
+
+bool RectTransform::screenPointToLocal(Vec2 screen, Vec2& local, const Canvas* c) const {
     Vec3 world{screen, 0};
     if (c && !c->screenToWorld(screen, world)) return false;
     local = gameObject().transform().inverseTransformPoint(world).xy();
@@ -238,9 +245,11 @@ Vec2 RectTransform::localToScreen(Vec2 local) const {
     return c ? c->worldToScreen(world) : world.xy();
 }
 
-bool RectTransform::containsScreenPoint(Vec2 screen) const {
+bool RectTransform::containsScreenPoint(Vec2 screen) const { return containsScreenPoint(screen, rootCanvas()); }
+
+bool RectTransform::containsScreenPoint(Vec2 screen, const Canvas* root) const {
     Vec2 local;
-    return screenPointToLocal(screen, local) && rect().contains(local);
+    return screenPointToLocal(screen, local, root) && rect().contains(local);
 }
 
 GameObject* createUiObject(Scene& scene, std::string name, GameObject* parent) {

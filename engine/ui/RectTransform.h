@@ -73,6 +73,9 @@ public:
     // Converts a screen point into this rect's local space; false if it cannot be
     // converted (a world canvas without a camera).
     bool screenPointToLocal(Vec2 screen, Vec2& local) const;
+    // The same with the root canvas already known (the interface's walks pass it down).
+    bool containsScreenPoint(Vec2 screen, const Canvas* root) const;
+    bool screenPointToLocal(Vec2 screen, Vec2& local, const Canvas* root) const;
     Vec2 localToScreen(Vec2 local) const;
 
     RectTransform* parentRect() const;
@@ -101,6 +104,9 @@ private:
     mutable Vec2 lastAnchorRef_{};
     mutable bool written_ = false;
     mutable const GameObject* lastParent_ = nullptr;
+    // The parent's RectTransform, looked up again when the parent changes or loses it.
+    mutable Ref<RectTransform> parentRect_;
+    mutable const GameObject* parentRectOwner_ = nullptr;
 };
 
 // Creates an interface object (a GameObject with a RectTransform) in `scene`.

@@ -77,7 +77,7 @@ void Text::populate(const DrawContext& ctx, std::vector<DrawCommand>& out) const
     const int a = static_cast<int>(alignment_);
     const int column = a % 3, row = a / 3; // 0 left/upper, 1 centre/middle, 2 right/lower
     float top = row == 0 ? r.yMax() : row == 1 ? r.y + r.height / 2 + lay.height / 2 : r.y + lay.height;
-    ScreenQuad q = screenQuadOf(rt, r);
+    ScreenQuad q = screenQuadOf(rt, r, ctx.rootCanvas);
     float lineTop = top;
     for (const LaidOutLine& line : lay.lines) {
         float baseline = lineTop - line.ascent;

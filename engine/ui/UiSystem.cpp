@@ -30,19 +30,6 @@ struct WalkState {
     std::optional<Rect> clip;
 };
 
-void applyGroups(const GameObject& o, WalkState& s, bool& reset) {
-    for (auto* g : o.getComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups() && !reset) {
-            s.alpha = 1;
-            s.blocksRaycasts = true;
-            reset = true;
-        }
-        s.alpha *= g->alpha();
-        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts();
-    }
-}
-
 void applyMask(const GameObject& o, WalkState& s) {
     auto* m = o.getComponent<RectMask2D>();
     if (!m || !m->enabled()) return;
@@ -70,21 +57,45 @@ WalkState inheritedState(const GameObject& canvasObject) {
     return s;
 }
 
+// One pass over the object's components finds what the walk needs: dynamic_cast is the
+// walk's main cost, so each component is cast as few times as possible.
 template <class Fn>
 void walk(GameObject& o, bool isCanvasRoot, WalkState s, Fn& fn) {
-    if (!isCanvasRoot) {
-        if (!o.activeSelf()) return;
-        if (auto* c = o.getComponent<Canvas>()) {
-            if (!c->enabled() || c->overrideSorting()) return; // hidden, or drawn on its own
+    if (!isCanvasRoot && !o.activeSelf()) return;
+    Graphic* graphics[4];
+    size_t graphicCount = 0;
+    bool reset = false;
+    bool masked = false;
+    std::vector<Graphic*> more;
+    for (auto& comp : o.components()) {
+        Component* c = comp.get();
+        if (c->isDestroying()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            if (!g->enabled()) continue;
+            if (graphicCount < 4)
+                graphics[graphicCount++] = g;
+            else
+                more.push_back(g);
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (!group->enabled()) continue;
+            if (group->ignoreParentGroups() && !reset) {
+                s.alpha = 1;
+                s.blocksRaycasts = true;
+                reset = true;
+            }
+            s.alpha *= group->alpha();
+            s.blocksRaycasts = s.blocksRaycasts && group->blocksRaycasts();
+        } else if (auto* mask = dynamic_cast<RectMask2D*>(c)) {
+            masked = masked || mask->enabled();
+        } else if (!isCanvasRoot) {
+            if (auto* canvas = dynamic_cast<Canvas*>(c))
+                if (!canvas->enabled() || canvas->overrideSorting()) return; // hidden, or drawn on its own
         }
     }
-    bool reset = false;
-    applyGroups(o, s, reset);
-    applyMask(o, s);
-    for (auto& comp : o.components()) {
-        if (comp->isDestroying() || !comp->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp.get())) fn(*g, s);
-    }
+    if (masked)
+        if (auto* rt = o.getComponent<RectTransform>()) s.clip = intersect(s.clip, rt->screenRect());
+    for (size_t i = 0; i < graphicCount; ++i) fn(*graphics[i], s);
+    for (Graphic* g : more) fn(*g, s);
     for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), false, s, fn);
 }
 
@@ -187,13 +198,14 @@ std::vector<RaycastResult> UiSystem::raycastAll(Vec2 screen) const {
     auto canvases = sortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
+        const Canvas* root = canvas->rootCanvas();
         std::vector<RaycastResult> hits;
         int depth = 0;
         walkCanvas(*canvas, [&](Graphic& g, const WalkState& s) {
             ++depth;
             if (!g.raycastTarget() || !s.blocksRaycasts) return;
             if (s.clip && !s.clip->contains(screen)) return;
-            if (!g.raycastHit(screen)) return;
+            if (!g.raycastHit(screen, root)) return;
             hits.push_back({&g.gameObject(), &g, canvas, canvas->sortingOrder(), depth, screen});
         });
         std::reverse(hits.begin(), hits.end());
@@ -206,9 +218,10 @@ void UiSystem::buildDrawList(std::vector<DrawCommand>& out) const {
     TextMetrics& metrics = textMetrics();
     TextureInfo* textures = textureInfo();
     for (Canvas* canvas : sortedCanvases()) {
+        const Canvas* root = canvas->rootCanvas();
         walkCanvas(*canvas, [&](Graphic& g, const WalkState& s) {
             if (s.clip && (s.clip->width <= 0 || s.clip->height <= 0)) return;
-            DrawContext ctx{s.alpha, s.clip, &metrics, textures};
+            DrawContext ctx{root, s.alpha, s.clip, &metrics, textures};
             g.populate(ctx, out);
         });
     }

@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
 // Inside the namespace: engine::ui::Image, not the renderer's picture type.
@@ -164,6 +167,29 @@ TEST(RectLayout, InstantiatedCopiesKeepTheirLayoutInTheirNewParent) {
     EXPECT_EQ(c->anchoredPosition(), (Vec2{20, -30}));
     // The list's top-left is (240, 1260): the row hangs 20 px right of it and 30 px down.
     expectRect(c->screenRect(), {260, 1260 - 30 - 80, 300, 80}, "copied row");
+}
+
+TEST(WorldCanvas, IsSeenThroughTheMainCamera) {
+    UiWorld w;
+    GameObject* cam = w.scene().createGameObject("Main Camera");
+    cam->setTag("MainCamera");
+    cam->addComponent<Camera>()->setOrthographicSize(5); // 1920 px for 10 units: 192 px a unit
+    GameObject* sign = createUiObject(w.scene(), "Sign");
+    auto* canvas = sign->addComponent<Canvas>();
+    canvas->setRenderMode(RenderMode::WorldSpace);
+    sign->transform().setPosition({1, 0, 0});
+    sign->transform().setLocalScale({0.01f, 0.01f, 1}); // 100 canvas pixels a unit
+    sign->getComponent<RectTransform>()->setSizeDelta({100, 100});
+    sign->addComponent<Image>();
+    w.frame();
+    expectRect(sign->getComponent<RectTransform>()->screenRect(), {540 + 192 - 96, 960 - 96, 192, 192}, "one unit square");
+    auto hits = w.events->raycastAll({540 + 192, 960});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject->name(), "Sign");
+    EXPECT_TRUE(w.events->raycastAll({540, 960}).empty());
+    auto cmds = w.draw();
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_NEAR(cmds[0].rect.width, 192, 0.01f);
 }
 
 } // namespace engine::ui
