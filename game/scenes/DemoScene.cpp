@@ -68,9 +68,9 @@ void addGrid(Scene& scene) {
             cell->addComponent<engine::physics::PolygonCollider2D>(
                 std::vector<Vec2>{{-hw, 0}, {0, -hh}, {hw, 0}, {0, hh}});
             GameObject* look = scene.createGameObject("Tile", cell);
-            auto* sprite = look->addComponent<engine::SpriteRenderer>();
-            sprite->setColor(Color::rgba8(244, 226, 196));
+            Color shade = (i + j) % 2 ? Color::rgba8(236, 214, 178) : Color::rgba8(244, 226, 196);
             if (art) {
+                auto* sprite = look->addComponent<engine::SpriteRenderer>();
                 sprite->setSprite(tile);
             } else {
                 // A square turned 45 degrees inside a half-height parent is the 2:1 diamond.
@@ -79,8 +79,7 @@ void addGrid(Scene& scene) {
                 square->transform().setLocalRotation(45);
                 auto* sq = square->addComponent<engine::SpriteRenderer>();
                 sq->setSprite(engine::Sprite::solid({136, 136}));
-                sq->setColor((i + j) % 2 ? Color::rgba8(236, 214, 178) : Color::rgba8(244, 226, 196));
-                sprite->setEnabled(false);
+                sq->setColor(shade);
             }
         }
     }

@@ -14,7 +14,6 @@
 namespace game::demo {
 
 namespace {
-const engine::Color kCellColour = engine::Color::rgba8(244, 226, 196);
 const engine::Color kHighlightColour = engine::Color::rgba8(255, 246, 170);
 constexpr float kSettleSeconds = 0.12f;
 } // namespace
@@ -37,8 +36,11 @@ engine::GameObject* DraggablePiece::cellUnder(engine::Vec2 world) const {
 void DraggablePiece::highlight(engine::GameObject* cell) {
     engine::SpriteRenderer* tile = cell ? cell->getComponentInChildren<engine::SpriteRenderer>() : nullptr;
     if (tile == highlighted_.get()) return;
-    if (auto* old = highlighted_.get()) old->setColor(kCellColour);
-    if (tile) tile->setColor(kHighlightColour);
+    if (auto* old = highlighted_.get()) old->setColor(colourBefore_);
+    if (tile) {
+        colourBefore_ = tile->color();
+        tile->setColor(kHighlightColour);
+    }
     highlighted_ = tile;
 }
 

@@ -45,6 +45,7 @@ private:
     engine::Vec2 restingPlace_{};
     std::string cellName_;
     engine::Ref<engine::SpriteRenderer> highlighted_;
+    engine::Color colourBefore_{};
 };
 
 } // namespace game::demo

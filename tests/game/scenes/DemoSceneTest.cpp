@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/testing/TestGame.h"
 #include "engine/ui/Text.h"
@@ -154,4 +155,21 @@ TEST(DemoScene, MusicLoopsAndPlacingTheBedSoundsOnce) {
     EXPECT_EQ(device.playCount("Sounds/settle"), 1);
     game.click("Canvas/HelloButton");
     EXPECT_EQ(device.playCount("Sounds/click"), 1);
+}
+
+TEST(DemoScene, TheCellUnderTheDraggedBedLightsUpUntilItIsDropped) {
+    TestGame game(demoConfig());
+    engine::Scene& s = game.load(std::string("demo"));
+    game.step();
+    auto* tile = s.find("Grid/Cell 2,2")->getComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_NE(tile, nullptr);
+    engine::Color before = tile->color();
+    game.press(*game.worldToScreen(game::demo::kPieceStart));
+    game.move(*game.worldToScreen(game::demo::cellCentre(2, 2)));
+    EXPECT_NE(tile->color(), before) << "highlighted while the bed is over it";
+    game.move(*game.worldToScreen(game::demo::cellCentre(0, 0)));
+    EXPECT_EQ(tile->color(), before) << "back to its own colour once the bed moves on";
+    game.release(*game.worldToScreen(game::demo::cellCentre(0, 0)));
+    EXPECT_EQ(s.find("Grid/Cell 0,0")->getComponentInChildren<engine::SpriteRenderer>()->color(),
+              (engine::Color::rgba8(244, 226, 196)));
 }
