@@ -34,7 +34,9 @@ Animator::Animator(const Animator& other)
     , speed_(other.speed_)
     , unscaled_(other.unscaled_)
     , keepStateOnDisable_(other.keepStateOnDisable_)
-    , handlers_(other.handlers_) {}
+    , handlers_(other.handlers_) {
+    resetToDefault();
+}
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -147,10 +149,11 @@ bool Animator::hasParameter(const std::string& name) const { return controller_ 
 
 void Animator::Play(const std::string& name, int layer, std::optional<float> normalizedTime) {
     if (!controller_) return;
-    if (layer > 0) log().warning("Animator on '" + gameObject().name() + "': only layer 0 exists; playing there");
+    if (layer > 0 && gameObject().scene()) log().warning("Animator on '" + gameObject().name() + "': only layer 0 exists; playing there");
     int i = controller_->stateIndex(name);
     if (i < 0) {
-        log().warning("Animator on '" + gameObject().name() + "': Play(\"" + name + "\"): state does not exist");
+        if (gameObject().scene())
+            log().warning("Animator on '" + gameObject().name() + "': Play(\"" + name + "\"): state does not exist");
         return;
     }
     if (!normalizedTime && i == current_) return;

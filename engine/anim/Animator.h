@@ -44,7 +44,9 @@ class Animator final : public AnimatedComponent {
     ENGINE_COMPONENT(Animator)
 public:
     Animator() = default;
-    explicit Animator(std::shared_ptr<const AnimatorController> controller) : controller_(std::move(controller)) {}
+    explicit Animator(std::shared_ptr<const AnimatorController> controller) : controller_(std::move(controller)) {
+        resetToDefault();
+    }
     Animator(const Animator& other);
 
     // Starts the controller's default state with default parameters.

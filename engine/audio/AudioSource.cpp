@@ -71,7 +71,11 @@ void AudioSource::setGroup(AudioGroup group) {
 }
 
 void AudioSource::Play() {
-    if (!isActiveAndEnabled()) return; // Unity plays nothing from a disabled source either
+    if (!isActiveAndEnabled()) {
+        if (gameObject().scene())
+            log().warning("AudioSource on '" + gameObject().name() + "': cannot play while disabled or inactive");
+        return;
+    }
     if (!clip_) {
         log().warning("AudioSource on '" + gameObject().name() + "': Play without a clip");
         return;
@@ -108,7 +112,11 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
-    if (!isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled()) {
+        if (gameObject().scene())
+            log().warning("AudioSource on '" + gameObject().name() + "': cannot play while disabled or inactive");
+        return;
+    }
     if (!clip) {
         log().warning("AudioSource on '" + gameObject().name() + "': PlayOneShot without a clip");
         return;

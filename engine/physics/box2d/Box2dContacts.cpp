@@ -111,14 +111,21 @@ void Box2dBackend::dispatchAfterStep() {
 void Box2dBackend::flush() {
     // A callback may end more contacts (disabling a collider): those join this same loop.
     if (dispatching_) return;
+    // Even if something other than a std::exception escapes a callback, the queue must not
+    // stay locked (or be delivered twice).
+    struct Done {
+        Box2dBackend& b;
+        ~Done() {
+            b.events_.clear();
+            b.dispatching_ = false;
+        }
+    } done{*this};
     dispatching_ = true;
     for (size_t i = 0; i < events_.size(); ++i) {
         if (events_[i].dropped) continue;
         ContactEvent ev = events_[i]; // the queue may grow while we deliver
         deliver(ev);
     }
-    events_.clear();
-    dispatching_ = false;
 }
 
 void Box2dBackend::deliver(const ContactEvent& ev) {

@@ -182,6 +182,11 @@ TEST(AudioSource, MistakesAreLoggedAndSilent) {
     src->PlayOneShot(nullptr);
     EXPECT_TRUE(s.engine.log().contains(LogLevel::Warning, "Play without a clip"));
     EXPECT_TRUE(s.engine.log().contains(LogLevel::Warning, "PlayOneShot without a clip"));
+    AudioSource* off = s.source("off", s.settle);
+    off->setEnabled(false);
+    off->Play();
+    off->PlayOneShot(s.coin);
+    EXPECT_TRUE(s.engine.log().contains(LogLevel::Warning, "cannot play while disabled"));
     EXPECT_TRUE(s.device->commands().empty());
 
     Engine bare;
