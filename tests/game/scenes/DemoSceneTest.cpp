@@ -173,3 +173,23 @@ TEST(DemoScene, TheCellUnderTheDraggedBedLightsUpUntilItIsDropped) {
     EXPECT_EQ(s.find("Grid/Cell 0,0")->getComponentInChildren<engine::SpriteRenderer>()->color(),
               (engine::Color::rgba8(244, 226, 196)));
 }
+
+TEST(DemoScene, TheSameScriptGivesTheSameRunFrameForFrame) {
+    auto play = [] {
+        TestGame game(demoConfig());
+        game.load(std::string("demo"));
+        auto text = engine::files::readFile(std::filesystem::path(CATHOUSE_SOURCE_DIR) / "docs/scripts/demo.txt");
+        EXPECT_TRUE(text && game.runScript(*text).ok());
+        std::vector<std::string> trace;
+        for (const engine::LogLine& line : game.logLines()) trace.push_back(line.message);
+        for (engine::GameObject* root : game.scene().rootObjects()) {
+            engine::Vec3 p = root->transform().position();
+            trace.push_back(root->name() + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+        }
+        trace.push_back("frames " + std::to_string(game.frameCount()));
+        return trace;
+    };
+    std::vector<std::string> first = play();
+    EXPECT_EQ(first, play());
+    EXPECT_THAT(first, testing::Contains("frames 210"));
+}
