@@ -9,6 +9,8 @@
 //   OnDisable   each time it stops being active and enabled (also before destruction)
 //   OnDestroy   once, at the end of the frame of its Destroy, if it was ever awoken
 //   OnApplicationQuit  when the application is asked to quit
+//   OnApplicationPause(true/false)  when the app goes to the background and comes back
+//                      (a phone may kill a backgrounded app without a quit)
 //
 // Components are copied by Instantiate through clone(); declare each concrete class with
 // ENGINE_COMPONENT(ClassName) in its body. A copy starts with no owner and a fresh identity.
@@ -86,6 +88,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     // Named message handlers reached by SendMessageUpwards. Copied with the component.
     using MessageHandler = std::function<void(Component& self, const std::any& arg)>;

@@ -38,6 +38,12 @@ void Engine::frame(float unscaledSeconds) {
     scenes_.endOfFrame();
 }
 
+void Engine::setPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    scenes_.forEachLive([paused](Scene& s) { s.sendApplicationPause(paused); });
+}
+
 void Engine::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;

@@ -68,6 +68,10 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     const std::string& version() const { return version_; }
+    // The runtime reports the application going to the background (true) and back (false);
+    // every live component hears OnApplicationPause once per change.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
     // OnApplicationQuit to every live component, then every scene is unloaded.
     void shutdown();
 
@@ -86,6 +90,7 @@ private:
     std::function<void()> draw_;
     std::string version_;
     bool quitRequested_ = false;
+    bool paused_ = false;
     bool shutDown_ = false;
 };
 

@@ -259,6 +259,15 @@ void Scene::sendApplicationQuit() {
     }
 }
 
+void Scene::sendApplicationPause(bool paused) {
+    mergeIncoming();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Component* c = behaviours_[i];
+        if (c->awoken_ && !c->destroying_)
+            guarded(*engine_, *c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+}
+
 void Scene::markDestroying(GameObject& o) {
     o.destroying_ = true;
     for (auto& c : o.components_) c->destroying_ = true;

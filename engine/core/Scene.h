@@ -68,6 +68,7 @@ public:
     void runLateUpdatePhase();
     void flushDestroyed();
     void sendApplicationQuit();
+    void sendApplicationPause(bool paused);
     void destroyAll();
     size_t componentCount() const { return behaviours_.size() + incoming_.size(); }
 

@@ -208,6 +208,17 @@ TEST(Lifecycle, FindByPathNameAndTag) {
     EXPECT_EQ(w.scene().findByName("ok", true), button);
 }
 
+TEST(Lifecycle, PauseIsReportedOncePerChange) {
+    Journal j;
+    test::EngineWithScene w;
+    w.scene().createGameObject("a")->addComponent<Recorder>(&j, "a");
+    j.clear();
+    w.engine.setPaused(true);
+    w.engine.setPaused(true);
+    w.engine.setPaused(false);
+    EXPECT_EQ(j, (Journal{"a:Pause", "a:Resume"}));
+}
+
 TEST(Lifecycle, QuitTellsEveryComponentThenUnloads) {
     Journal j;
     {

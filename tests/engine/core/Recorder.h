@@ -31,6 +31,7 @@ public:
     void OnDisable() override { note("OnDisable"); }
     void OnDestroy() override { note("OnDestroy"); }
     void OnApplicationQuit() override { note("OnApplicationQuit"); }
+    void OnApplicationPause(bool paused) override { note(paused ? "Pause" : "Resume"); }
 
     std::function<void(Recorder&)> onUpdate;
 
