@@ -152,7 +152,7 @@ void TweenCore::rewind() {
 void TweenCore::kill(bool notify) {
     if (killed) return;
     killed = true;
-    if (auto* seq = dynamic_cast<SequenceCore*>(this)) seq->killChildren();
+    if (auto* seq = dynamic_cast<SequenceCore*>(this)) seq->killChildren(notify);
     if (notify && targetAlive()) fire(onKill, "onKill");
     onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
 }
@@ -238,9 +238,9 @@ void SequenceCore::rewindItems() {
     }
 }
 
-void SequenceCore::killChildren() {
+void SequenceCore::killChildren(bool notify) {
     for (Item& it : items)
-        if (it.tween) it.tween->kill(true);
+        if (it.tween) it.tween->kill(notify);
 }
 
 } // namespace detail

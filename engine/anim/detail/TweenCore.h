@@ -157,7 +157,7 @@ struct SequenceCore final : TweenCore {
     void runForward(double from, double to);
     void runBackward(double from, double to);
     void rewindItems();
-    void killChildren();
+    void killChildren(bool notify);
 };
 
 } // namespace engine::detail

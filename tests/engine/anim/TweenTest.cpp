@@ -567,3 +567,47 @@ TEST(Tween, FadesAndColoursWorkOnAnythingWithTheUsualAccessors) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Tween, ASequenceMayKillItselfFromInsideAndEndlessTweensCompleteOnTheirLoopsEnd) {
+    Clock c;
+    float a = 0, b = 0;
+    int killed = 0;
+    auto& tw = c.tweens;
+    Sequence seq = tw.sequence();
+    seq.append(tw.to<float>([&] { return a; }, [&](float x) { a = x; }, 1, 0.5f)
+                   .onComplete([&] { seq.kill(); })
+                   .onKill([&] { ++killed; }))
+        .append(tw.to<float>([&] { return b; }, [&](float x) { b = x; }, 1, 0.5f))
+        .onKill([&] { ++killed; });
+    c.run(2, 0.1f);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0) << "the second part never ran";
+    EXPECT_EQ(killed, 2) << "the sequence and its parts each heard of it once";
+    EXPECT_FALSE(seq.isActive());
+
+    float v = 0;
+    bool done = false;
+    Tween pulse = tw.to<float>([&] { return v; }, [&](float x) { v = x; }, 4, 1)
+                      .setLoops(-1, LoopType::Yoyo)
+                      .onComplete([&] { done = true; });
+    c.run(1.5, 0.1f);
+    pulse.kill(true);
+    EXPECT_EQ(v, 4);
+    EXPECT_TRUE(done);
+}
+
+TEST(Tween, DestroyingTheTargetFromItsOwnCallbackIsSafe) {
+    TestScene s;
+    GameObject* obj = s.make("puff");
+    int updates = 0;
+    s.tweens().scale(obj->transform(), 2.0f, 1).onUpdate([&] {
+        if (++updates == 3) Destroy(obj);
+    });
+    s.seconds(1.2);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(s.tweens().activeCount(), 0u);
+}
+
+} // namespace
