@@ -181,6 +181,8 @@ TEST(Collision, UnloadingASceneTellsOnlyTheSurvivors) {
     d.w.engine.scenes().LoadScene("other");
     d.w.frames(1);
     EXPECT_EQ(d.journal, (Journal{"ball: exit ground"}));
+    EXPECT_EQ(d.w.physics.colliderCount(), 1u);
+    EXPECT_EQ(d.w.physics.bodyCount(), 1u);
     d.w.frames(30);
     EXPECT_LT(d.ball->transform().position().y, 0) << "the ground went with its scene";
 }

@@ -139,3 +139,19 @@ TEST(Rigidbody, RigidbodyAddedLaterTakesItsCollidersAlong) {
     w.frames(5);
     EXPECT_EQ(go->transform().position().y, y);
 }
+
+TEST(Rigidbody, MirroredBodyTurnsWithItsCollider) {
+    test::PhysicsScene w;
+    GameObject* bar = w.object("bar", {0, 0, 0});
+    bar->transform().setLocalScale({-1, 1, 1});
+    bar->addComponent<BoxCollider2D>(Vec2{2, 0.2f});
+    auto* rb = bar->addComponent<Rigidbody2D>();
+    rb->setGravityScale(0);
+    rb->setAngularDrag(0);
+    rb->setAngularVelocity(90);
+    w.frames(60);
+    EXPECT_NEAR(bar->transform().rotation(), 90, 0.5f);
+    EXPECT_EQ(bar->transform().localScale().x, -1) << "physics never touches the scale";
+    EXPECT_EQ(w.nameAt({0, 0.9f}), "bar");
+    EXPECT_EQ(w.nameAt({0.9f, 0}), "");
+}
