@@ -92,11 +92,8 @@ int Application::run() {
     }
 
     if (!script.empty()) {
-        ScriptOutcome outcome = playScript(script, *this);
-        if (!outcome.ok()) {
-            std::cerr << outcome.error->toString() << "\n";
-            exitCode_ = 1;
-        }
+        ScriptOutcome outcome = playScript(script, *this); // logs a failing line itself
+        if (!outcome.ok()) exitCode_ = 1;
         // A finished script ends a headless run unless --frames asks for more; a window
         // stays open for the player.
         if (outcome.status == ScriptOutcome::Status::Finished && (runtime_->interactive() || o.frames)) loop();
@@ -173,7 +170,6 @@ bool Application::start() {
     std::string first = o.scene.empty() ? scenes.nameAt(0) : o.scene;
     if (scenes.buildIndexOf(first) < 0) {
         log.error("Unknown scene '" + first + "'; the scenes are: " + sceneList(scenes));
-        std::cerr << "cathouse: unknown scene '" << first << "'; the scenes are: " << sceneList(scenes) << "\n";
         return false;
     }
     log.info("Starting scene " + first);
@@ -193,8 +189,7 @@ bool Application::prepareDataFolder(Paths& paths) {
     }
     if (paths.persistentData.empty()) {
         if (!temporaryDataFolder_.create("cathouse-data", &error)) {
-            log.error(error);
-            std::cerr << "cathouse: " << error << "; pass --data-dir DIR\n";
+            log.error(error + "; pass --data-dir DIR");
             return false;
         }
         paths.persistentData = temporaryDataFolder_.path();

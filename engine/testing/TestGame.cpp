@@ -31,6 +31,8 @@ TestGame::TestGame(TestGameConfig config) : config_(std::move(config)) {
     ec.platform = std::move(platform);
     engine_ = std::make_unique<Engine>(std::move(ec));
     engine_->log().setStderr(config_.logToStderr);
+    // Long scene tests log a line per script command; keep all of them for logged().
+    engine_->log().setHistoryLimit(100000);
 
     Paths paths = config_.assets ? *config_.assets : buildTreeAssetPaths();
     paths.persistentData = dataFolder_;

@@ -185,7 +185,7 @@ TEST_F(ApplicationRun, UnknownSceneNamesTheScenesThereAre) {
     o.frames = 1;
     AppRun r = run(o);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.stderrText.find("unknown scene 'nowhere'; the scenes are: wanderers, tutorial-check"),
+    EXPECT_NE(r.stderrText.find("Unknown scene 'nowhere'; the scenes are: wanderers, tutorial-check"),
               std::string::npos)
         << r.stderrText;
 }
