@@ -172,6 +172,12 @@ bool DataPersistenceManager::SaveGame() {
     return saved;
 }
 
+void DataPersistenceManager::OnApplicationPause(bool paused) {
+    // A phone may end a backgrounded app without a quit: keep what the player did so far,
+    // under the same rule as at quit.
+    if (paused && gameData && gameData->gameProgress != GlobalVars::GameProgress::Start) SaveGame();
+}
+
 void DataPersistenceManager::OnApplicationQuit() {
     if (gameData && gameData->gameProgress != GlobalVars::GameProgress::Start) {
         SaveGame();

@@ -39,6 +39,8 @@ public:
 
     void Start() override;
     void OnApplicationQuit() override;
+    // Going to the background saves, under the same rule as quitting.
+    void OnApplicationPause(bool paused) override;
 
     // Fresh record from the start-up data, handed to every participant. Writes no file.
     void NewGame();

@@ -255,6 +255,17 @@ TEST_F(House, QuittingSavesOnlyOncePastTheStart) {
     EXPECT_EQ(listSlotFiles(slots()).size(), 2u) << "the quit wrote a slot of its own";
 }
 
+TEST_F(House, GoingToTheBackgroundSavesUnderTheQuitRule) {
+    start();
+    eng->setPaused(true);
+    EXPECT_TRUE(listSlotFiles(slots()).empty()) << "progress at Start: nothing written";
+    eng->setPaused(false);
+
+    manager().GetGameData()->gameProgress = GlobalVars::GameProgress::MainScene; // the cut-scene was left
+    eng->setPaused(true);
+    EXPECT_EQ(listSlotFiles(slots()).size(), 1u) << "a phone may end a backgrounded app without a quit";
+}
+
 TEST_F(House, QuittingAtTheStartSaysWhy) {
     start();
     eng->shutdown();
