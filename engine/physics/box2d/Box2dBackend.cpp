@@ -542,6 +542,7 @@ void Box2dBackend::syncColliders() {
             Frame f = frameOf(t);
             if (!f.valid) {
                 destroyFixtures(e);
+                e.shapeDirty = true; // rebuilt once the transform is sound again
                 warnTransform(e, *c);
                 continue;
             }

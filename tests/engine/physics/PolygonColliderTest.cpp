@@ -69,3 +69,15 @@ TEST(PolygonCollider, ScaledToNothingIsSilentlyAbsentAndComesBack) {
     EXPECT_EQ(w.nameAt({0.4f, 0}), "pop");
     EXPECT_FALSE(w.engine.log().contains(LogLevel::Warning, "pop"));
 }
+
+TEST(PolygonCollider, ATransformThatIsNotANumberIsLeftOutUntilItIsSoundAgain) {
+    test::PhysicsScene w;
+    GameObject* go = w.object("broken");
+    go->addComponent<BoxCollider2D>();
+    go->transform().setLocalPosition({NAN, 0, 0});
+    EXPECT_EQ(w.nameAt({0, 0}), "");
+    w.frames(1);
+    EXPECT_TRUE(w.engine.log().contains(LogLevel::Warning, "'broken' is left out of physics"));
+    go->transform().setLocalPosition({2, 0, 0});
+    EXPECT_EQ(w.nameAt({2, 0}), "broken");
+}
