@@ -26,19 +26,23 @@ std::string AssetWriter::fileNameFor(const std::string& path) {
 
 const PictureRecord& AssetWriter::picture(const std::string& path, const Canvas& canvas, Pivot pivot,
                                           float pixelsPerUnit, std::array<int, 4> border) {
+    if (thumbnailCell_ > 0) thumbnails_.push_back({path, thumbnailOf(canvas, thumbnailCell_)});
+    return encodedPicture(path, canvas.width(), canvas.height(), encodePng(canvas), pivot, pixelsPerUnit, border);
+}
+
+const PictureRecord& AssetWriter::encodedPicture(const std::string& path, int width, int height, std::string bytes,
+                                                 Pivot pivot, float pixelsPerUnit, std::array<int, 4> border) {
     PictureRecord r;
     r.path = path;
     r.file = fileNameFor(path) + ".png";
-    r.width = canvas.width();
-    r.height = canvas.height();
+    r.width = width;
+    r.height = height;
     r.pivot = pivot;
     r.pixelsPerUnit = pixelsPerUnit;
     r.border = border;
-    std::string bytes = encodePng(canvas);
     std::string error;
     if (!writeFile(root_ / std::filesystem::u8path(r.file), bytes, &error)) errors_.push_back(error);
     if (keepBytes_) kept_.emplace_back(path, std::move(bytes));
-    if (thumbnailCell_ > 0) thumbnails_.push_back({path, thumbnailOf(canvas, thumbnailCell_)});
     pictures_.push_back(std::move(r));
     return pictures_.back();
 }

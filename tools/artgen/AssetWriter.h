@@ -45,6 +45,10 @@ public:
     // Encodes and writes a picture; returns its record (also kept for the manifest).
     const PictureRecord& picture(const std::string& path, const Canvas& canvas, Pivot pivot = {},
                                  float pixelsPerUnit = 100.0f, std::array<int, 4> border = {0, 0, 0, 0});
+    // The same for a picture already encoded as PNG (drawn on another thread).
+    const PictureRecord& encodedPicture(const std::string& path, int width, int height, std::string pngBytes,
+                                        Pivot pivot = {}, float pixelsPerUnit = 100.0f,
+                                        std::array<int, 4> border = {0, 0, 0, 0});
     const SoundRecord& sound(const std::string& path, const std::vector<float>& samples, int sampleRate, bool loop);
 
     // The PNG bytes of the last picture written at `path` are also kept when asked, for bundles.

@@ -86,6 +86,20 @@ void Painter::innerRim(const Shape& shape, float width, Color color) {
     });
 }
 
+void Painter::erase(const Shape& shape, float amount) {
+    const Bounds& b = shape.bounds();
+    int x0 = std::max(0, int(std::floor(b.x0)) - 1), y0 = std::max(0, int(std::floor(b.y0)) - 1);
+    int x1 = std::min(canvas_.width(), int(std::ceil(b.x1)) + 1);
+    int y1 = std::min(canvas_.height(), int(std::ceil(b.y1)) + 1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float k = 1.0f - coverageOf(shape.distance({x + 0.5f, y + 0.5f})) * amount;
+            if (k >= 1.0f) continue;
+            float* d = canvas_.at(x, y);
+            for (int ch = 0; ch < 4; ++ch) d[ch] *= k;
+        }
+}
+
 void Painter::sticker(const Shape& shape, const Paint& paint, Color ink, float inkWidth) {
     fill(shape, paint);
     if (inkWidth > 0) stroke(shapes::inflate(shape, inkWidth * 0.5f - 0.25f), inkWidth, Paint(ink));

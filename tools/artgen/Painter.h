@@ -22,6 +22,8 @@ public:
     void softShadow(const Shape& shape, Vec offset, float blur, Color color);
     // A soft darker (or lighter) band just inside the edge, `width` deep: gives a shape some volume.
     void innerRim(const Shape& shape, float width, Color color);
+    // Clears the shape out of what is already drawn (alpha and colour scaled by 1 - coverage).
+    void erase(const Shape& shape, float amount = 1.0f);
     // Fill plus outline in one go: the look of most of the game's pictures.
     void sticker(const Shape& shape, const Paint& paint, Color ink, float inkWidth);
 
