@@ -64,7 +64,7 @@ BENCHMARK(BM_FrameCoreOnly)->Unit(benchmark::kMillisecond);
 void BM_FrameAllModules(benchmark::State& state) {
     Engine engine;
     engine.log().setStderr(false);
-    installEngineModules(engine, EngineModulesConfig{Paths{}, Graphics::kReferenceScreen, nullptr});
+    installEngineModules(engine, EngineModulesConfig{Paths{}, Graphics::kReferenceScreen, {}});
     Graphics* graphics = Graphics::of(engine);
     engine.setDrawHook([&] { graphics->renderFrame(engine); });
     runFrames(state, engine);

@@ -158,7 +158,9 @@ bool Application::start() {
 
     Paths paths = config_.assets ? *config_.assets : buildTreeAssetPaths();
     if (!prepareDataFolder(paths)) return false;
-    installEngineModules(*engine_, EngineModulesConfig{paths, runtime_->screenSize(), runtime_->createAudioDevice()});
+    Runtime* runtime = runtime_.get();
+    installEngineModules(*engine_, EngineModulesConfig{paths, runtime_->screenSize(),
+                                                       [runtime](Engine& e) { return runtime->createAudioDevice(e); }});
     runtime_->attach(*engine_);
 
     SceneManager& scenes = engine_->scenes();

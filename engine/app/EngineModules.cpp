@@ -11,7 +11,11 @@
 namespace engine {
 
 void installEngineModules(Engine& engine, EngineModulesConfig config) {
-    // Physics steps first in preUpdate, so queries, contacts and the interface's pointer see
+    // Storage comes first: every later module (the sound device, the renderer) reads its
+    // files through it, and bundles handed over at the start of preUpdate are there for the
+    // whole frame, before any Start or Update.
+    engine.addModule<StorageModule>(config.paths, engine.log());
+    // Physics steps next in preUpdate, so queries, contacts and the interface's pointer see
     // the bodies where this frame puts them.
     engine.addModule<physics::PhysicsWorld>();
     // The interface casts the pointer in preUpdate, so "is the pointer over the interface"
@@ -20,9 +24,7 @@ void installEngineModules(Engine& engine, EngineModulesConfig config) {
     // Tweens, then animator and skeleton poses, in postUpdate: LateUpdate sees this frame's.
     installAnimation(engine);
     // Sound runs on real time; its device advances in preUpdate so isPlaying is current.
-    installAudio(engine, std::move(config.audioDevice));
-    // Bundles hand over in preUpdate, before any Start or Update of the frame.
-    engine.addModule<StorageModule>(config.paths, engine.log());
+    installAudio(engine, config.makeAudioDevice ? config.makeAudioDevice(engine) : nullptr);
     // Drawing preparation comes last: it lists what every other module left.
     engine.addModule<Graphics>(config.screen);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -16,12 +17,13 @@ class Engine;
 struct EngineModulesConfig {
     Paths paths;                        // storage: private data, resources, bundles
     PixelSize screen{1080, 1920};       // the Graphics module's screen
-    // The sound backend; null: the recording null device (headless runs, tests).
-    std::unique_ptr<AudioDevice> audioDevice;
+    // Makes the sound backend, once storage is in (it reads sounds through it). Unset, or
+    // returning null: the recording null device (headless runs, tests).
+    std::function<std::unique_ptr<AudioDevice>(Engine&)> makeAudioDevice;
 };
 
-// Adds: physics, the interface (UiSystem, EventSystem), tweens and animation, audio, storage (settings,
-// resources, bundle hand-over), graphics.
+// Adds, in this order: storage (settings, resources, bundle hand-over), physics, the
+// interface (UiSystem, EventSystem), tweens and animation, audio, graphics.
 void installEngineModules(Engine& engine, EngineModulesConfig config);
 
 // Where the game's read-only files are in this build: resources from the source tree's

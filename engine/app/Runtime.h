@@ -4,8 +4,8 @@
 // frames at 60 per second. An Android runtime would be a third implementation.
 //
 // The application calls, in this order:
-//   open -> createPlatform, screenSize, defaultDataFolder, createAudioDevice
-//   -> (engine and modules built)
+//   open -> createPlatform, screenSize, defaultDataFolder -> (engine and modules built,
+//   createAudioDevice among them)
 //   -> attach -> per frame: beginFrame, engine.frame(dt), endFrame -> detach -> (engine gone)
 #pragma once
 
@@ -40,8 +40,14 @@ public:
 
     virtual std::unique_ptr<Platform> createPlatform() = 0;
 
-    // The sound backend (SDL2_mixer on the desktop); null: the recording null device.
-    virtual std::unique_ptr<AudioDevice> createAudioDevice() { return nullptr; }
+    // The sound backend (SDL2_mixer on the desktop), made once the engine's storage module
+    // exists (StorageModule::of(engine) gives the resources to read sounds from); null: the
+    // recording null device. Headless keeps the null device: its voices run on game time,
+    // so a run does not depend on how fast a sound card plays.
+    virtual std::unique_ptr<AudioDevice> createAudioDevice(Engine& engine) {
+        (void)engine;
+        return nullptr;
+    }
 
     // Screen size in pixels (the window's drawable size, or the virtual screen).
     virtual PixelSize screenSize() const = 0;

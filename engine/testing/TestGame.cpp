@@ -36,7 +36,7 @@ TestGame::TestGame(TestGameConfig config) : config_(std::move(config)) {
 
     Paths paths = config_.assets ? *config_.assets : buildTreeAssetPaths();
     paths.persistentData = dataFolder_;
-    installEngineModules(*engine_, EngineModulesConfig{paths, config_.screen, nullptr});
+    installEngineModules(*engine_, EngineModulesConfig{paths, config_.screen, {}});
     if (config_.registerScenes) config_.registerScenes(engine_->scenes(), config_.launch);
 }
 
