@@ -936,7 +936,9 @@ void catBed(Ctx& c) {
     Color rimC = shell ? Color::rgb(0xF7D6C6) : c.main;
     c.cyl(a, b, r, 0, h, rimC);
     c.p.fill(isoEllipse(c.f, a, b, r * 0.78f, h), darken(rimC, 0.2f));
-    c.p.fill(isoEllipse(c.f, a, b, r * 0.7f, h - 0.05f), Paint::radial(c.f.at(a, b, h), c.px(r), lighten(c.accent, 0.5f), lighten(c.accent, 0.2f)));
+    Color pad = mix(palette::paper, c.accent, 0.25f);
+    c.p.fill(isoEllipse(c.f, a, b, r * 0.7f, h - 0.05f), Paint::radial(c.f.at(a, b, h), c.px(r), lighten(pad, 0.4f), pad));
+    c.p.stroke(isoEllipse(c.f, a, b, r * 0.7f, h - 0.05f), c.inkW * 0.6f, darken(pad, 0.15f));
     if (c.has("编织")) {  // woven rim
         for (int i = 0; i < 10; ++i) {
             float t = float(i) / 10;
