@@ -111,29 +111,18 @@ int Text::draw(const DrawCommand& cmd, TriangleBatch& batch) {
     float pen = cmd.rect.x;
     float top = cmd.baselineY + float(f->ascent);
     int drawn = 0;
-    float a = cmd.rotation * kDegToRad, c = std::cos(a), s = std::sin(a);
     for (size_t pos = 0; pos < cmd.text.size();) {
         char32_t cp = nextCodePoint(cmd.text, pos);
         if (cp < 0x20) continue;
         const Glyph& g = glyph(*f, cp);
         if (g.texture) {
             Rect r{pen + float(g.offsetX), top - float(g.height), float(g.width), float(g.height)};
-            if (cmd.rotation == 0) {
-                batch.copy(g.texture, {0, 0, g.width, g.height}, r, 0, false, false, color);
-                ++drawn;
-                pen += float(g.advance);
-                continue;
+            // Turned text (rare) turns each glyph about its own turned centre.
+            if (cmd.rotation != 0) {
+                Vec2 c = turnedCentre(r, cmd.rotation, cmd.pivot);
+                r = {c.x - r.width / 2, c.y - r.height / 2, r.width, r.height};
             }
-            Vec2 corner[4];
-            rectCorners(r, 0, {}, corner);
-            if (cmd.rotation != 0)
-                for (Vec2& p : corner) {
-                    Vec2 d = p - cmd.pivot;
-                    p = cmd.pivot + Vec2{c * d.x - s * d.y, s * d.x + c * d.y};
-                }
-            static const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-            batch.use(g.texture);
-            batch.quad(corner, uv, color);
+            batch.copy(g.texture, {0, 0, g.width, g.height}, r, cmd.rotation, false, false, color);
             ++drawn;
         }
         pen += float(g.advance);
