@@ -6,14 +6,14 @@
 //   onMessage(engine::kSaveRequestedMessage, [](Component& self, const std::any&) { ... });
 #pragma once
 
+#include "engine/core/Messages.h"
+
 #include <any>
 #include <string>
 
 namespace engine {
 
 class Engine;
-
-inline constexpr const char* kSaveRequestedMessage = "SaveRequested";
 
 // Calls the handlers registered under `name` on every component of every active object of
 // the live scenes (the persistent scene first, then the active one, depth first).

@@ -5,6 +5,8 @@
 //   input.beginFrame -> preUpdate -> Start -> Update -> coroutines and delayed calls
 //   -> postUpdate -> LateUpdate -> lateUpdate -> draw -> end-of-frame coroutines
 //   -> endOfFrame -> destroyed objects freed -> pending scene change
+//
+// The game's modules and their order are installed in one place: engine/app/EngineModules.cpp.
 #pragma once
 
 namespace engine {

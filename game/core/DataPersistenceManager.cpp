@@ -1,5 +1,7 @@
 #include "game/core/DataPersistenceManager.h"
 
+#include "engine/core/Messages.h"
+
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +25,14 @@ FileDataHandler::Services DataPersistenceManager::services() {
         s.persistentDataPath = storage->paths().persistentData;
     }
     return s;
+}
+
+void DataPersistenceManager::Awake() {
+    Singleton::Awake();
+    // The `save` script command and runtimes about to lose the app ask for a save by message.
+    onMessage(engine::kSaveRequestedMessage, [](engine::Component& self, const std::any&) {
+        static_cast<DataPersistenceManager&>(self).SaveGame();
+    });
 }
 
 void DataPersistenceManager::Start() {

@@ -37,6 +37,7 @@ public:
     static constexpr int kExecutionOrder = -10000;
     int executionOrder() const override { return kExecutionOrder; }
 
+    void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
     // Going to the background saves, under the same rule as quitting.
