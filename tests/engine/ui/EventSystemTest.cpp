@@ -316,4 +316,36 @@ TEST(EventSystem, DestroyingThePressedObjectMidPressIsSafe) {
     EXPECT_FALSE(w.events->isPointerOverGameObject());
 }
 
+TEST(EventSystem, AGroupSwitchedOffDisablesItsWidgetsOrLetsTapsThrough) {
+    UiWorld w;
+    Journal j;
+    GameObject* back = w.element("back", {800, 800});
+    addImage(back);
+    back->addComponent<ClickRecorder>(&j);
+    GameObject* panel = w.element("panel", {400, 400});
+    auto* group = panel->addComponent<CanvasGroup>();
+    GameObject* b = w.element("button", {200, 100}, {}, panel);
+    addImage(b);
+    auto* button = b->addComponent<Button>();
+    int clicks = 0;
+    button->onClick.addListener([&] { ++clicks; });
+
+    group->setInteractable(false);
+    w.tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button->currentState(), SelectionState::Disabled);
+    EXPECT_TRUE(j.empty()) << "still hit: the disabled button covers what is behind";
+
+    group->setInteractable(true);
+    group->setBlocksRaycasts(false);
+    w.tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(j, (Journal{"back:Down", "back:Up", "back:Click"})) << "the tap passes through the panel";
+
+    group->setBlocksRaycasts(true);
+    w.tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(button->currentState(), SelectionState::Disabled);
+}
+
 } // namespace engine::ui
