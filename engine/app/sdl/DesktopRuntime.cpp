@@ -4,6 +4,7 @@
 #include "engine/app/sdl/PortraitWindow.h"
 #include "engine/app/sdl/SdlInputEvents.h"
 #include "engine/app/sdl/SdlPlatform.h"
+#include "engine/audio/sdl/SdlMixerDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
@@ -84,6 +85,13 @@ void DesktopRuntime::updateScreenSize(Engine* engine) {
 
 std::unique_ptr<Platform> DesktopRuntime::createPlatform() { return std::make_unique<SdlPlatform>(); }
 
+std::unique_ptr<AudioDevice> DesktopRuntime::createAudioDevice(Engine& engine) {
+    SdlMixerOptions options;
+    options.log = &engine.log();
+    if (StorageModule* storage = StorageModule::of(engine)) options.resources = &storage->resources();
+    return std::make_unique<SdlMixerDevice>(options);
+}
+
 PixelSize DesktopRuntime::screenSize() const { return drawableSize_; }
 
 std::filesystem::path DesktopRuntime::defaultDataFolder(std::string* error) {
@@ -129,6 +137,12 @@ std::optional<float> DesktopRuntime::beginFrame(Engine& engine) {
         case SdlEventOutcome::Resized:
             updateScreenSize(&engine);
             frame = {windowSize_, drawableSize_};
+            break;
+        case SdlEventOutcome::Paused:
+            engine.setPaused(true);
+            break;
+        case SdlEventOutcome::Resumed:
+            engine.setPaused(false);
             break;
         default:
             break;

@@ -28,6 +28,8 @@ public:
     bool open(const LaunchOptions& options, std::string* error) override;
     bool interactive() const override { return true; }
     std::unique_ptr<Platform> createPlatform() override;
+    // SDL2_mixer, reading sounds through the storage module.
+    std::unique_ptr<AudioDevice> createAudioDevice(Engine& engine) override;
     PixelSize screenSize() const override;
     std::filesystem::path defaultDataFolder(std::string* error) override;
     void attach(Engine& engine) override;

@@ -26,9 +26,17 @@ SdlEventOutcome translateSdlEvent(const SDL_Event& e, Input& input, const SdlInp
     switch (e.type) {
     case SDL_QUIT:
         return SdlEventOutcome::Quit;
+    case SDL_APP_WILLENTERBACKGROUND:
+        return SdlEventOutcome::Paused;
+    case SDL_APP_DIDENTERFOREGROUND:
+        return SdlEventOutcome::Resumed;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return SdlEventOutcome::Resized;
-        return SdlEventOutcome::Ignored;
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return SdlEventOutcome::Resized;
+        case SDL_WINDOWEVENT_MINIMIZED: return SdlEventOutcome::Paused;
+        case SDL_WINDOWEVENT_RESTORED: return SdlEventOutcome::Resumed;
+        default: return SdlEventOutcome::Ignored;
+        }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT) return SdlEventOutcome::Ignored;

@@ -21,7 +21,9 @@ struct SdlInputFrame {
 };
 
 // What an event meant beyond input.
-enum class SdlEventOutcome { Input, Ignored, Quit, Resized };
+// Paused / Resumed: the app went to the background (minimised, or a phone's home button)
+// and came back; the runtime tells the engine, which lets the game save.
+enum class SdlEventOutcome { Input, Ignored, Quit, Resized, Paused, Resumed };
 
 SdlEventOutcome translateSdlEvent(const SDL_Event& event, Input& input, const SdlInputFrame& frame);
 
