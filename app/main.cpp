@@ -1,19 +1,124 @@
-// The game binary: reads the flags, then hands over to the engine's Application with the
-// game's scenes. Everything about runtimes, clocks and data folders lives in engine/app.
+// The game binary: reads the flags, loads the furniture catalogue, then hands over to the
+// engine's Application with the game's scenes. Everything about runtimes, clocks and data folders
+// lives in engine/app.
+//
+// Besides the engine's flags the game takes `--set KEY=VALUE` (repeatable): it stores the
+// setting KEY before the first scene loads, as a whole number when VALUE is one, else as text,
+// and it is kept like any setting. `--set FurnitureSprites=bundle` makes the desktop read its
+// furniture pictures from the "furnitures" bundle, as the phone does (`=folder` goes back).
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/EngineModules.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/StorageModule.h"
+#include "engine/storage/physfs/PhysfsFileSystem.h"
+#include "game/house/FurnitureCatalogueFile.h"
 #include "game/scenes/SceneRegistry.h"
 
+#include <charconv>
 #include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Setting = std::pair<std::string, std::string>;
+
+constexpr const char* kSetHelp =
+    "Game options:\n"
+    "  --set KEY=VALUE             Store the setting KEY (repeatable), for example\n"
+    "                              --set FurnitureSprites=bundle (furniture pictures from the bundle)\n";
+
+// Takes the game's own flags out of the arguments, leaving the engine's. False (and `error`
+// set) for a --set without a KEY=VALUE.
+bool takeGameFlags(int argc, char** argv, std::vector<char*>& rest, std::vector<Setting>& settings,
+                   bool& helpAsked, std::string& error) {
+    rest.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") helpAsked = true;
+        std::string value;
+        if (arg == "--set") {
+            if (i + 1 >= argc) {
+                error = "--set needs KEY=VALUE";
+                return false;
+            }
+            value = argv[++i];
+        } else if (arg.starts_with("--set=")) {
+            value = arg.substr(6);
+        } else {
+            rest.push_back(argv[i]);
+            continue;
+        }
+        auto eq = value.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            error = "--set " + value + ": expected KEY=VALUE";
+            return false;
+        }
+        settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+    }
+    return true;
+}
+
+void storeSettings(engine::Engine& engine, const std::vector<Setting>& settings) {
+    if (settings.empty()) return;
+    engine::StorageModule* storage = engine::StorageModule::of(engine);
+    if (!storage) {
+        engine.log().error("--set: the engine has no settings store; the settings are ignored");
+        return;
+    }
+    for (auto& [key, value] : settings) {
+        int32_t number = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (!value.empty() && ec == std::errc{} && end == value.data() + value.size())
+            storage->settings().setInt(key, number);
+        else
+            storage->settings().setString(key, value);
+        engine.log().info("Setting " + key + " = " + value + " (from --set)");
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     constexpr const char* kVersion = CATHOUSE_VERSION;
-    engine::CommandLineResult flags = engine::parseCommandLine(argc, argv, kVersion, std::cout, std::cerr);
-    if (flags.exitCode) return *flags.exitCode;
+    std::vector<char*> engineArgs;
+    std::vector<Setting> settings;
+    bool helpAsked = false;
+    std::string error;
+    if (!takeGameFlags(argc, argv, engineArgs, settings, helpAsked, error)) {
+        std::cerr << "cathouse: " << error << "\n";
+        return 2;
+    }
+    engine::CommandLineResult flags =
+        engine::parseCommandLine(int(engineArgs.size()), engineArgs.data(), kVersion, std::cout, std::cerr);
+    if (flags.exitCode) {
+        if (*flags.exitCode == 0 && helpAsked) std::cout << "\n" << kSetHelp;
+        return *flags.exitCode;
+    }
+
+    // The catalogue is read once, before anything starts: without it no house can be decorated,
+    // so a missing or broken file stops the game here with one line.
+    engine::Paths assets = engine::buildTreeAssetPaths();
+    {
+        engine::Log log;
+        if (!flags.options.logFile.empty()) log.openFile(flags.options.logFile);
+        engine::PhysfsFileSystem files(assets, &log);
+        if (auto failure = game::loadFurnitureLibrary(files, &log)) return 1;
+    }
 
     engine::ApplicationConfig config;
     config.options = std::move(flags.options);
-    config.registerScenes = game::registerScenes;
+    config.assets = assets;
+    // Scenes are registered once the engine's modules exist, so the settings store is there.
+    config.registerScenes = [settings](engine::SceneManager& scenes, const engine::LaunchOptions& options) {
+        storeSettings(scenes.persistentScene().engine(), settings);
+        game::registerScenes(scenes, options);
+    };
     config.version = kVersion;
     return engine::Application(std::move(config)).run();
 }
