@@ -9,6 +9,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Utf8Text.h"
 
+#include <cmath>
+
 namespace engine::ui {
 
 void InputField::OnEnable() {
@@ -19,6 +21,18 @@ void InputField::OnEnable() {
 void InputField::OnDisable() {
     if (focused_) finish(false);
     Selectable::OnDisable();
+}
+
+void InputField::Update() {
+    Selectable::Update();
+    Text* t = textComponent_.get();
+    if (!t) return;
+    if (!focused_) {
+        t->setCaretVisible(false);
+        return;
+    }
+    caretClock_ += time().unscaledDeltaTime;
+    t->setCaretVisible(std::fmod(caretClock_, 1.0f) < 0.5f);
 }
 
 void InputField::setCharacterLimit(int codePoints) {
@@ -76,6 +90,7 @@ void InputField::typeText(const std::string& utf8) {
 }
 
 void InputField::refreshDisplay() {
+    caretClock_ = 0; // an edit shows the caret at once
     if (Text* t = textComponent_.get()) t->setText(text_);
     if (Graphic* p = placeholder_.get()) p->setEnabled(text_.empty());
 }
@@ -102,12 +117,14 @@ void InputField::focus() {
     if (focused_ || !isActiveAndEnabled() || !isInteractable()) return;
     focused_ = true;
     textWhenFocused_ = text_;
+    caretClock_ = 0;
     if (UiSystem* ui = uiSystemOf(gameObject())) ui->startTextInput(rectTransformOf(gameObject()).screenRect());
 }
 
 void InputField::finish(bool cancelled) {
     if (!focused_) return;
     focused_ = false;
+    if (Text* t = textComponent_.get()) t->setCaretVisible(false);
     if (UiSystem* ui = uiSystemOf(gameObject())) ui->stopTextInput();
     if (cancelled && text_ != textWhenFocused_) {
         text_ = textWhenFocused_;

@@ -12,7 +12,8 @@
 //   3      Return                        "你"       onEndEdit("你"), text entry stops
 //
 // The placeholder graphic shows while the text is empty; the text component shows the text
-// (never parsed as markup, so typed "<b>" stays as typed).
+// (never parsed as markup, so typed "<b>" stays as typed) and, while focused, a caret after
+// it that blinks every half second and stays lit for a moment after each edit.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -36,6 +37,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void remapRefs(const RefRemap& map) override;
 
     const std::string& text() const { return text_; }
@@ -76,6 +78,7 @@ private:
     Ref<Graphic> placeholder_;
     bool focused_ = false;
     std::string textWhenFocused_;
+    float caretClock_ = 0; // unscaled seconds since the caret last restarted its blink
 };
 
 } // namespace engine::ui

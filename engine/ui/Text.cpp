@@ -71,20 +71,29 @@ float Text::preferredSize(Axis axis) const { return axis == Axis::Horizontal ? p
 
 void Text::populate(const DrawContext& ctx, std::vector<DrawCommand>& out) const {
     const TextLayout& lay = layout();
-    if (lay.lines.empty()) return;
+    if (lay.lines.empty() && !caret_) return;
     const RectTransform& rt = rectTransform();
     const Rect r = rt.rect();
     const int a = static_cast<int>(alignment_);
     const int column = a % 3, row = a / 3; // 0 left/upper, 1 centre/middle, 2 right/lower
-    float top = row == 0 ? r.yMax() : row == 1 ? r.y + r.height / 2 + lay.height / 2 : r.y + lay.height;
+    // An empty text still has a line for the caret to stand in.
+    TextMetrics& m = metrics();
+    const float emptyHeight = m.lineHeight(fontSize_) * lineSpacing_;
+    const float blockHeight = lay.lines.empty() ? emptyHeight : lay.height;
+    float top = row == 0 ? r.yMax() : row == 1 ? r.y + r.height / 2 + blockHeight / 2 : r.y + blockHeight;
     ScreenQuad q = screenQuadOf(rt, r, ctx.rootCanvas);
     float lineTop = top;
+    float caretX = column == 0 ? r.x : column == 1 ? r.x + r.width / 2 : r.xMax();
+    float caretTop = top, caretHeight = emptyHeight;
     for (const LaidOutLine& line : lay.lines) {
         float baseline = lineTop - line.ascent;
         float bottom = lineTop - line.height;
         // Truncate: a line that does not fit inside the rect is not drawn.
         if (vOverflow_ == VerticalWrapMode::Truncate && &line != &lay.lines.front() && bottom < r.y - 0.5f) break;
         float left = column == 0 ? r.x : column == 1 ? r.x + (r.width - line.width) / 2 : r.xMax() - line.width;
+        caretX = left + line.width;
+        caretTop = lineTop;
+        caretHeight = line.height;
         for (const LaidOutRun& run : line.runs) {
             DrawCommand cmd = baseCommand(DrawKind::Text, ctx);
             // A run's colour is the label's or its markup's; the tint and fading apply to all.
@@ -102,6 +111,17 @@ void Text::populate(const DrawContext& ctx, std::vector<DrawCommand>& out) const
             out.push_back(std::move(cmd));
         }
         lineTop = bottom;
+    }
+    if (caret_) {
+        DrawCommand cmd = baseCommand(DrawKind::FilledRect, ctx);
+        if (cmd.color.a <= 0) return;
+        // Two canvas pixels wide, the line's height less a little air above and below.
+        const float inset = caretHeight * 0.1f;
+        cmd.rect = {q.pivot.x + caretX * q.scale.x, q.pivot.y + (caretTop - caretHeight + inset) * q.scale.y, 2 * q.scale.x,
+                    (caretHeight - 2 * inset) * q.scale.y};
+        cmd.rotation = q.rotation;
+        cmd.pivot = q.pivot;
+        out.push_back(std::move(cmd));
     }
 }
 

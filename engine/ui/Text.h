@@ -42,6 +42,10 @@ public:
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float s) { lineSpacing_ = s; }
 
+    // A text input's caret: a thin bar after the last character, in the label's colour.
+    bool caretVisible() const { return caret_; }
+    void setCaretVisible(bool on) { caret_ = on; }
+
     // The lines at the rect's current width (laid out on demand and cached).
     const TextLayout& layout() const;
     int lineCount() const { return layout().lineCount(); }
@@ -65,6 +69,7 @@ private:
     HorizontalWrapMode hOverflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode vOverflow_ = VerticalWrapMode::Truncate;
     float lineSpacing_ = 1;
+    bool caret_ = false;
 
     struct Cache {
         std::string text;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // Inside the namespace: engine::ui::Image, not the renderer's picture type.
 namespace engine::ui {
 
@@ -260,6 +262,29 @@ TEST(InputField, NumbersOnly) {
     w.tap({540, 960});
     w.type("-12a3-");
     EXPECT_EQ(rig.field->text(), "-123");
+}
+
+TEST(InputField, AFocusedFieldShowsABlinkingCaretAfterItsText) {
+    UiWorld w;
+    FieldRig rig(w);
+    auto caret = [&]() -> std::optional<DrawCommand> {
+        for (auto& c : w.draw())
+            if (c.kind == DrawKind::FilledRect && c.source == "text") return c;
+        return std::nullopt;
+    };
+    EXPECT_FALSE(caret()) << "no caret before the field is focused";
+    w.tap({540, 960});
+    ASSERT_TRUE(caret());
+    EXPECT_NEAR(caret()->rect.x, 250, 0.01f) << "at the start of an empty field";
+    w.type("你好");
+    ASSERT_TRUE(caret());
+    EXPECT_NEAR(caret()->rect.x, 250 + 2 * 32, 0.01f) << "after two characters of 32 px";
+    w.frames(30);
+    EXPECT_FALSE(caret()) << "half a second later it is dark";
+    w.frames(30);
+    EXPECT_TRUE(caret());
+    w.key("Return");
+    EXPECT_FALSE(caret());
 }
 
 } // namespace engine::ui
