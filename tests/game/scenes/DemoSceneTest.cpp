@@ -164,14 +164,15 @@ TEST(DemoScene, TheCellUnderTheDraggedBedLightsUpUntilItIsDropped) {
     auto* tile = s.find("Grid/Cell 2,2")->getComponentInChildren<engine::SpriteRenderer>();
     ASSERT_NE(tile, nullptr);
     engine::Color before = tile->color();
+    auto* corner = s.find("Grid/Cell 0,0")->getComponentInChildren<engine::SpriteRenderer>();
+    engine::Color cornerBefore = corner->color();
     game.press(*game.worldToScreen(game::demo::kPieceStart));
     game.move(*game.worldToScreen(game::demo::cellCentre(2, 2)));
     EXPECT_NE(tile->color(), before) << "highlighted while the bed is over it";
     game.move(*game.worldToScreen(game::demo::cellCentre(0, 0)));
     EXPECT_EQ(tile->color(), before) << "back to its own colour once the bed moves on";
     game.release(*game.worldToScreen(game::demo::cellCentre(0, 0)));
-    EXPECT_EQ(s.find("Grid/Cell 0,0")->getComponentInChildren<engine::SpriteRenderer>()->color(),
-              (engine::Color::rgba8(244, 226, 196)));
+    EXPECT_EQ(corner->color(), cornerBefore) << "the drop cell shows its own colour (art or placeholder) again";
 }
 
 TEST(DemoScene, TheSameScriptGivesTheSameRunFrameForFrame) {
