@@ -7,6 +7,7 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Input.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -43,6 +44,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     SceneManager& scenes() { return scenes_; }
     Platform& platform() { return *platform_; }
+    Layers& layers() { return layers_; }
 
     template <class T, class... Args>
     T& addModule(Args&&... args) {
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<Platform> platform_;
     Random random_;
     Input input_;
+    Layers layers_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     SceneManager scenes_;

@@ -1,4 +1,5 @@
 #include "engine/core/Input.h"
+#include "engine/core/Layers.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +67,15 @@ TEST(Input, KnownKeyNames) {
     EXPECT_TRUE(isKnownKeyName("A"));
     EXPECT_FALSE(isKnownKeyName("escape"));
     EXPECT_FALSE(isKnownKeyName(""));
+}
+
+TEST(Layers, BuiltInAndGameNamesMapBothWays) {
+    Layers layers;
+    EXPECT_EQ(layers.nameToLayer("UI"), 5);
+    EXPECT_TRUE(layers.define(7, "wallpaper"));
+    EXPECT_FALSE(layers.define(32, "nowhere"));
+    EXPECT_EQ(layers.nameToLayer("wallpaper"), 7);
+    EXPECT_EQ(layers.layerToName(7), "wallpaper");
+    EXPECT_EQ(layers.nameToLayer("furniture"), -1);
+    EXPECT_EQ(layers.mask("UI", "wallpaper", "furniture"), (1u << 5) | (1u << 7));
 }
