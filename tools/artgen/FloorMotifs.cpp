@@ -100,7 +100,7 @@ void sofa(Ctx& c) {
     }
     for (int i = n - 1; i >= 0; --i) {
         float a0 = pad + armW + span * i;
-        cushion(c, a0 + 0.15f, a0 + span - 0.15f, pad + 0.55f, pad + 0.85f, seat, seat + 0.55f, lighten(c.accent, 0.35f));
+        cushion(c, a0 + 0.15f, a0 + span - 0.15f, pad + 0.55f, pad + 0.85f, seat, seat + 0.55f, mix(palette::paper, c.accent, 0.35f));
     }
     cushion(c, pad, pad + armW, pad + 0.4f, B - pad, 0, seat + 0.3f, darken(c.main, 0.04f));  // near arm
 }
@@ -904,19 +904,25 @@ void litterBox(Ctx& c) {
         c.box(pad, pad + rim, pad, B - pad, 0, wall, col, c.px(0.05f));
         c.box(pad, A - pad, B - pad - rim, B - pad, 0, wall, col, c.px(0.05f));
         if (covered) {
+            // A dome over the whole tray with a round door at the front: every covered box is a little cat house.
             Vec base = c.f.at(A * 0.5f, B * 0.5f, wall);
-            float rx = c.px(game::iso::floorFootprintWidth(c.r.width, c.r.height) * 0.42f);
-            float ry = c.px(c.top - wall) * 0.95f;
-            Shape hood = shapes::intersect(shapes::ellipse(base, {rx, ry}), shapes::rect({base.x - rx, base.y - ry, 2 * rx, ry}));
-            c.sticker(hood, lighten(col, 0.08f), 0.3f);
-            Shape door = shapes::intersect(shapes::ellipse(base + Vec{rx * 0.2f, 0}, {rx * 0.32f, ry * 0.55f}),
-                                           shapes::rect({base.x - rx, base.y - ry, 2 * rx, ry}));
+            float rx = c.px((std::min(A, B) * 0.5f - pad) * game::iso::kStepX * std::sqrt(2.0f));
+            float ryBase = rx * (game::iso::kStepY / game::iso::kStepX);
+            float dome = c.px(c.top - wall) * 0.92f;
+            Shape above = shapes::rect({base.x - rx - 2, base.y - dome - 2, 2 * rx + 4, dome + 2});
+            Shape hood = shapes::unite(shapes::ellipse(base, {rx, ryBase}), shapes::intersect(shapes::ellipse(base, {rx, dome}), above));
+            Color hc = lighten(col, 0.08f);
+            c.sticker(hood, hc, 0.3f);
+            Vec doorAt = base + Vec{rx * 0.22f, ryBase * 0.55f};
+            Shape door = shapes::intersect(shapes::ellipse(doorAt, {rx * 0.3f, dome * 0.62f}),
+                                           shapes::rect({doorAt.x - rx, doorAt.y - dome, 2 * rx, dome}));
             c.p.fill(door, darken(col, 0.45f));
-            // Ears on top: every litter box is a little cat house.
-            for (float s : {-1.0f, 1.0f}) {
-                Vec e = base + Vec{s * rx * 0.45f, -ry * 0.85f};
-                Shape ear = shapes::polygon({e + Vec{-rx * 0.14f, rx * 0.06f}, e + Vec{s * rx * 0.04f, -rx * 0.2f}, e + Vec{rx * 0.14f, rx * 0.06f}}, 2);
-                c.sticker(ear, lighten(col, 0.08f), 0);
+            c.p.stroke(door, c.inkW * 0.8f, inkFor(col));
+            for (float sd : {-1.0f, 1.0f}) {
+                Vec e = base + Vec{sd * rx * 0.42f, -dome * 0.86f};
+                Shape ear = shapes::polygon({e + Vec{-rx * 0.16f, rx * 0.08f}, e + Vec{sd * rx * 0.05f, -rx * 0.22f},
+                                             e + Vec{rx * 0.16f, rx * 0.08f}}, 2);
+                c.sticker(ear, hc, 0);
             }
         }
         c.p.fill(pawShape({c.f.at(pad + 0.1f, B * 0.5f, wall * 0.5f).x - c.px(0.14f), c.f.at(pad, B * 0.5f, wall * 0.5f).y - c.px(0.14f),

@@ -11,12 +11,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-Shape wallPoly(const Ctx& c, std::initializer_list<std::pair<float, float>> uv, float d, float round = 0) {
-    std::vector<Vec> pts;
-    for (auto [u, v] : uv) pts.push_back(c.w.at(u, v, d));
-    return shapes::polygon(std::move(pts), round);
-}
-
 Shape wallEllipse(const Ctx& c, float cu, float cv, float ru, float rv, float d) {
     std::vector<Vec> pts;
     for (int i = 0; i < 40; ++i) {
@@ -97,14 +91,29 @@ void window(Ctx& c) {
         if (frame == cc) cc = lighten(c.accent, 0.15f);
         float cw = (u1 - u0) * 0.22f;
         for (int side = 0; side < 2; ++side) {
-            float ua = side == 0 ? u0 + 0.05f : u1 - 0.05f, ub = side == 0 ? u0 + 0.05f + cw : u1 - 0.05f - cw;
-            Shape drape = wallPoly(c, {{ua, v0 + 0.05f}, {ub, v0 + 0.05f}, {ua + (ub - ua) * 0.35f, v0 + (v1 - v0) * 0.62f},
-                                       {ub - (ub - ua) * 0.1f, v1 - 0.05f}, {ua, v1 - 0.05f}},
-                                   depth + 0.05f, 2);
+            // Each drape hangs from the top, is tied back at two thirds and flares out again at the sill.
+            float outer = side == 0 ? u0 + 0.05f : u1 - 0.05f, dir = side == 0 ? 1.0f : -1.0f;
+            float vt = v0 + (v1 - v0) * 0.62f;
+            std::vector<Vec> pts;
+            auto at = [&](float across, float v) { return c.w.at(outer + dir * across, v, depth + 0.05f); };
+            pts.push_back(at(0, v0 + 0.05f));
+            for (int i = 0; i <= 8; ++i) {
+                float t = float(i) / 8;
+                pts.push_back(at(cw * (1.0f - 0.6f * t * t), v0 + 0.05f + (vt - v0 - 0.05f) * t));
+            }
+            for (int i = 1; i <= 6; ++i) {
+                float t = float(i) / 6;
+                pts.push_back(at(cw * (0.4f + 0.25f * t), vt + (v1 - 0.05f - vt) * t));
+            }
+            pts.push_back(at(0, v1 - 0.05f));
+            Shape drape = shapes::polygon(std::move(pts), 1.5f);
             c.sticker(drape, cc, 0.2f);
-            c.p.fill(shapes::circle(c.w.at(ua + (ub - ua) * 0.4f, v0 + (v1 - v0) * 0.62f, depth + 0.06f), c.px(0.06f)), palette::lemon);
+            for (float f : {0.3f, 0.6f})
+                c.p.fill(shapes::intersect(drape, shapes::line(at(cw * f, v0 + 0.1f), at(cw * f * 0.6f, vt), c.inkW * 0.6f)),
+                         darken(cc, 0.12f));
+            c.p.fill(shapes::circle(at(cw * 0.42f, vt), c.px(0.06f)), palette::lemon);
         }
-        c.sticker(wallRect(c, u0, u1, v0 - 0.02f, v0 + std::min(0.35f, H * 0.1f), depth + 0.06f, 2), cc, 0.2f);
+        if (kind == Opening::Rect) c.sticker(wallRect(c, u0, u1, v0 - 0.02f, v0 + std::min(0.35f, H * 0.1f), depth + 0.06f, 2), cc, 0.2f);
     }
     if (c.has("雪") || c.has("圣诞"))
         for (int i = 0; i < 6; ++i)
