@@ -98,11 +98,13 @@ constexpr float wallFootprintWidth(int width) { return float(width) * kStepX; }
 constexpr float wallFootprintHeight(int width, int height) { return float(width + 2 * height) * kStepY; }
 
 // The room of one storey: a square floor of kRoomCells x kRoomCells cells and two walls kRoomCells
-// columns wide and kRoomWallRows rows high. 7 cells make a floor 10.08 units wide, which fits the
-// 10.8-unit-wide portrait screen at the reference density. Wallpapers are drawn to fill one wall (the
-// right wall shows the same picture mirrored) and floorboards to fill the floor diamond.
-constexpr int kRoomCells = 7;
-constexpr int kRoomWallRows = 5;
+// columns wide and kRoomWallRows rows high: each storey has three 8 x 8 grids (floor, left wall,
+// right wall), and the cats choose their places among those 3 x 64 cells. The floor is 11.52 units
+// wide, framed by the house camera's start size of 14 (15.75 units across the portrait screen).
+// Wallpapers are drawn to fill one wall (the right wall shows the same picture mirrored) and
+// floorboards to fill the floor diamond.
+constexpr int kRoomCells = 8;
+constexpr int kRoomWallRows = 8;
 
 // The same extents in pixels of art drawn at `pixelsPerUnit`, rounded to whole pixels.
 inline int toPixels(float units, float pixelsPerUnit = kPixelsPerUnit) {
