@@ -59,7 +59,9 @@ void drawCarpet(Ctx& c) {
         if (c.has("头尖")) col = palette::lavender;
         if (c.has("曲奇")) col = Color::rgb(0xD9A45F);
         if (c.has("便影")) col = palette::stone;
-        col = hueShift(col, float(c.r.key.back() - '1') * 8.0f);
+        // The six of a family differ a little in shade, never in hue: they stay recognisably one kind.
+        float shade = (float(c.r.key.back() - '1') - 2.5f) * 0.05f;
+        col = shade >= 0 ? lighten(col, shade) : darken(col, -shade);
         Vec centre = c.f.at(A * 0.5f, B * 0.5f, 0);
         float rx = c.px(game::iso::floorFootprintWidth(c.r.width, c.r.height) * 0.4f), ry = rx * 0.56f;
         c.p.softShadow(shapes::ellipse(centre, {rx, ry}), {0, 4}, 10, palette::shadow);
