@@ -2,6 +2,8 @@
 // deterministic: what it draws depends only on the names and data it is given.
 #pragma once
 
+#include <string>
+
 #include "AssetWriter.h"
 
 namespace artgen {
@@ -12,6 +14,10 @@ void drawInterfaceArt(AssetWriter& out);
 void drawSceneArt(AssetWriter& out);
 // Cat placeholders in several coats: Images/cats.
 void drawCatArt(AssetWriter& out);
+// The density of the cat pictures (drawn finer than furniture, shown smaller).
+extern const float kCatPixelsPerUnit;
+// One cat placeholder ("orange", "grey", "black", "white", "calico", "siamese"; unknown: orange).
+Canvas catPicture(const std::string& coat, Pivot* pivot);
 // Sound effects (Sounds/...) and the background-music loop (Music/...).
 void synthesiseSounds(AssetWriter& out);
 

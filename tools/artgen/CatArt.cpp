@@ -8,6 +8,9 @@
 #include "Palette.h"
 
 namespace artgen {
+
+const float kCatPixelsPerUnit = 150.0f;
+
 namespace {
 
 struct Coat {
@@ -26,7 +29,7 @@ const Coat kCoats[] = {
     {"siamese", Color::rgb(0xF4E6D0), Color::rgb(0xFFF6E8), Color::rgb(0x7A5A48), Coat::Points, Color::rgb(0x5EA8E6)},
 };
 
-void drawCat(AssetWriter& out, const Coat& coat) {
+Canvas drawCat(const Coat& coat, Pivot* pivot) {
     const int w = 256, h = 288;
     Canvas c(w, h);
     Painter p(c);
@@ -106,13 +109,26 @@ void drawCat(AssetWriter& out, const Coat& coat) {
         p.fill(shapes::line({76, 130 + dy}, {40, 124 + dy * 2.5f}, 2), whisker);
         p.fill(shapes::line({180, 130 + dy}, {216, 124 + dy * 2.5f}, 2), whisker);
     }
-    out.picture(std::string("Images/cats/cat_") + coat.name, c, {0.5f, 1.0f - 266.0f / h});
+    if (pivot) *pivot = {0.5f, 1.0f - 266.0f / h};
+    return c;
 }
 
 } // namespace
 
 void drawCatArt(AssetWriter& out) {
-    for (auto& coat : kCoats) drawCat(out, coat);
+    for (auto& coat : kCoats) {
+        Pivot pivot;
+        Canvas c = drawCat(coat, &pivot);
+        // Drawn large for detail; at 150 px per unit a sitting cat stands about 1.9 units tall, a little
+        // under a chair's back, which is how big the house shows its cats.
+        out.picture(std::string("Images/cats/cat_") + coat.name, c, pivot, kCatPixelsPerUnit);
+    }
+}
+
+Canvas catPicture(const std::string& coat, Pivot* pivot) {
+    for (auto& k : kCoats)
+        if (coat == k.name) return drawCat(k, pivot);
+    return drawCat(kCoats[0], pivot);
 }
 
 } // namespace artgen

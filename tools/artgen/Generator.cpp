@@ -7,6 +7,7 @@
 #include "ContactSheet.h"
 #include "FileWriters.h"
 #include "FurnitureCatalogue.h"
+#include "RoomPreview.h"
 
 namespace artgen {
 
@@ -37,6 +38,13 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
     if (!options.preview.empty()) {
         std::string error;
         if (!writeContactSheet(out.thumbnails(), options.preview, &error)) {
+            log << "artgen: " << error << "\n";
+            ok = false;
+        }
+    }
+    if (!options.roomPreview.empty()) {
+        std::string error;
+        if (!writeRoomPreview(options.roomPreview, &error)) {
             log << "artgen: " << error << "\n";
             ok = false;
         }

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     app.add_option("--catalogue", options.catalogue, "the furniture catalogue (JSON)");
     app.add_option("--contact-sheet", options.contactSheet, "also render all furniture pictures onto this PNG");
     app.add_option("--preview", options.preview, "render every picture of this run onto this PNG");
+    app.add_option("--room-preview", options.roomPreview, "render a sample storey onto this PNG");
     app.add_option("--stamp", options.stamp, "file written when everything succeeded");
     app.add_option("--only", only, "comma-separated sets: ui,scene,cats,sounds,furniture");
     CLI11_PARSE(app, argc, argv);
