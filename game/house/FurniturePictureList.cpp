@@ -8,6 +8,7 @@ namespace game {
 
 namespace {
 
+using nlohmann::json;
 using nlohmann::ordered_json;
 
 constexpr std::string_view kPng = ".png";
@@ -32,7 +33,8 @@ bool endsWithPng(std::string_view name) {
 
 // Reads the optional size, pivot and density members of a manifest or name-map entry into `r`.
 // Members of the wrong kind are errors: the files are written by our own tools.
-bool readPictureDetails(const ordered_json& entry, FurniturePictureRecord& r, std::string& error) {
+template <class Json>
+bool readPictureDetails(const Json& entry, FurniturePictureRecord& r, std::string& error) {
     auto number = [&](const char* key, auto& out) {
         auto it = entry.find(key);
         if (it == entry.end()) return true;
@@ -40,7 +42,7 @@ bool readPictureDetails(const ordered_json& entry, FurniturePictureRecord& r, st
             error = std::string("\"") + key + "\" is not a number";
             return false;
         }
-        out = it->get<std::remove_reference_t<decltype(out)>>();
+        out = it->template get<std::remove_reference_t<decltype(out)>>();
         return true;
     };
     if (!number("width", r.width) || !number("height", r.height) || !number("pixelsPerUnit", r.pixelsPerUnit))
@@ -50,8 +52,8 @@ bool readPictureDetails(const ordered_json& entry, FurniturePictureRecord& r, st
             error = "\"pivot\" is not a pair of numbers";
             return false;
         }
-        r.pivotX = (*it)[0].get<float>();
-        r.pivotY = (*it)[1].get<float>();
+        r.pivotX = (*it)[0].template get<float>();
+        r.pivotY = (*it)[1].template get<float>();
     }
     if (r.width < 0 || r.height < 0 || !(r.pixelsPerUnit > 0)) {
         error = "a size below 0 or a density that is not above 0";
@@ -90,7 +92,9 @@ readArtManifestFolder(std::string_view manifestJson, std::string_view folder, st
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    ordered_json manifest = ordered_json::parse(manifestJson, nullptr, false);
+    // Order does not matter here (entries are keyed by file), and the sorted form parses the
+    // manifest's thousands of members without the ordered form's linear look-ups.
+    json manifest = json::parse(manifestJson, nullptr, false);
     if (manifest.is_discarded()) return fail("the art manifest is not valid JSON");
     auto pictures = manifest.is_object() ? manifest.find("pictures") : manifest.end();
     if (!manifest.is_object() || pictures == manifest.end() || !pictures->is_object())

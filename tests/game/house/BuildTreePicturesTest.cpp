@@ -4,29 +4,19 @@
 #include "CatalogueFiles.h"
 #include "PictureFixtures.h"
 
+#include "engine/app/EngineModules.h"
 #include "engine/storage/DataFiles.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 using game::PictureManager;
 using game::PictureSource;
 
-namespace {
-std::filesystem::path buildDir() {
-    const char* dir = std::getenv("CATHOUSE_BUILD_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(CATHOUSE_BUILD_DIR_DEFAULT);
-}
-} // namespace
-
 TEST(BuildTreePictures, FolderAndBundleHoldEveryCataloguePictureAsTheSameSprite) {
-    std::filesystem::path build = buildDir();
-    engine::Paths paths;
-    paths.resources = build / "resources";
-    paths.streamingAssets = build / "streaming";
-    if (build.empty() || !engine::files::isFolder(paths.resources / "Images" / "furniture") ||
+    // This build's folders, exactly as the game binary finds them.
+    engine::Paths paths = engine::buildTreeAssetPaths();
+    if (paths.extraResources.empty() || !engine::files::isFolder(paths.extraResources[0] / "Images" / "furniture") ||
         !engine::files::isFile(paths.streamingAssets / "furnitures"))
         GTEST_SKIP() << "this build tree has no furniture art or bundle yet (build cathouse_bundle)";
 
