@@ -254,7 +254,26 @@ Color mainColorFor(Motif m, const FurnitureRequest& r) {
     };
     for (auto& w : words)
         if (has(r, w.word)) return w.color;
+    // Kinds that come in many colours pick theirs from a friendly set by the key, so a shop page of
+    // sofas or rugs is not one colour; the others start from their material.
+    auto pick = [&](std::initializer_list<Color> set) {
+        Rng rng(std::string(r.key) + "#colour");
+        return *(set.begin() + rng.range(0, int(set.size())));
+    };
     Color base;
+    switch (m) {
+    case Motif::Sofa: case Motif::Beanbag:
+        base = pick({palette::coral, palette::sky, palette::mint, palette::lavender, palette::honey, palette::pink});
+        return variant(base, r.variant);
+    case Motif::Bed: base = pick({palette::pink, palette::sky, palette::mint, palette::lavender, palette::lemon}); return variant(base, r.variant);
+    case Motif::Carpet:
+        base = pick({palette::peach, palette::mint, palette::sky, palette::lavender, palette::pink, palette::lemon, palette::apricot});
+        return variant(base, r.variant);
+    case Motif::Cabinet: case Motif::Bookshelf:
+        base = pick({palette::lightWood, palette::wood, Color::rgb(0xF3E3C6), palette::mint, palette::sky});
+        return variant(base, r.variant);
+    default: break;
+    }
     switch (m) {
     case Motif::Bed: base = palette::pink; break;
     case Motif::Sofa: case Motif::Beanbag: base = palette::coral; break;
