@@ -377,20 +377,22 @@ void airConditioner(Ctx& c) {
 
 void bunting(Ctx& c) {
     float W = c.B(), H = c.A();
-    int n = std::max(3, int(W * 1.6f));
-    float v0 = 0.3f;
-    std::vector<Vec> line;
-    for (int i = 0; i <= 20; ++i) {
-        float t = float(i) / 20;
-        line.push_back(c.w.at(0.1f + (W - 0.2f) * t, v0 + std::sin(t * kPi) * H * 0.25f, 0.05f));
-    }
-    c.p.fill(shapes::polyline(line, c.inkW), palette::ink.fade(0.8f));
-    for (int i = 0; i < n; ++i) {
-        float t0 = (i + 0.1f) / n, t1 = (i + 0.9f) / n, tm = (i + 0.5f) / n;
-        auto at = [&](float t, float drop) { return c.w.at(0.1f + (W - 0.2f) * t, v0 + std::sin(t * kPi) * H * 0.25f + drop, 0.05f); };
-        Color col = palette::accents()[size_t(i + c.r.variant) % 12];
-        if (c.has("五彩")) col = palette::accents()[size_t(i * 5) % 12];
-        c.sticker(shapes::polygon({at(t0, 0), at(t1, 0), at(tm, std::min(0.7f, H * 0.4f))}, 1), col, 0);
+    // Tall pieces get several strings of flags, one under the other.
+    int strings = std::clamp(int(H / 1.6f), 1, 4);
+    int n = std::max(3, int(W * 2.0f));
+    for (int s = 0; s < strings; ++s) {
+        float v0 = 0.3f + (H - 0.6f) * s / strings;
+        float sag = std::min(0.5f, H / strings * 0.3f);
+        auto at = [&](float t, float drop) { return c.w.at(0.1f + (W - 0.2f) * t, v0 + std::sin(t * kPi) * sag + drop, 0.05f); };
+        std::vector<Vec> line;
+        for (int i = 0; i <= 20; ++i) line.push_back(at(float(i) / 20, 0));
+        c.p.fill(shapes::polyline(line, c.inkW), palette::ink.fade(0.8f));
+        for (int i = 0; i < n; ++i) {
+            float t0 = (i + 0.1f) / n, t1 = (i + 0.9f) / n, tm = (i + 0.5f) / n;
+            Color col = palette::accents()[size_t(i + s * 3 + c.r.variant) % 12];
+            if (c.has("五彩")) col = palette::accents()[size_t(i * 5 + s) % 12];
+            c.sticker(shapes::polygon({at(t0, 0), at(t1, 0), at(tm, std::min(0.7f, H / strings * 0.45f))}, 1), col, 0);
+        }
     }
 }
 
