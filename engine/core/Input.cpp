@@ -49,9 +49,14 @@ void Input::pushText(const std::string& utf8) {
     queue_.push_back(e);
 }
 
+void Input::pushSecondaryButton(bool down) {
+    queue_.push_back(makeEvent<Event>(down ? Event::SecondaryDown : Event::SecondaryUp));
+}
+
 void Input::beginFrame() {
     Vec2 before = pointer_;
     pointerDown_ = pointerUp_ = false;
+    secondaryDown_ = secondaryUp_ = false;
     wheel_ = 0;
     keysDown_.clear();
     keysUp_.clear();
@@ -98,6 +103,14 @@ void Input::beginFrame() {
             if (keysHeld_.erase(e.text)) keysUp_.insert(e.text);
             break;
         case Event::Text: text_ += e.text; break;
+        case Event::SecondaryDown:
+            secondaryDown_ = true;
+            secondaryHeld_ = true;
+            break;
+        case Event::SecondaryUp:
+            if (secondaryHeld_ || secondaryDown_) secondaryUp_ = true;
+            secondaryHeld_ = false;
+            break;
         }
     }
     queue_.clear();

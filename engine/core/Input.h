@@ -41,6 +41,8 @@ public:
     void pushWheel(float amount);
     void pushKey(const std::string& name, bool down);
     void pushText(const std::string& utf8);
+    // The secondary (right) mouse button; touch screens have none.
+    void pushSecondaryButton(bool down);
 
     // Applies the queued events; called by the engine at the start of each frame.
     void beginFrame();
@@ -51,6 +53,10 @@ public:
     bool pointerDown() const { return pointerDown_; }
     bool pointerHeld() const { return pointerHeld_; }
     bool pointerUp() const { return pointerUp_; }
+    // The secondary button, with the same per-frame rules as the pointer.
+    bool secondaryDown() const { return secondaryDown_; }
+    bool secondaryHeld() const { return secondaryHeld_; }
+    bool secondaryUp() const { return secondaryUp_; }
 
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -64,7 +70,8 @@ public:
 
 private:
     struct Event {
-        enum Kind { PointerDown, PointerMove, PointerUp, Touch, Wheel, KeyDown, KeyUp, Text } kind = PointerDown;
+        enum Kind { PointerDown, PointerMove, PointerUp, Touch, Wheel, KeyDown, KeyUp, Text, SecondaryDown, SecondaryUp } kind =
+            PointerDown;
         Vec2 position;
         int finger = 0;
         TouchPhase phase = TouchPhase::Began;
@@ -76,6 +83,7 @@ private:
     Vec2 pointer_;
     Vec2 pointerDelta_;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    bool secondaryDown_ = false, secondaryHeld_ = false, secondaryUp_ = false;
     std::vector<Touch> touches_;
     float wheel_ = 0;
     std::set<std::string> keysHeld_, keysDown_, keysUp_;

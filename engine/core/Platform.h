@@ -15,6 +15,13 @@ public:
     virtual bool isMobile() const { return false; }
     // Returns false when the link could not be handed to a browser.
     virtual bool openURL(const std::string& url) = 0;
+    // Shows or hides the system's mouse pointer (a game drawing its own cursor hides it).
+    // Platforms without a pointer ignore it.
+    virtual void setCursorVisible(bool visible) { cursorVisible_ = visible; }
+    bool cursorVisible() const { return cursorVisible_; }
+
+private:
+    bool cursorVisible_ = true;
 };
 
 // Remembers the links it was asked to open instead of opening them.
