@@ -21,6 +21,15 @@ std::unique_ptr<GameObject> GameObject::createTemplate(std::string name) {
     return std::unique_ptr<GameObject>(new GameObject(std::move(name)));
 }
 
+GameObject* GameObject::createChild(std::string name) {
+    if (scene_) return scene_->createGameObject(std::move(name), this);
+    auto child = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = child.get();
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    return raw;
+}
+
 void GameObject::setLayer(int layer) {
     ENGINE_ASSERT(layer >= 0 && layer < 32, "layers are numbered 0..31");
     layer_ = layer;

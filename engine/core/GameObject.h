@@ -23,6 +23,9 @@ class GameObject final : public Object {
 public:
     // A template object outside every scene.
     static std::unique_ptr<GameObject> createTemplate(std::string name);
+    // A new child of this object: part of a template for a template (its components are never
+    // awoken), else an object of this object's scene, as Scene::createGameObject makes it.
+    GameObject* createChild(std::string name);
 
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
