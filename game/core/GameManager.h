@@ -1,0 +1,195 @@
+// The hub of the house scene, on the main camera's object: the references through which the
+// house's components reach each other, the inventory, the interaction mode `state`, the frame
+// loop (clock and frame-rate labels, the back key, the cursor size, tap selection in decoration
+// mode) and the delivery-box and phone panel switches. It takes part in saving.
+//
+// Start-up (Start): 60 frames per second, `version` from the application, the resolution label,
+// the cursor scale (0.82 on a desktop; screen h / w / 1920 x 1080 x 0.8 on a phone), the house
+// rebuilt from the save once the furniture pictures are there (at once on a desktop), the
+// fish-coin label, and either the house (skipTutorial) or the tutorial dialogue shown.
+//
+// The frame loop (Update), in order:
+//   1. timeText shows the device's local time, "MM-dd HH:mm:ss"
+//   2. Escape (the back key) went down: the application quits
+//   3. every 20th frame textFPS shows "FPS: " + 1 / (unscaled frame time), rounded half to even;
+//      a frame of no duration leaves the label as it is (time scale 0 never divides by zero)
+//   4. cursor0 keeps its size on screen: scale cursor0Scale / orthographic size x 14
+//   5. a selected piece carries the floating buttons 30 px above it
+//   6..8 in decoration mode ("furniture"), away from the interface, a tap selects:
+//
+//   frame  pointer                          what happens
+//   0      goes down at P                   startPosition = P, nothing else
+//   1..k   held, moves or not               nothing
+//   k+1    goes up at Q, |Q - P|^2 < 1e-10  a tap: the hits under P are ranked (TapSelection.h):
+//                                           a piece on a table, a piece, a carpet -> selectFurniture;
+//                                           else a wallpaper or floorboard slot showing a picture
+//                                           -> the slot is selected; else nothing
+//   k+1    goes up anywhere else            a drag: nothing is selected
+//
+// Components of the house that are written later (the decoration panel, the delivery box, the
+// phone, the camera drag, the timers, drag-and-drop) are reached through the hooks below; each
+// is empty until its component is wired, and every use checks.
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/core/IDataPersistence.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+} // namespace engine
+namespace engine::physics {
+class Collider2D;
+}
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+} // namespace engine::ui
+
+namespace game {
+
+class DataPersistenceManager;
+class DragObject;
+class FurnitureManager;
+class LightManager;
+class PictureManager;
+class floorGrid;
+class furnitureSize;
+struct Item;
+
+class GameManager : public engine::Component, public IDataPersistence {
+    ENGINE_COMPONENT(GameManager)
+public:
+    // --- links to other components (scene settings)
+    engine::Ref<DataPersistenceManager> dataPersistenceManager;
+    engine::Ref<FurnitureManager> fm;
+    engine::Ref<PictureManager> pictureManager;
+    engine::Ref<LightManager> lightManager;
+    engine::Ref<floorGrid> m_floorGrid;
+    // The tutorial dialogue: its component's object and dialogUIGO are hidden with skipTutorial.
+    engine::Ref<engine::Component> dialogUI;
+    engine::Ref<engine::GameObject> dialogUIGO;
+    // The copy made under each lamp piece's light anchor (a Light2D object).
+    std::shared_ptr<engine::GameObject> lightTemplate;
+
+    // --- selection state shared with drag-and-drop
+    engine::Ref<DragObject> dragObject;
+    engine::Ref<furnitureSize> chosenFurnitureSize;
+    engine::Ref<engine::SpriteRenderer> SelectedWallpaper;
+
+    // --- widgets and animators (scene settings)
+    engine::Ref<engine::ui::Text> timeText, textFPS, textResolution, textXiaoyugan;
+    engine::Ref<engine::GameObject> cursor0;  // the selection cursor; keeps its size under zoom
+    engine::Ref<engine::GameObject> cursor;   // the placement cursor around the selected piece
+    engine::Ref<engine::GameObject> cursor1, cursorImage;
+    engine::Ref<engine::Animator> furnitureFloatUI; // floating buttons: "appear"/"disappear", states "finish"/"out"
+    engine::Ref<engine::ui::Button> furnitureFlipButton;
+    engine::Ref<engine::Animator> BoxAni;
+    engine::Ref<engine::GameObject> phone, mainGame, mainUIGO, mainUI;
+
+    // --- values
+    std::string state = "normal";
+    std::optional<std::string> version;
+    bool skipTutorial = false;
+    int32_t xiaoyugan = 0;
+    float stamina = 50;
+    std::vector<std::string> itemsData; // the inventory: names ...
+    std::vector<int32_t> itemsNum;      // ... and counts, parallel
+    std::vector<std::string> goodsData;
+    std::vector<engine::Ref<engine::GameObject>> goodsButton, goodsButtonFurniture, goodsButtonFood;
+    bool ishouseDIYAppear = false, isQuestAppear = false, isBoxAppear = false;
+    bool m_furnitureFloatUIAppearFinished = false, isFurnitureFlit = false;
+    float cursor0Scale = 0;
+    int32_t count = 0;
+    engine::Vec3 startPosition{};
+    engine::Vec3 tempPosition{}, tempScale{}, tempCursorScale{};
+    static inline int uiLayer = 0;              // number of the layer "UI"; 0: not looked up yet
+    static inline bool wallpaperSelected = false; // a slot is selected instead of a piece
+    std::string fpsPrefix = "FPS: ";
+
+    // --- hooks to components written later; empty until wired
+    std::function<void()> reloadFurnitureButtons;        // the decoration panel rebuilds its buttons
+    std::function<void()> reloadBoxItems;                // the delivery box reloads its items
+    std::function<void(bool)> setCameraDragging;         // the camera drag on this object
+    std::function<void()> resetPhoneHome;                // the phone back to its home page
+    std::function<bool()> phoneSettingsOpen;             // the phone's settings page is open
+    std::function<void(engine::physics::Collider2D&)> onSelectFurniture; // select a placed piece
+    std::function<void()> onFurnitureFlitCancel;         // undo a mirror the check rejected
+    std::function<void()> onHouseDIYDisappear1;          // lower the decoration panel
+    std::function<void(engine::ui::Image&, const std::string&)> setImageHandler; // fit a picture
+    struct TimeLink {
+        std::function<engine::DateTime()> read;
+        std::function<void(const engine::DateTime&)> write;
+        explicit operator bool() const { return read && write; }
+    };
+    TimeLink chanshiTimer;  // the litter timer's start time
+    TimeLink shoppingTimer; // the shop timer's last refresh
+
+    // --- lifecycle
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void remapRefs(const engine::RefRemap& map) override;
+
+    void LoadData(GameData& data) override;
+    void SaveData(GameData& data) override;
+
+    // --- panels
+    void BoxAppear();
+    void boxDisappear();
+    void phoneOpen();
+    void phoneClose();
+
+    // --- codes entered on the phone
+    void testData();
+    void clearData();
+
+    bool IsPointerOverUIObject();
+
+    // --- inventory (GameManagerInventory.cpp)
+    std::string returnItemName(std::string_view name) const;
+    bool recieveItem(const std::string& name, int32_t num);
+    void recieveItemBackground(const std::string& name, int32_t num);
+    void loseItemBackground(const std::string& name, int32_t num);
+    // The count of `name` in the inventory (after canonical naming), 0 when absent.
+    int32_t itemCount(std::string_view name) const;
+    void loadUIImage(engine::ui::Image& image, const std::string& name);
+    void loadGoods();
+    void setImage(engine::ui::Image& image, const std::string& name);
+
+    // --- operations of drag-and-drop and the decoration panel, forwarded to their hooks
+    void selectFurniture(engine::physics::Collider2D& hit);
+    void furnitureFlitCancel();
+    void houseDIYDisappear1();
+
+    // The tap selection of decoration mode at screen point `screen` (frame loop step 8).
+    void tapSelect(engine::Vec2 screen);
+
+    // How many times the frame-rate label was written (tests read it).
+    int fpsUpdates() const { return fpsUpdates_; }
+
+private:
+    void updateClockLabel();
+    void updateFpsLabel();
+    void updateCursorScale();
+    void placeFloatUiOverSelection();
+    void showXiaoyugan();
+    void rebuildHouse();
+    // Adds to the inventory; true when a new entry was made or fish coins were added.
+    bool addToInventory(const std::string& name, int32_t num, bool refresh);
+    int fpsUpdates_ = 0;
+};
+
+} // namespace game
