@@ -40,6 +40,14 @@ void PictureManager::Awake() {
         return;
     }
     size_t count = listFolder();
+    if (count == 0) {
+        // A build whose folder is empty (the art was not made, or the folder was not shipped)
+        // may still have the bundle; rebuilding the house from no pictures helps nobody.
+        log().warning("PictureManager: the resource folder " + std::string(kFolder) +
+                      " holds no furniture pictures; trying the asset bundle " + std::string(kBundleName));
+        LoadAssetBundle(kBundleName);
+        return;
+    }
     log().info("PictureManager: " + std::to_string(count) + " furniture pictures from the resource folder " +
                std::string(kFolder));
     becomeReady();

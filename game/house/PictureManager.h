@@ -18,7 +18,8 @@
 //   1..k    worker reads the zip           bundleProgress() 0 .. <1
 //   k+1     hand-over in the storage module's preUpdate: sprites listed, picturesReady() true,
 //           whenReady callbacks run (the furniture manager rebuilds the house), progress 1
-// A bundle that cannot be loaded logs the line "Failed to load AssetBundle from file: <path>"
+// A folder without pictures makes the store try the bundle instead. A bundle that cannot be
+// loaded logs the line "Failed to load AssetBundle from file: <path>"
 // (or, for a streaming path that is a URL, "Failed to load AssetBundle: <error> - URL: <path>"),
 // then the store falls back to the resource folder. Only when that holds no pictures either does
 // the store stay empty, never ready, with bundleFailed() true: the house must then not be rebuilt,
@@ -85,7 +86,7 @@ public:
     // Chooses the source before Awake (scene builders, tests). Without it the setting and the
     // platform decide.
     void setSource(PictureSource source) { requestedSource_ = source; }
-    // The source in use: the one chosen in Awake, or Folder after a failed bundle fell back.
+    // The source in use: the one chosen in Awake, or the one it fell back to.
     PictureSource source() const { return source_; }
 
     // True once the sprites are listed (the folder in Awake; the bundle at its hand-over, or the

@@ -278,6 +278,20 @@ TEST(PictureStore, WithNeitherBundleNorFolderTheStoreStaysEmptyAndNeverReady) {
     EXPECT_TRUE(game->logged(engine::LogLevel::Error, "PictureManager: no furniture pictures"));
 }
 
+TEST(PictureStore, AnEmptyFolderMakesTheStoreTryTheBundle) {
+    AssetFolders folders;
+    folders.writeFolderPictures();
+    folders.packBundle();
+    std::filesystem::remove_all(folders.pictureFolder());
+    auto game = picture_test::makeGame(folders.paths());
+    PictureManager& store = picture_test::loadStore(*game, PictureSource::Folder);
+    EXPECT_FALSE(store.picturesReady());
+    EXPECT_TRUE(game->logged(engine::LogLevel::Warning, "holds no furniture pictures; trying the asset bundle"));
+    ASSERT_TRUE(picture_test::stepUntilReady(*game, store));
+    EXPECT_EQ(store.source(), PictureSource::Bundle);
+    EXPECT_EQ(namesOf(store), fixtureNames());
+}
+
 TEST(PictureStore, AStreamingPathThatIsAUrlLogsTheRequestsErrorAndTheUrl) {
     AssetFolders folders;
     folders.writeFolderPictures();
