@@ -10,6 +10,8 @@ namespace artgen {
 
 // Panels, buttons, tabs, icons, bars, cursors: Images/ui, Images/icons, Images/cursor.
 void drawInterfaceArt(AssetWriter& out);
+// One icon per furniture sub-type: Images/icons/category/<type1>.
+void drawCategoryIcons(AssetWriter& out);
 // The demo scene: floor cells, a cat bed, a lamp and its glow, the background pattern: Images/scene.
 void drawSceneArt(AssetWriter& out);
 // Cat placeholders in several coats: Images/cats.

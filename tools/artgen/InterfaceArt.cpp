@@ -263,6 +263,7 @@ void drawInterfaceArt(AssetWriter& out) {
     ribbon(out);
     cursors(out);
     icons(out);
+    drawCategoryIcons(out);
 }
 
 } // namespace artgen
