@@ -1,0 +1,82 @@
+#include "game/house/view/CameraDrag.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h" // ScrollRect.h needs it first
+#include "engine/ui/ScrollRect.h"   // smoothDamp
+#include "game/house/view/HouseViewLinks.h"
+#include "game/phone/ScrollRectDragChecker.h"
+
+#include <algorithm>
+
+namespace game {
+
+void CameraDrag::addPauseCondition(std::function<bool()> condition) {
+    if (condition) pauseConditions_.push_back(std::move(condition));
+}
+
+void CameraDrag::Start() { targetPosition = transform().position(); }
+
+// Switched off and on again (the cleaning game does): start from where the camera is.
+void CameraDrag::OnEnable() {
+    targetPosition = transform().position();
+    velocity = {};
+    stroke_ = false;
+}
+
+void CameraDrag::remapRefs(const engine::RefRemap& map) {
+    map.apply(scrollRectDragChecker);
+    map.apply(scrollRectDragChecker1);
+}
+
+bool CameraDrag::isPaused() const {
+    if (house_view::decorationHoldsPointer()) return true;
+    for (const auto& watcher : {scrollRectDragChecker, scrollRectDragChecker1})
+        if (const ScrollRectDragChecker* w = watcher.get(); w && w->isDragging) return true;
+    for (const auto& condition : pauseConditions_)
+        if (condition()) return true;
+    return input().touchCount() >= 2;
+}
+
+void CameraDrag::hold() {
+    targetPosition = transform().position();
+    velocity = {};
+    stroke_ = false;
+}
+
+void CameraDrag::Update() {
+    if (isPaused()) {
+        hold();
+        return;
+    }
+    engine::Input& in = input();
+    if (in.pointerDown()) {
+        // A press on a panel belongs to the panel; the house behind it stays put.
+        stroke_ = !house_view::pointerOverInterface(engine());
+        dragOrigin = engine::Vec3(in.pointerPosition(), 0);
+        return;
+    }
+    engine::Vec3 position = transform().position();
+    if (in.pointerHeld() && stroke_) {
+        engine::Vec2 screen{1080, 1920};
+        if (auto* camera = gameObject().getComponent<engine::Camera>())
+            screen = {float(camera->pixelWidth()), float(camera->pixelHeight())};
+        engine::Vec2 pointer = in.pointerPosition();
+        engine::Vec2 d{(pointer.x - dragOrigin.x) / std::max(1.0f, screen.x),
+                       (pointer.y - dragOrigin.y) / std::max(1.0f, screen.y)};
+        targetPosition = {std::clamp(position.x - d.x * dragSpeed, minX, maxX),
+                          std::clamp(position.y - d.y * dragSpeed, minY, maxY), position.z};
+        dragOrigin = engine::Vec3(pointer, 0);
+    } else if (!in.pointerHeld()) {
+        stroke_ = false;
+    }
+    const float dt = time().unscaledDeltaTime;
+    position.x = engine::ui::smoothDamp(position.x, targetPosition.x, velocity.x, smoothTime, dt);
+    position.y = engine::ui::smoothDamp(position.y, targetPosition.y, velocity.y, smoothTime, dt);
+    transform().setPosition(position);
+}
+
+} // namespace game

@@ -1,0 +1,72 @@
+// Pans the house by dragging one finger (or the mouse), on the main camera's object. The pan
+// is smoothed (critically damped over smoothTime) and clamped to [minX, maxX] x [minY, maxY];
+// a full screen's width of drag moves the target dragSpeed world units. It runs on real time.
+//
+//   frame  pointer                        camera
+//   0      down at P, not on the          dragOrigin = P; nothing else this frame
+//          interface
+//   1..n   held, moved by d (pixels)      target = clamp(camera - d / screen x dragSpeed);
+//                                         dragOrigin = pointer; the camera eases toward target
+//   n+1    released                       the camera keeps easing and settles on the target
+//   (a tap, down and up in place, leaves the target where the camera is)
+//
+// The pan holds (the camera stops where it is, nothing is remembered for later) while:
+//   a placed piece is dragged or a wallpaper is selected (decoration)
+//   either scroll watcher reports its list is being dragged
+//   any extra pause condition answers true (the panel icon being dragged)
+//   two or more fingers are down (a pinch zooms; it does not pan)
+// A press that starts on the interface, or a stroke during which the pan was held, does not
+// pan until the next press, so a scroll or a pinch never ends in a jump of the house.
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class ScrollRectDragChecker;
+
+class CameraDrag final : public engine::Component {
+    ENGINE_COMPONENT(CameraDrag)
+public:
+    float dragSpeed = 10; // world units per screen width of drag
+    float minY = -10;
+    float maxY = 10;
+    float minX = -10;
+    float maxX = 10;
+    float smoothTime = 0.2f; // seconds
+    engine::Vec3 dragOrigin{};     // pointer screen position of the last drag step
+    engine::Vec3 targetPosition{}; // where the camera is easing to
+    engine::Vec3 velocity{};
+    engine::Ref<ScrollRectDragChecker> scrollRectDragChecker;
+    engine::Ref<ScrollRectDragChecker> scrollRectDragChecker1;
+
+    // Another reason to hold the pan, asked every frame (the decoration panel's icon drag).
+    void addPauseCondition(std::function<bool()> condition);
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void remapRefs(const engine::RefRemap& map) override;
+
+    // Whether something else has the pointer this frame (see the list above).
+    bool isPaused() const;
+    // Whether the current press is moving the camera.
+    bool isPanning() const { return stroke_; }
+
+private:
+    void hold();
+
+    std::vector<std::function<bool()>> pauseConditions_;
+    bool stroke_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,19 @@
+// What the camera reads from the rest of the house, in one place: the game manager's "pointer
+// over the interface" answer and the flags that say a piece or a wallpaper has the pointer.
+// The view asks these functions only, so a change on the other side touches only
+// HouseViewLinks.cpp.
+#pragma once
+
+namespace engine {
+class Engine;
+} // namespace engine
+
+namespace game::house_view {
+
+// The pointer is over an interface element on the layer named "UI" (the game manager's
+// IsPointerOverUIObject).
+bool pointerOverInterface(engine::Engine& engine);
+// A placed piece is being dragged, or a wallpaper slot is selected: the house has the pointer.
+bool decorationHoldsPointer();
+
+} // namespace game::house_view
