@@ -118,6 +118,10 @@ TEST(Generator, EveryPictureAndSoundTheGameNamesIsThere) {
         EXPECT_LT(m["sounds"][s]["seconds"].get<double>(), 2.0) << s << " is a short effect";
         EXPECT_FALSE(m["sounds"][s]["loop"].get<bool>());
     }
+    // The decoration panel shows one category icon for every sub-type of the catalogue.
+    for (const char* t : {"壁纸", "地板", "窗户", "地毯", "toilet", "玩具", "玩偶", "小物件", "洗漱", "衣鞋", "食物", "植物",
+                          "桌子", "沙发", "椅子", "床", "柜子", "大柜子", "屏风", "壁灯", "地面灯具", "壁挂装饰"})
+        EXPECT_TRUE(m["pictures"].contains(std::string("Images/icons/category/") + t)) << t;
     auto music = m["sounds"]["Music/bgm_loop"];
     EXPECT_TRUE(music["loop"].get<bool>());
     EXPECT_GE(music["seconds"].get<double>(), 16.0);
