@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/cats/CatManager.h"
 #include "game/cats/CatPlacement.h"
+#include "game/cats/CatStoreys.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameManager.h"
 #include "game/house/FloorManager.h"
@@ -50,7 +51,7 @@ void CatController::Start() {
     makeEyes();
     // 5.
     if (FloorManager* storey = resolveStorey())
-        if (placeOnStorey(*storey)) lookForFurniture();
+        if (placeOnStorey(*storey, -1)) lookForFurniture();
 }
 
 void CatController::makeEyes() {
@@ -103,8 +104,9 @@ FloorManager* CatController::resolveStorey() {
         floorManager = own;
         return own;
     }
-    // The storey the roster gives this cat is missing: the house adds the storeys it needs.
-    house->ensureStoreys(floorID + 1);
+    // The storey the roster gives this cat is missing: the house adds the storeys it needs
+    // (when it can: a storey template, and never beyond a full roster's storeys).
+    if (house->floorTemplate && floorID < catstoreys::kMaxStoreys) house->ensureStoreys(floorID + 1);
     if (FloorManager* own = house->storey(floorID)) {
         log().info(who(*this) + ": storey " + std::to_string(floorID) + " was added for it");
         floorManager = own;
@@ -123,7 +125,7 @@ FloorManager* CatController::resolveStorey() {
     return house->storey(top);
 }
 
-bool CatController::placeOnStorey(FloorManager& storey) {
+bool CatController::placeOnStorey(FloorManager& storey, int chosen) {
     // The floor grids only: a cat never stands on a wall.
     std::vector<floorGrid*> grids;
     size_t cells = 0;
@@ -137,7 +139,11 @@ bool CatController::placeOnStorey(FloorManager& storey) {
         log().warning(who(*this) + ": storey \"" + storey.gameObject().name() + "\" has no floor cells to stand on");
         return false;
     }
-    int a = random().range(0, int(cells));
+    if (chosen >= int(cells)) {
+        log().warning(who(*this) + ": storey \"" + storey.gameObject().name() + "\" has no cell " + std::to_string(chosen));
+        return false;
+    }
+    int a = chosen >= 0 ? chosen : random().range(0, int(cells));
     int rest = a;
     engine::GameObject* cell = nullptr;
     for (floorGrid* grid : grids) {
@@ -161,24 +167,30 @@ bool CatController::placeOnStorey(FloorManager& storey) {
     return true;
 }
 
-engine::physics::Collider2D* CatController::pieceUnder(engine::Vec2 point, bool& carpet) {
+furnitureSize* CatController::pieceUnder(engine::Vec2 point, bool& carpet) {
     engine::physics::PhysicsWorld* world = engine::physics::PhysicsWorld::of(engine());
     if (!world) return nullptr;
     world->overlapPointAll(point, furnitureLayerMask, scratch_);
-    engine::physics::Collider2D* blanket = nullptr;
+    furnitureSize* underfoot = nullptr;
     for (engine::physics::Collider2D* c : scratch_) {
         engine::GameObject& o = c->gameObject();
         if (&o == &gameObject() || o.isChildOf(gameObject())) continue;
+        bool taggedPiece = o.compareTag(tags::kFurniture), taggedCarpet = o.compareTag(tags::kBlanket);
+        if (!taggedPiece && !taggedCarpet) continue;
+        furnitureSize* piece = o.getComponentInParent<furnitureSize>();
+        if (!piece) continue;
+        // A carpet's tap collider may carry the pieces' tag; the piece's kind tells.
+        bool isCarpet = taggedCarpet || piece->isCarpet();
         // Which of two overlapping colliders a query lists first is the engine's business; a
         // piece standing on a carpet wins over the carpet, so a cat sits on the sofa, not under it.
-        if (o.compareTag(tags::kFurniture)) {
+        if (!isCarpet) {
             carpet = false;
-            return c;
+            return piece;
         }
-        if (!blanket && o.compareTag(tags::kBlanket)) blanket = c;
+        if (!underfoot) underfoot = piece;
     }
-    carpet = blanket != nullptr;
-    return blanket;
+    carpet = underfoot != nullptr;
+    return underfoot;
 }
 
 void CatController::lookForFurniture() {
@@ -186,13 +198,8 @@ void CatController::lookForFurniture() {
         engine::GameObject* eye = e.get();
         if (!eye) continue;
         bool carpet = false;
-        engine::physics::Collider2D* hit = pieceUnder(eye->transform().position().xy(), carpet);
-        if (!hit) continue;
-        furnitureSize* piece = hit->gameObject().getComponentInParent<furnitureSize>();
-        if (!piece) {
-            log().warning(who(*this) + ": a \"" + hit->gameObject().tag() + "\" collider under it belongs to no piece");
-            continue;
-        }
+        furnitureSize* piece = pieceUnder(eye->transform().position().xy(), carpet);
+        if (!piece) continue;
         sitOn(*piece, carpet);
         if (!carpet) return;
         break;
@@ -248,7 +255,20 @@ void CatController::replace() {
     placed_ = false;
     if (engine::GameObject* home = catRoot.get()) gameObject().setParent(home, true);
     if (FloorManager* storey = resolveStorey())
-        if (placeOnStorey(*storey)) lookForFurniture();
+        if (placeOnStorey(*storey, -1)) lookForFurniture();
+}
+
+bool CatController::placeAt(int a) {
+    makeEyes();
+    leaveFloorOrder();
+    seat_.reset();
+    seatIsCarpet_ = false;
+    placed_ = false;
+    if (engine::GameObject* home = catRoot.get()) gameObject().setParent(home, true);
+    FloorManager* storey = resolveStorey();
+    if (!storey || !placeOnStorey(*storey, a)) return false;
+    lookForFurniture();
+    return true;
 }
 
 void CatController::Update() {

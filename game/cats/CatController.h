@@ -110,15 +110,18 @@ public:
     // Places the cat again: off the floor list, a new cell, a new look for furniture. Used when
     // its own storey appears after it had to stand elsewhere.
     void replace();
+    // Places the cat beside cell `a` of its storey's floor grids (CatPlacement.h) and looks for
+    // furniture there, as the start does with a random cell. False when it cannot stand there.
+    bool placeAt(int a);
 
 private:
     void makeEyes();
     FloorsManager* storeys() const;
     FurnitureManager* furniture() const;
     FloorManager* resolveStorey();
-    bool placeOnStorey(FloorManager& storey);
+    bool placeOnStorey(FloorManager& storey, int a);
     void lookForFurniture();
-    engine::physics::Collider2D* pieceUnder(engine::Vec2 point, bool& carpet);
+    furnitureSize* pieceUnder(engine::Vec2 point, bool& carpet);
     void sitOn(furnitureSize& piece, bool carpet);
     void joinFloorOrder();
     void leaveFloorOrder();

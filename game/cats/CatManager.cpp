@@ -148,8 +148,11 @@ engine::GameObject* CatManager::addCat(const std::string& name) {
     int storey = catstoreys::storeyOfCat(position);
     if (FloorsManager* house = floorsManager.get(); house && storey >= house->storeyCount()) {
         int had = house->storeyCount();
-        house->ensureStoreys(storey + 1);
+        if (house->floorTemplate && storey < catstoreys::kMaxStoreys) house->ensureStoreys(storey + 1);
         newStoreys_ += house->storeyCount() - had;
+        if (house->storeyCount() <= storey)
+            log().warning("CatManager: the house cannot add storey " + std::to_string(storey) + " for \"" + name +
+                          "\"; the cat stays on the top storey until it exists");
     }
     // 1.
     catNames.push_back(name);
