@@ -18,7 +18,10 @@ void CameraDrag::addPauseCondition(std::function<bool()> condition) {
     if (condition) pauseConditions_.push_back(std::move(condition));
 }
 
-void CameraDrag::Start() { targetPosition = transform().position(); }
+void CameraDrag::Start() {
+    targetPosition = transform().position();
+    house_view::offerPanSwitch(*this);
+}
 
 // Switched off and on again (the cleaning game does): start from where the camera is.
 void CameraDrag::OnEnable() {

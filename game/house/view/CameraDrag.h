@@ -17,6 +17,9 @@
 //   two or more fingers are down (a pinch zooms; it does not pan)
 // A press that starts on the interface, or a stroke during which the pan was held, does not
 // pan until the next press, so a scroll or a pinch never ends in a jump of the house.
+//
+// Switching the component off stops the pan (the cleaning game and the phone do; a game
+// manager on the same object gets that switch as its setCameraDragging at Start).
 #pragma once
 
 #include "engine/base/Math.h"

@@ -8,6 +8,10 @@ namespace engine {
 class Engine;
 } // namespace engine
 
+namespace game {
+class CameraDrag;
+}
+
 namespace game::house_view {
 
 // The pointer is over an interface element on the layer named "UI" (the game manager's
@@ -15,5 +19,8 @@ namespace game::house_view {
 bool pointerOverInterface(engine::Engine& engine);
 // A placed piece is being dragged, or a wallpaper slot is selected: the house has the pointer.
 bool decorationHoldsPointer();
+// Lets the game manager on the pan's object switch the pan off and on (the phone does), unless
+// its scene wired that switch already.
+void offerPanSwitch(CameraDrag& pan);
 
 } // namespace game::house_view
