@@ -326,16 +326,6 @@ void Ctx::sticker(const Shape& s, Color c, float gloss) {
     p.stroke(shapes::inflate(s, inkW * 0.5f), inkW, inkFor(c));
 }
 
-Shape Ctx::rightQuad(float a0, float a1, float b1, float z0, float z1, float round) const {
-    std::vector<Vec> pts{f.at(a0, b1, z0), f.at(a1, b1, z0), f.at(a1, b1, z1), f.at(a0, b1, z1)};
-    return round > 0 ? shapes::inflate(shapes::polygon(pts), 0.0f) : shapes::polygon(pts);
-}
-
-Shape Ctx::leftQuad(float a0, float b0, float b1, float z0, float z1, float round) const {
-    std::vector<Vec> pts{f.at(a0, b0, z0), f.at(a0, b1, z0), f.at(a0, b1, z1), f.at(a0, b0, z1)};
-    return round > 0 ? shapes::inflate(shapes::polygon(pts), 0.0f) : shapes::polygon(pts);
-}
-
 } // namespace furniture
 
 int furniturePictureWidth(const FurnitureRequest& r) {

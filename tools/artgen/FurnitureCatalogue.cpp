@@ -151,6 +151,14 @@ FurnitureOutput drawCatalogue(const std::vector<CatalogueEntry>& entries, AssetW
         if (job.sheet) result.sheet.push_back({job.name, std::move(job.thumbnail)});
     }
     out.keepBytes(false);
+    // Pictures of names the catalogue no longer has are removed, so the folder holds what the bundle holds.
+    std::set<std::string> current{"names.json"};
+    for (auto& [name, file] : names.items()) current.insert(file.get<std::string>());
+    std::error_code ec;
+    auto folder = out.root() / "Images/furniture";
+    if (std::filesystem::is_directory(folder, ec))
+        for (auto& f : std::filesystem::directory_iterator(folder, ec))
+            if (f.is_regular_file() && !current.count(f.path().filename().string())) std::filesystem::remove(f.path(), ec);
     std::string nameMap = names.dump(1) + "\n";
     std::string error;
     if (!writeFile(out.root() / "Images/furniture/names.json", nameMap, &error)) {

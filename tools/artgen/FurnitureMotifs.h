@@ -70,11 +70,8 @@ struct Ctx {
     // A sticker-style shape: gradient fill, rim, gloss and outline.
     void sticker(const Shape& s, Color c, float gloss = 0.3f);
     void shadow(float inset = 0.08f) { isoFloorShadow(p, f, inset, A() - inset, inset, B() - inset); }
-    // Points on the front faces of a box: the right face (b = b1) runs along a; the left face (a = a0) along b.
+    // A point on the right (front) face of a box, the plane b = b1, which runs along a.
     Vec rightFace(float a, float b1, float z) const { return f.at(a, b1, z); }
-    Vec leftFace(float a0, float b, float z) const { return f.at(a0, b, z); }
-    Shape rightQuad(float a0, float a1, float b1, float z0, float z1, float round = 1.5f) const;
-    Shape leftQuad(float a0, float b0, float b1, float z0, float z1, float round = 1.5f) const;
 };
 
 void drawFloorMotif(Ctx& c);

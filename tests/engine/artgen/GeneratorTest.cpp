@@ -207,3 +207,22 @@ TEST(Generator, BrokenOrMissingCatalogueIsReportedAndTheRestIsStillMade) {
     EXPECT_NE(log.str().find("none.json"), std::string::npos) << log.str();
     EXPECT_TRUE(fs::exists(d.path() / "res/Images/cats/cat_orange.png"));
 }
+
+TEST(Generator, AnEntryDroppedFromTheCatalogueLeavesNoPictureBehind) {
+    TempDir d;
+    std::string err;
+    artgen::GeneratorOptions o;
+    o.resources = d / "res";
+    o.catalogue = d / "catalogue.json";
+    o.only = {"furniture"};
+    std::ostringstream log;
+    ASSERT_TRUE(artgen::writeFile(o.catalogue, kCatalogue, &err)) << err;
+    ASSERT_EQ(artgen::runGenerator(o, log), 0) << log.str();
+    ASSERT_TRUE(fs::exists(d.path() / "res/Images/furniture" / fs::u8path("1壁灯22.png")));
+    auto entries = nlohmann::json::parse(kCatalogue);
+    entries.erase(entries.size() - 1);  // the lamp
+    ASSERT_TRUE(artgen::writeFile(o.catalogue, entries.dump(), &err)) << err;
+    ASSERT_EQ(artgen::runGenerator(o, log), 0) << log.str();
+    EXPECT_FALSE(fs::exists(d.path() / "res/Images/furniture" / fs::u8path("1壁灯22.png")));
+    EXPECT_TRUE(fs::exists(d.path() / "res/Images/furniture" / fs::u8path("秋日木窗5X5.png")));
+}
