@@ -12,6 +12,12 @@
 namespace artgen {
 
 int runGenerator(const GeneratorOptions& options, std::ostream& log) {
+    static const std::set<std::string> known{"ui", "scene", "cats", "sounds", "furniture"};
+    for (auto& set : options.only)
+        if (!known.count(set)) {
+            log << "artgen: unknown set '" << set << "' (known: ui, scene, cats, sounds, furniture)\n";
+            return 1;
+        }
     auto wants = [&](const char* set) { return options.only.empty() || options.only.count(set) > 0; };
     AssetWriter out(options.resources);
     bool ok = true;

@@ -226,3 +226,12 @@ TEST(Generator, AnEntryDroppedFromTheCatalogueLeavesNoPictureBehind) {
     EXPECT_FALSE(fs::exists(d.path() / "res/Images/furniture" / fs::u8path("1壁灯22.png")));
     EXPECT_TRUE(fs::exists(d.path() / "res/Images/furniture" / fs::u8path("秋日木窗5X5.png")));
 }
+
+TEST(Generator, AnUnknownSetNameStopsTheRunWithTheKnownNames) {
+    TempDir d;
+    std::string log;
+    EXPECT_EQ(runSets(d.path(), {"ui", "furnture"}, &log), 1);
+    EXPECT_NE(log.find("furnture"), std::string::npos) << log;
+    EXPECT_NE(log.find("furniture"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(d.path() / "resources/AssetManifest.json")) << "nothing is half made";
+}
