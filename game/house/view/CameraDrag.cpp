@@ -70,8 +70,11 @@ void CameraDrag::Update() {
         engine::Vec2 pointer = in.pointerPosition();
         engine::Vec2 d{(pointer.x - dragOrigin.x) / std::max(1.0f, screen.x),
                        (pointer.y - dragOrigin.y) / std::max(1.0f, screen.y)};
-        targetPosition = {std::clamp(position.x - d.x * dragSpeed, minX, maxX),
-                          std::clamp(position.y - d.y * dragSpeed, minY, maxY), position.z};
+        // Each step moves the target, not the lagging camera: the view ends where the finger
+        // put it, whatever the frame rate (stepping from the camera would move it a twelfth
+        // of that at 60 frames a second and a sixth at 30).
+        targetPosition = {std::clamp(targetPosition.x - d.x * dragSpeed, minX, maxX),
+                          std::clamp(targetPosition.y - d.y * dragSpeed, minY, maxY), position.z};
         dragOrigin = engine::Vec3(pointer, 0);
     } else if (!in.pointerHeld()) {
         stroke_ = false;

@@ -5,7 +5,7 @@
 //   frame  pointer                        camera
 //   0      down at P, not on the          dragOrigin = P; nothing else this frame
 //          interface
-//   1..n   held, moved by d (pixels)      target = clamp(camera - d / screen x dragSpeed);
+//   1..n   held, moved by d (pixels)      target = clamp(target - d / screen x dragSpeed);
 //                                         dragOrigin = pointer; the camera eases toward target
 //   n+1    released                       the camera keeps easing and settles on the target
 //   (a tap, down and up in place, leaves the target where the camera is)
