@@ -9,7 +9,9 @@
 #include "game/cats/CatNames.h"
 #include "game/cats/CatStoreys.h"
 #include "game/house/FloorManager.h"
+#include "engine/render/Camera.h"
 #include "game/core/DataPersistenceManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameData.h"
 #include "game/house/FloorsManager.h"
 #include "game/house/FurnitureManager.h"
@@ -23,6 +25,12 @@ CatManager::CatManager() : catNameList(catnames::initialNames()), catNameRates(c
 FurnitureManager* CatManager::furniture() const {
     if (FurnitureManager* f = furnitureManager.get()) return f;
     return scene().findObjectOfType<FurnitureManager>(true);
+}
+
+GameManager* CatManager::gameManager() {
+    if (!gm_)
+        if (engine::Camera* cam = engine::Camera::main(scene())) gm_ = cam->gameObject().getComponent<GameManager>();
+    return gm_.get();
 }
 
 void CatManager::Start() {
@@ -114,6 +122,7 @@ engine::GameObject* CatManager::buildCat(const std::string& name, int position, 
         controller->floorsManager = floorsManager;
         controller->furnitureManager = furniture();
         controller->catRoot = catRoot;
+        if (!controller->gm) controller->gm = gameManager();
         // The storey itself when it exists; otherwise the cat finds it when it places itself.
         controller->floorManager = floorsManager ? floorsManager->storey(storey) : nullptr;
     } else {
@@ -208,6 +217,7 @@ void CatManager::remapRefs(const engine::RefRemap& map) {
     map.apply(floorsManager);
     map.apply(furnitureManager);
     map.apply(catRoot);
+    map.apply(gm_);
 }
 
 } // namespace game

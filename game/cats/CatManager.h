@@ -35,6 +35,7 @@ namespace game {
 class CatController;
 class FloorsManager;
 class FurnitureManager;
+class GameManager;
 struct CatInfo;
 struct GameData;
 
@@ -98,6 +99,7 @@ public:
 private:
     engine::GameObject* buildCat(const std::string& name, int position, bool nameAfterCat);
     FurnitureManager* furniture() const;
+    GameManager* gameManager();
     void hookIntoFurniture();
     void mirrorRoster() const;
 
@@ -105,6 +107,7 @@ private:
     bool catsShown_ = false; // they came out (the house was rebuilt)
     bool hidden_ = false;    // decoration mode hides them
     int newStoreys_ = 0;
+    engine::Ref<GameManager> gm_; // looked up once for all cats (a walk of the whole scene)
 };
 
 } // namespace game

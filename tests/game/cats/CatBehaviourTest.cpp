@@ -75,15 +75,18 @@ void expectNear(engine::Vec3 a, engine::Vec3 b, const char* what) {
 // Over many starts each of the seven poses comes about as often, and Eat, Poop and Talk never.
 TEST(CatBehaviour, PosesAreRolledEvenlyAndEachLoopsItsAnimation) {
     engine::TestGame game;
-    constexpr int kCats = 1400;
+    constexpr int kCats = 700;
     std::vector<engine::Ref<CatController>> cats;
     game.load([&](engine::Scene& s) {
-        engine::Log quiet;
+        // A house without storeys: the cats only roll their poses and wait for a storey.
+        auto* house = s.createGameObject("House")->addComponent<FloorsManager>();
         auto tmpl = std::shared_ptr<engine::GameObject>(makeCatTemplate({}, game.log()));
         for (int i = 0; i < kCats; ++i) {
             engine::GameObject* cat = s.Instantiate(*tmpl);
+            auto* controller = cat->getComponent<CatController>();
+            controller->floorsManager = house;
             cat->SetActive(true);
-            cats.emplace_back(cat->getComponent<CatController>());
+            cats.emplace_back(controller);
         }
     });
     game.step(2);

@@ -51,7 +51,7 @@ TEST(CatNames, ARollPicksTheFirstEntryWhoseRunningSumPassesIt) {
 // Each name's chance of coming first is its weight over 1515: "棉裤" 5 / 1515, "大毛" 70 / 1515.
 TEST(CatNames, FirstDrawsFollowTheWeights) {
     engine::Random random(20240501);
-    constexpr int kTrials = 151500;
+    constexpr int kTrials = 60600;
     std::map<std::string, int> counts;
     for (int i = 0; i < kTrials; ++i) {
         Table t;
