@@ -182,6 +182,7 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
         fs->ID = m_ID;
     }
     f->floorID = m_floorID;
+    placed_.emplace_back(fs);
 
     fs->createEyes();
     // The tap collider covers the main picture (or the footprint when its size is unknown).
@@ -257,6 +258,7 @@ void FurnitureManager::pruneLists() {
     auto gone = [](const auto& r) { return !r || r->isDestroying() || r->gameObject().isDestroying(); };
     std::erase_if(furnitureSizesOnFloor, gone);
     std::erase_if(furnitureSizesOnWall, gone);
+    std::erase_if(placed_, gone);
 }
 
 void FurnitureManager::removePiece(furnitureSize& piece, bool toInventory) {
@@ -273,6 +275,7 @@ void FurnitureManager::removePiece(furnitureSize& piece, bool toInventory) {
     std::erase_if(furnitureSizesOnWall, [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
     std::erase_if(furnitureSizesOnWallLeft, [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
     std::erase_if(furnitureSizesOnWallRight, [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
+    std::erase_if(placed_, [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
     GameManager* g = game();
     if (engine::GameObject* light = piece.m_light.get())
         if (g && g->lightManager) g->lightManager->unregisterLight(light);

@@ -4,8 +4,8 @@
 // It also owns the scene's shared sound source and the clips other parts play.
 //
 // Saving (SaveFurniturePosition): wallpaper slots storey by storey, five each ("" when empty);
-// then the records, ids from 1: the floor pieces and carpets that stand on no table, then the
-// pieces on tables (fartherID = their table's new id; position relative to the table's picture),
+// then the records, ids from 1, in the order the pieces were placed (or rebuilt): the floor pieces
+// and carpets that stand on no table, then the pieces on tables (fartherID = their table's new id; position relative to the table's picture),
 // then the wall pieces, then any record kept from the save whose key the catalogue lacks.
 // Position = placement object's local position + root's local position (x mirrored with a
 // mirrored root), z always -4.
@@ -174,6 +174,10 @@ private:
     // Wallpaper keys of storeys not built at the restore: (index in wallpaperNames, key).
     std::vector<std::pair<size_t, std::string>> keptWallpaperTail_;
     bool warnedCapacity_ = false;
+    // Every piece in the order it was built. The floor list is in drawing order, which changes
+    // with every sort (pairs the corner test cannot order swap each time); the save follows this
+    // order instead, so saving the rebuilt house writes the very records it was rebuilt from.
+    std::vector<engine::Ref<furnitureSize>> placed_;
 };
 
 } // namespace game

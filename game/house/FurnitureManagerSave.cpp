@@ -97,9 +97,17 @@ void FurnitureManager::SaveFurniturePosition() {
     int32_t next = 1;
     std::set<const furnitureSize*> numbered;
     std::vector<furnitureSize*> onTables;
-    for (auto& e : furnitureSizesOnFloor) {
-        auto* fs = dynamic_cast<furnitureSize*>(e.get());
-        if (!fs || fs->isCat()) continue;
+    // The floor pieces in the order they were placed (see placed_); pieces someone put on the
+    // floor list without building them here come after, in list order.
+    std::vector<furnitureSize*> floorPieces;
+    std::set<const furnitureSize*> onFloorList;
+    for (auto& e : furnitureSizesOnFloor)
+        if (auto* fs = dynamic_cast<furnitureSize*>(e.get()); fs && !fs->isCat()) onFloorList.insert(fs);
+    for (auto& p : placed_)
+        if (furnitureSize* fs = p.get(); fs && onFloorList.erase(fs)) floorPieces.push_back(fs);
+    for (auto& e : furnitureSizesOnFloor)
+        if (auto* fs = dynamic_cast<furnitureSize*>(e.get()); fs && onFloorList.erase(fs)) floorPieces.push_back(fs);
+    for (furnitureSize* fs : floorPieces) {
         if (fs->fartherFurnitureSize) {
             onTables.push_back(fs);
             continue;

@@ -10,6 +10,11 @@
 //   rank 3  "floor", "wall", "rightWall"      a free cell
 //   rank 4  anything else
 //
+// The placement check refines this per kind of piece (furnitureSize.cpp): a floor piece takes a
+// floor cell before a wall cell (an upper storey's floor lies over the walls below), a carpet is
+// stopped by another carpet even under furniture, a wall piece looks at walls only, and a table's
+// own floor eyes under its surface do not hide the surface.
+//
 // The moving piece never finds itself: colliders on the piece's own root and below it (its
 // eyes, table eyes, tap collider, and the pieces standing on it) are left out.
 #pragma once

@@ -22,6 +22,7 @@
 #include "game/house/PlacementQuery.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace game {
@@ -47,22 +48,41 @@ int rankFor(EyeKind kind, std::string_view tag) {
         if (tag == tags::kFloor) return 2;
         return -1;
     case EyeKind::Carpet:
-        // A carpet lies under furniture: what stops it is another carpet or a wall, even with a
-        // piece standing on top, so those outrank the piece's eye.
-        if (tag == tags::kBlanket || tag == tags::kWall || tag == tags::kRightWall) return 0;
+        // A carpet lies under furniture: what stops it is another carpet even with a piece standing
+        // on top, so that outranks the piece's eye; a wall stops it only where there is no floor.
+        if (tag == tags::kBlanket) return 0;
         if (tag == tags::kFloor) return 1;
+        if (tag == tags::kWall || tag == tags::kRightWall) return 2;
         return -1;
-    case EyeKind::General: return placement::tagRank(tag);
+    case EyeKind::General:
+        // Where a storey's floor lies over the walls of the storey below, a floor piece stands on
+        // the floor: its own kind of cell goes before a wall cell of the same rank.
+        if (tag == tags::kWall || tag == tags::kRightWall) return 4;
+        if (tag == tags::kFloor) return 3;
+        return placement::tagRank(tag) < 3 ? placement::tagRank(tag) : -1;
     }
     return -1;
 }
 
 Collider2D* bestHit(const std::vector<Collider2D*>& found, const engine::GameObject* self, EyeKind kind) {
+    // A table's surface lies above its own footprint: where a surface eye and one of the same
+    // table's floor eyes meet (a deep table), the point is the free surface, not a taken cell.
+    const furnitureSize* surfaces[8];
+    size_t surfaceCount = 0;
+    for (Collider2D* c : found)
+        if (c->gameObject().compareTag(tags::kTable) && surfaceCount < std::size(surfaces))
+            surfaces[surfaceCount++] = c->gameObject().getComponentInParent<furnitureSize>();
+    auto underASurface = [&](const engine::GameObject& o) {
+        if (surfaceCount == 0 || !o.compareTag(tags::kFurniture)) return false;
+        const furnitureSize* owner = o.getComponentInParent<furnitureSize>();
+        return std::find(surfaces, surfaces + surfaceCount, owner) != surfaces + surfaceCount;
+    };
     Collider2D* best = nullptr;
     int bestRank = 1 << 20;
     for (Collider2D* c : found) {
         const engine::GameObject& o = c->gameObject();
         if (self && (&o == self || o.isChildOf(*self))) continue;
+        if (underASurface(o)) continue;
         int rank = rankFor(kind, o.tag());
         if (rank >= 0 && rank < bestRank) {
             best = c;
@@ -237,13 +257,24 @@ void furnitureSize::checkPlacement() {
 
     // 1. A wall piece takes the side of the wall it is on.
     if (isWallPiece()) {
-        query(transform().position());
+        // The piece's own position lies on a cell border when its footprint is an even number of
+        // cells wide; then its first eye, on this side or mirrored, tells the wall instead.
+        engine::Vec3 own = transform().position();
+        engine::Vec3 probes[3] = {own, own, own};
+        if (engine::GameObject* eye = eyes.empty() ? nullptr : eyes[0].get()) {
+            probes[1] = eye->transform().position();
+            probes[2] = {2 * own.x - probes[1].x, probes[1].y, probes[1].z};
+        }
         Collider2D* cell = nullptr;
-        for (Collider2D* c : found)
-            if (isWallCell(c) && !(self && c->gameObject().isChildOf(*self))) {
-                cell = c;
-                break;
-            }
+        for (const engine::Vec3& probe : probes) {
+            query(probe);
+            for (Collider2D* c : found)
+                if (isWallCell(c) && !(self && c->gameObject().isChildOf(*self))) {
+                    cell = c;
+                    break;
+                }
+            if (cell) break;
+        }
         if (cell) {
             bool right = tagIs(cell, tags::kRightWall);
             engine::Vec3 s = transform().localScale();
