@@ -458,12 +458,16 @@ void record(Ctx& c) {
 void web(Ctx& c) {
     float W = c.B(), H = c.A();
     Vec corner = c.w.at(0.1f, 0.1f, 0.02f);
-    Color silk = Color::white(0.85f);
+    // Silk a shade darker than white with a faint outline, so it reads on pale and dark walls alike.
+    Color silk = Color::rgb(0xE9E4F2);
+    auto thread = [&](const Shape& sh) {
+        c.p.fill(shapes::inflate(sh, 0.8f), Color::rgb(0x8C80A0).withAlpha(0.6f));
+        c.p.fill(sh, silk);
+    };
     const int spokes = 6;
     for (int i = 0; i <= spokes; ++i) {
         float t = float(i) / spokes;
-        c.p.fill(shapes::line(corner, c.w.at(0.1f + (W - 0.2f) * std::cos(t * kPi / 2), 0.1f + (H - 0.2f) * std::sin(t * kPi / 2), 0.02f), c.inkW * 0.7f),
-                 silk);
+        thread(shapes::line(corner, c.w.at(0.1f + (W - 0.2f) * std::cos(t * kPi / 2), 0.1f + (H - 0.2f) * std::sin(t * kPi / 2), 0.02f), c.inkW));
     }
     for (int r = 1; r <= 4; ++r) {
         std::vector<Vec> ring;
@@ -471,11 +475,19 @@ void web(Ctx& c) {
             float t = float(i) / spokes;
             ring.push_back(c.w.at(0.1f + (W - 0.2f) * std::cos(t * kPi / 2) * r / 4.5f, 0.1f + (H - 0.2f) * std::sin(t * kPi / 2) * r / 4.5f, 0.02f));
         }
-        c.p.fill(shapes::polyline(ring, c.inkW * 0.6f), silk);
+        thread(shapes::polyline(ring, c.inkW * 0.8f));
     }
     Vec spider = c.w.at(W * 0.55f, H * 0.6f, 0.05f);
-    c.p.fill(shapes::line(c.w.at(W * 0.55f, 0.3f, 0.05f), spider, 1.0f), silk);
-    c.sticker(shapes::circle(spider, c.px(0.12f)), palette::charcoal, 0.4f);
+    thread(shapes::line(c.w.at(W * 0.55f, 0.3f, 0.05f), spider, 1.2f));
+    float sp = c.px(0.14f);
+    for (int i = 0; i < 4; ++i)
+        for (float sd : {-1.0f, 1.0f})
+            c.p.fill(shapes::polyline({spider, spider + Vec{sd * sp * 1.4f, (-0.6f + 0.4f * i) * sp}, spider + Vec{sd * sp * 1.9f, (-0.2f + 0.4f * i) * sp}},
+                                      c.inkW * 0.8f),
+                     palette::charcoal);
+    c.sticker(shapes::circle(spider, sp), palette::charcoal, 0.4f);
+    c.p.fill(shapes::circle(spider + Vec{-sp * 0.35f, -sp * 0.1f}, sp * 0.22f), palette::snow);
+    c.p.fill(shapes::circle(spider + Vec{sp * 0.35f, -sp * 0.1f}, sp * 0.22f), palette::snow);
 }
 
 void chimney(Ctx& c) {
