@@ -41,12 +41,16 @@ std::unique_ptr<engine::TemporaryFolder> makeDataFolder() {
     return folder;
 }
 
-HouseRun::HouseRun(const std::filesystem::path& dataFolder, game::house::HouseFixtureOptions options) {
+HouseRun::HouseRun(const std::filesystem::path& dataFolder, game::house::HouseFixtureOptions options,
+                   std::function<void(game::house::HouseFixture&, engine::Scene&)> configure) {
     loadCatalogue();
     engine::TestGameConfig config;
     config.dataFolder = dataFolder;
     game_ = std::make_unique<engine::TestGame>(std::move(config));
-    game_->load([&](engine::Scene& scene) { house_ = game::house::buildHouseFixture(scene, options); });
+    game_->load([&](engine::Scene& scene) {
+        house_ = game::house::buildHouseFixture(scene, options);
+        if (configure) configure(house_, scene);
+    });
     game_->step(3); // Start: grids, the persistence pass, the rebuild; then the delayed drawing order
 }
 

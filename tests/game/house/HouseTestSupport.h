@@ -8,6 +8,7 @@
 #include "game/house/HouseFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ void loadCatalogue();
 // a second run reads what the first one saved).
 class HouseRun {
 public:
-    explicit HouseRun(const std::filesystem::path& dataFolder, game::house::HouseFixtureOptions options = {});
+    // `configure` runs on the built fixture before its first frame (hooks, extra objects).
+    explicit HouseRun(const std::filesystem::path& dataFolder, game::house::HouseFixtureOptions options = {},
+                      std::function<void(game::house::HouseFixture&, engine::Scene&)> configure = {});
     engine::TestGame& game() { return *game_; }
     game::house::HouseFixture& house() { return house_; }
     // Asks the persistence manager to save; returns the furniture records it wrote.
