@@ -8,4 +8,6 @@ void ButtonPressHandler::OnPointerUp(engine::ui::PointerEventData&) {
     if (auto* a = buttonANI.get()) a->SetTrigger("buttonup");
 }
 
+void ButtonPressHandler::remapRefs(const engine::RefRemap& map) { map.apply(buttonANI); }
+
 } // namespace game

@@ -28,7 +28,7 @@ class ButtonPressHandler final : public engine::Component,
 public:
     engine::Ref<engine::Animator> buttonANI;
 
-    void remapRefs(const engine::RefRemap& map) override { map.apply(buttonANI); }
+    void remapRefs(const engine::RefRemap& map) override;
 
     void OnPointerDown(engine::ui::PointerEventData&) override {}
     void OnPointerUp(engine::ui::PointerEventData& e) override;

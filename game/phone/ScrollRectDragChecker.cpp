@@ -14,4 +14,6 @@ void ScrollRectDragChecker::OnBeginDrag(engine::ui::PointerEventData&) { isDragg
 
 void ScrollRectDragChecker::OnEndDrag(engine::ui::PointerEventData&) { isDragging = false; }
 
+void ScrollRectDragChecker::remapRefs(const engine::RefRemap& map) { map.apply(scrollRect); }
+
 } // namespace game

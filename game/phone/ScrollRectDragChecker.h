@@ -31,7 +31,7 @@ public:
 
     void Awake() override;
     void OnDisable() override { isDragging = false; }
-    void remapRefs(const engine::RefRemap& map) override { map.apply(scrollRect); }
+    void remapRefs(const engine::RefRemap& map) override;
 
     void OnBeginDrag(engine::ui::PointerEventData& e) override;
     void OnEndDrag(engine::ui::PointerEventData& e) override;

@@ -43,4 +43,6 @@ void BackgroundScroller::Update() {
     transform().setLocalPosition({currentPosition, 0});
 }
 
+void BackgroundScroller::remapRefs(const engine::RefRemap& map) { map.apply(image); }
+
 } // namespace game

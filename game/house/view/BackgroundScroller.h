@@ -32,7 +32,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void remapRefs(const engine::RefRemap& map) override { map.apply(image); }
+    void remapRefs(const engine::RefRemap& map) override;
 
 private:
     bool started_ = false;

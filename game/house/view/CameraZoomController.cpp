@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h" // ScrollRect.h needs it first
 #include "engine/ui/ScrollRect.h"   // smoothDamp
+#include "game/house/view/HouseViewLinks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ engine::Camera* CameraZoomController::camera() {
 }
 
 void CameraZoomController::Start() {
+    house_view::offerZoomHooks(*this);
     engine::Camera* cam = camera();
     if (!cam) {
         log().warning("CameraZoomController: no camera to zoom");
@@ -91,5 +93,7 @@ void CameraZoomController::ResetCameraSize() {
 }
 
 void CameraZoomController::SetInitialOrthoSize(float newSize) { initialOrthoSize = newSize; }
+
+void CameraZoomController::remapRefs(const engine::RefRemap& map) { map.apply(targetCamera); }
 
 } // namespace game

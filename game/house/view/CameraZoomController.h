@@ -49,14 +49,15 @@ public:
     bool isResetting = false;
     double resetStartTime = 0;   // real seconds
 
-    // Decoration state the zoom yields to (the game manager's selection and placement cursor);
-    // empty: nothing is selected, the cursor is hidden.
+    // Decoration state the zoom yields to. Left empty by the scene, Start gives them the game
+    // manager's answers (a piece being edited in decoration mode, the placement cursor shown);
+    // with no game manager nothing is selected and the cursor is hidden.
     std::function<bool()> pieceSelected;
     std::function<bool()> placementCursorShown;
 
     void Start() override;
     void Update() override;
-    void remapRefs(const engine::RefRemap& map) override { map.apply(targetCamera); }
+    void remapRefs(const engine::RefRemap& map) override;
 
     // Back to the start size at once; any spring-back stops.
     void ResetCameraSize();

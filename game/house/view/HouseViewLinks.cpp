@@ -2,7 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/house/furnitureSize.h"
 #include "game/house/view/CameraDrag.h"
+#include "game/house/view/CameraZoomController.h"
 #include "game/core/GameManager.h"
 #include "game/core/PointerOverUi.h"
 #include "game/house/DragObject.h"
@@ -23,6 +26,25 @@ void offerPanSwitch(CameraDrag& pan) {
     gm->setCameraDragging = [target](bool on) {
         if (CameraDrag* p = target.get()) p->setEnabled(on);
     };
+}
+
+void offerZoomHooks(CameraZoomController& zoom) {
+    GameManager* found = zoom.gameObject().getComponent<GameManager>();
+    if (!found) found = zoom.scene().findObjectOfType<GameManager>(true);
+    if (!found) return;
+    engine::Ref<GameManager> gm = found;
+    if (!zoom.pieceSelected)
+        zoom.pieceSelected = [gm] {
+            const GameManager* g = gm.get();
+            const furnitureSize* piece = g ? g->chosenFurnitureSize.get() : nullptr;
+            return piece && piece->removable && g->state == "furniture";
+        };
+    if (!zoom.placementCursorShown)
+        zoom.placementCursorShown = [gm] {
+            const GameManager* g = gm.get();
+            const engine::GameObject* cursor = g ? g->cursor.get() : nullptr;
+            return cursor && cursor->activeInHierarchy();
+        };
 }
 
 } // namespace game::house_view

@@ -10,7 +10,8 @@ class Engine;
 
 namespace game {
 class CameraDrag;
-}
+class CameraZoomController;
+} // namespace game
 
 namespace game::house_view {
 
@@ -22,5 +23,8 @@ bool decorationHoldsPointer();
 // Lets the game manager on the pan's object switch the pan off and on (the phone does), unless
 // its scene wired that switch already.
 void offerPanSwitch(CameraDrag& pan);
+// Gives the zoom the game manager's selection as its "piece selected" (a piece being edited in
+// decoration mode) and its placement cursor as "cursor shown", for hooks the scene left empty.
+void offerZoomHooks(CameraZoomController& zoom);
 
 } // namespace game::house_view

@@ -34,4 +34,6 @@ void ImageAutoResize::resize() {
     rect.setSizeWithCurrentAnchors(engine::ui::Axis::Vertical, size.y);
 }
 
+void ImageAutoResize::remapRefs(const engine::RefRemap& map) { map.apply(image); }
+
 } // namespace game

@@ -28,7 +28,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void remapRefs(const engine::RefRemap& map) override { map.apply(image); }
+    void remapRefs(const engine::RefRemap& map) override;
 
     // The fitted size of a picture of `picture` pixels in a frame of `frame` (the rule above).
     static engine::Vec2 fit(engine::Vec2 picture, engine::Vec2 frame);
