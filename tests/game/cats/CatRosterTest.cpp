@@ -65,6 +65,7 @@ TEST(CatRoster, ANewGameHasOneCatDazhaoOnTheGroundStorey) {
     ASSERT_NE(cat->catInfo(), nullptr) << "the cat is linked to its own record";
     EXPECT_EQ(cat->catInfo()->name, "dazhao");
     EXPECT_EQ(cats.catNameList.size(), 28u) << "大招 is not among the drawable names";
+    EXPECT_FALSE(run.game().logged("built-in skeleton")) << "the cats wear data/animations/cat.json";
 
     ASSERT_TRUE(run.save());
     EXPECT_THAT(*run.record()->catNames, ElementsAre("大招"));
