@@ -1,5 +1,9 @@
 // Zooming with two fingers and the mouse wheel, and the spring back to the start size.
 #include "CameraScene.h"
+#include "ViewTestSupport.h"
+
+#include "game/core/GameManager.h"
+#include "game/house/furnitureSize.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +126,38 @@ TEST(CameraZoom, ResetCameraSizeStopsTheSpringAtTheStartSize) {
     c.game.wheel(1);
     c.game.stepSeconds(2.5);
     EXPECT_FLOAT_EQ(c.size(), 7);
+}
+
+TEST(CameraZoom, InTheHouseItYieldsToThePieceBeingEditedAndTheShownCursor) {
+    view_test::LitHouse h("2024-05-01T12:00:00");
+    engine::Camera* camera = h.house.camera.get();
+    auto* zoom = camera->gameObject().addComponent<game::CameraZoomController>();
+    h.game->step();
+    const float start = camera->orthographicSize();
+    auto* piece = h.place(view_test::kTable, 3, 3);
+    ASSERT_TRUE(piece);
+
+    h.house.gm->state = "furniture";
+    h.house.gm->chosenFurnitureSize = piece;
+    piece->removable = true; // selected and being edited
+    h.game->wheel(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), start);
+
+    piece->removable = false; // confirmed: the wheel zooms again
+    h.game->wheel(1);
+    EXPECT_LT(camera->orthographicSize(), start);
+    zoom->ResetCameraSize();
+
+    engine::GameObject* cursor = h.game->scene().createGameObject("cursor");
+    h.house.gm->cursor = cursor; // the placement cursor is shown: no pinch
+    engine::Vec2 a{440, 960}, b{640, 960};
+    h.game->touch(0, engine::TouchPhase::Began, a);
+    h.game->touch(1, engine::TouchPhase::Began, b);
+    h.game->step();
+    for (int i = 1; i <= 5; ++i) {
+        h.game->touch(0, engine::TouchPhase::Moved, a - engine::Vec2{10.0f * i, 0});
+        h.game->touch(1, engine::TouchPhase::Moved, b + engine::Vec2{10.0f * i, 0});
+        h.game->step();
+    }
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), start);
 }
