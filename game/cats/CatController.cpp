@@ -214,9 +214,9 @@ void CatController::sitOn(furnitureSize& piece, bool carpet) {
         int32_t order = piece.layerOrder(0) + kSeatRaise;
         record->setLayerOrders(order, order, order);
     }
-    // Onto the piece's picture, then back under the cats' root keeping that place: the design
-    // hangs the cat under the piece's grandparent, but that is a table's picture for a piece on
-    // a table, and the cat would then be destroyed with the table.
+    // Onto the piece's picture, then back under the cats' root keeping that place. Not under the
+    // piece's grandparent: for a piece on a table that is the table's picture, and emptying the
+    // storey would destroy the cat with the table.
     engine::GameObject* picture = piece.pic.get() ? piece.pic.get() : &piece.gameObject();
     gameObject().setParent(picture, true);
     transform().setLocalPosition({0, 0, 0});

@@ -69,8 +69,8 @@ engine::Rect MouseController::drawRect() const {
     engine::Rect px = engine::spritePixelRect(*crosshairTexture, g ? g->textureInfo() : nullptr);
     float w = scale * px.width, h = scale * px.height;
     engine::Vec2 p = input().pointerPosition();
-    // The design's rectangle is given from the top-left (top = screen height - y - h / 2);
-    // with the origin at the bottom left that is the same box, bottom = y - h / 2.
+    // Measured from the top-left the box's top is screen height - y - h / 2; with the screen's
+    // origin at the bottom left that is the same box, bottom = y - h / 2.
     return {p.x - w * 0.5f, p.y - h * 0.5f, w, h};
 }
 
