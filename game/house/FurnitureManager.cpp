@@ -18,6 +18,7 @@
 #include "game/house/FloorsManager.h"
 #include "game/house/Furniture.h"
 #include "game/house/FurnitureLibrary.h"
+#include "game/house/HouseTags.h"
 #include "game/house/IsoGeometry.h"
 #include "game/house/LightManager.h"
 #include "game/house/PictureManager.h"
@@ -185,8 +186,11 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
     placed_.emplace_back(fs);
 
     fs->createEyes();
-    // The tap collider covers the main picture (or the footprint when its size is unknown).
-    if (engine::GameObject* tap = fs->furnitureCollider.get())
+    // The tap collider covers the main picture (or the footprint when its size is unknown) and is
+    // tagged as the piece's eyes are, so a tap on a carpet's picture selects a carpet.
+    if (engine::GameObject* tap = fs->furnitureCollider.get()) {
+        tap->setTag(std::string(fs->isCarpet() ? tags::kBlanket : fs->fartherFurnitureSize ? tags::kFurnitureOnTable
+                                                                                            : tags::kFurniture));
         if (auto* box = tap->getComponent<engine::physics::BoxCollider2D>()) {
             engine::Rect rect;
             auto* graphics = engine::Graphics::of(engine());
@@ -204,6 +208,7 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
                 box->setOffset({0, 0});
             }
         }
+    }
     return root;
 }
 
