@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/SceneArt.h"
 #include "game/scenes/demo/DemoLayout.h"
 #include "game/scenes/demo/DraggablePiece.h"
 #include "game/scenes/demo/NightLighting.h"
@@ -25,6 +26,8 @@
 namespace game {
 
 using namespace demo;
+using scene_art::clipOf;
+using scene_art::pictureOr;
 using engine::Color;
 using engine::GameObject;
 using engine::Scene;
@@ -32,19 +35,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-
-// The generated picture at `path` when this build has it, else a plain rectangle of
-// `pixels` (tinted by the renderer), so the scene works before the art exists.
-engine::SpritePtr pictureOr(Scene& scene, const std::string& path, engine::PixelSize pixels) {
-    if (auto* storage = engine::StorageModule::of(scene.engine()); storage && storage->resources().exists(path))
-        return engine::Sprite::fromTexture(path);
-    return engine::Sprite::solid(pixels);
-}
-
-std::shared_ptr<const engine::AudioClip> clipOf(Scene& scene, const std::string& path) {
-    if (auto* audio = scene.engine().findModule<engine::AudioModule>()) return audio->clip(path);
-    return engine::AudioClip::make(path);
-}
 
 void addCamera(Scene& scene) {
     GameObject* camera = scene.createGameObject("Main Camera");

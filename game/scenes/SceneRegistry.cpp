@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/scenes/DemoScene.h"
+#include "game/scenes/MainScene.h"
 
 #include <string>
 
@@ -10,6 +11,7 @@ namespace game {
 namespace {
 // The first entry is where the game starts.
 constexpr SceneEntry kScenes[] = {
+    {"mainScene", &buildMainScene},
     {"demo", &buildDemoScene},
 };
 } // namespace

@@ -1,0 +1,151 @@
+#include "game/scenes/MainScene.h"
+
+#include "engine/anim/TweenManager.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/StorageModule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/cats/CatManager.h"
+#include "game/cats/CatSetup.h"
+#include "game/core/GameManager.h"
+#include "game/house/DrawingOrder.h"
+#include "game/house/FloorsManager.h"
+#include "game/house/FurnitureCatalogueFile.h"
+#include "game/house/HouseFixture.h"
+#include "game/house/LightManager.h"
+#include "game/house/view/CameraDrag.h"
+#include "game/house/view/CameraZoomController.h"
+#include "game/scenes/SceneArt.h"
+#include "game/scenes/house/HouseInterface.h"
+#include "game/time/timeManager.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using scene_art::pictureOr;
+
+// The house camera starts showing both storeys; a pinch may come closer, never further.
+constexpr float kStartOrthoSize = 14;
+constexpr float kClosestOrthoSize = 6;
+
+void dressCamera(house::HouseFixture& h) {
+    engine::Camera* cam = h.camera.get();
+    GameObject& obj = cam->gameObject();
+    cam->setBackgroundColor(Color::rgba8(253, 240, 222));
+    cam->setOrthographicSize(kStartOrthoSize);
+    obj.transform().setPosition({0, 5.5f, -10});
+
+    auto* pan = obj.addComponent<CameraDrag>();
+    // The pan keeps the house in view: a storey's width either side, and from the ground
+    // floor up to the roof of the highest storey that can be built.
+    pan->minX = -6;
+    pan->maxX = 6;
+    pan->minY = 0;
+    pan->maxY = 4 * FloorsManager::kStoreyHeight;
+
+    auto* zoom = obj.addComponent<CameraZoomController>();
+    zoom->minOrthoSize = kClosestOrthoSize;
+    zoom->maxOrthoSize = kStartOrthoSize;
+    zoom->initialOrthoSize = kStartOrthoSize;
+
+    // A soft patterned wall paper behind everything, carried with the camera.
+    GameObject* backdrop = h.camera->scene().createGameObject("Backdrop", &obj);
+    backdrop->transform().setLocalPosition({0, 0, 50});
+    auto* sr = backdrop->addComponent<engine::SpriteRenderer>();
+    sr->setSprite(pictureOr(cam->scene(), "Images/scene/house_pattern", {256, 256}));
+    sr->setDrawMode(engine::SpriteDrawMode::Tiled);
+    sr->setSize({40, 64});
+    sr->setSortingLayer(-1); // under every band of the house
+    if (sr->sprite()->isSolid()) sr->setColor(Color::rgba8(253, 236, 214));
+}
+
+void addRoof(Scene& scene, house::HouseFixture& h) {
+    GameObject* roof = h.floors->floorRoof.get();
+    if (!roof) return;
+    auto* sr = roof->addComponent<engine::SpriteRenderer>();
+    sr->setSprite(pictureOr(scene, "Images/scene/roof", {1300, 420}));
+    if (sr->sprite()->isSolid()) sr->setColor(Color::rgba8(214, 120, 96));
+    // Where the next storey's surfaces would go: over the rooms below, under nothing.
+    sr->setSortingOrder(drawing::bandOrder(drawing::Band::StoreySurface, int(h.floors->floorManagers.size()), 0));
+}
+
+void addClockAndLights(Scene& scene, house::HouseFixture& h) {
+    auto* clock = scene.createGameObject("timeManager")->addComponent<timeManager>();
+    if (LightManager* lights = h.lights.get()) lights->clockSource = clock;
+}
+
+void addMusic(Scene& scene) {
+    auto* music = scene.createGameObject("Music")->addComponent<engine::AudioSource>(
+        scene_art::clipOf(scene, "Music/bgm_loop"));
+    music->setGroup(engine::AudioGroup::Music);
+    music->setLoop(true);
+    music->setVolume(0.6f);
+    music->setPlayOnAwake(true);
+}
+
+// Screens that arrive with later parts of the game say so kindly instead of doing nothing.
+void comingSoon(const house_scene::HouseInterface& ui, engine::ui::Button* button) {
+    if (!button) return;
+    engine::Ref<engine::ui::Text> toast = ui.toast;
+    button->onClick.addListener([toast] {
+        engine::ui::Text* text = toast.get();
+        if (!text) return;
+        auto* group = text->gameObject().parent()->getComponent<engine::ui::CanvasGroup>();
+        if (!group) return;
+        auto& tweens = engine::TweenManager::of(text->engine());
+        tweens.killTweensOf(*group);
+        group->setAlpha(1);
+        tweens.fade(*group, 0, 0.6f).setDelay(1.2f).setUpdate(true);
+    });
+}
+
+} // namespace
+
+MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& options) {
+    // The game binary installs the catalogue before the first scene; a scene built on its own
+    // (tests, tools) reads it here. A failure is logged, and the house then stays empty.
+    if (auto* storage = engine::StorageModule::of(scene.engine()))
+        (void)loadFurnitureLibrary(storage->resources(), &scene.engine().log());
+    house::HouseFixtureOptions o;
+    o.storeys = 2;
+    o.persistence = true;
+    o.pictures = true;
+    o.interface = false;
+    // The shopkeeper's sign-up dialogue comes with the start-up flow; until then a new player
+    // goes straight into the house whether or not the tutorial was skipped.
+    o.skipTutorial = true;
+    (void)options;
+    MainSceneParts parts;
+    parts.house = house::buildHouseFixture(scene, o);
+    house::HouseFixture& h = parts.house;
+
+    dressCamera(h);
+    addRoof(scene, h);
+    addClockAndLights(scene, h);
+    parts.cats = addCatManager(scene, CatSetup{.floors = h.floors, .furniture = h.fm});
+
+    parts.ui = house_scene::buildHouseInterface(scene);
+    const house_scene::HouseInterface& ui = parts.ui;
+    if (GameManager* gm = h.gm.get()) {
+        house_scene::connect(*gm, ui);
+        gm->mainGame = h.floors ? &h.floors->gameObject() : nullptr;
+    }
+    for (engine::ui::Button* b : {ui.shopButton.get(), ui.catsButton.get(), ui.bagButton.get(), ui.phoneButton.get()})
+        comingSoon(ui, b);
+    addMusic(scene);
+    return parts;
+}
+
+void buildMainScene(Scene& scene, const engine::LaunchOptions& options) { buildMainSceneParts(scene, options); }
+
+} // namespace game

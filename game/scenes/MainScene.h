@@ -1,0 +1,28 @@
+// "mainScene": the cat house. Two storeys with their floor and wall grids and picture slots,
+// the furniture and the cats restored from the save, the camera that pans and zooms, day and
+// night from the device clock, and the house screen's interface.
+#pragma once
+
+#include "game/house/HouseFixture.h"
+#include "game/scenes/house/HouseInterface.h"
+
+namespace engine {
+class Scene;
+struct LaunchOptions;
+} // namespace engine
+
+namespace game {
+
+class CatManager;
+
+// What the builder made, for tests and tools that furnish or inspect the house.
+struct MainSceneParts {
+    house::HouseFixture house;
+    house_scene::HouseInterface ui;
+    engine::Ref<CatManager> cats;
+};
+
+MainSceneParts buildMainSceneParts(engine::Scene& scene, const engine::LaunchOptions& options);
+void buildMainScene(engine::Scene& scene, const engine::LaunchOptions& options);
+
+} // namespace game
