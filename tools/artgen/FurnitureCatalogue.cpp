@@ -8,6 +8,7 @@
 #include <thread>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <sstream>
 
 #include "FileWriters.h"
@@ -33,7 +34,8 @@ std::string text(const nlohmann::json& j, const char* key) {
 
 } // namespace
 
-std::vector<CatalogueEntry> loadCatalogue(const std::filesystem::path& file, std::string* error) {
+std::vector<CatalogueEntry> loadCatalogue(const std::filesystem::path& file, std::string* error,
+                                          std::vector<std::string>* warnings) {
     std::vector<CatalogueEntry> out;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -45,11 +47,19 @@ std::vector<CatalogueEntry> loadCatalogue(const std::filesystem::path& file, std
         if (error) *error = "the furniture catalogue '" + file.string() + "' is not a JSON array";
         return out;
     }
+    auto warn = [&](const std::string& line) {
+        if (warnings) warnings->push_back(line);
+    };
     std::map<std::string, int> sharedNames;
-    try {
-        for (auto& j : doc) {
+    for (size_t index = 0; index < doc.size(); ++index) {
+        const auto& j = doc[index];
+        std::string where = "catalogue entry " + std::to_string(index + 1);
+        try {
+            if (!j.is_object()) throw std::runtime_error("not an object");
             CatalogueEntry e;
             e.picName = text(j, "picName");
+            if (e.picName.empty()) throw std::runtime_error("no picName");
+            where += " ('" + e.picName + "')";
             e.textName = text(j, "textName");
             e.type0 = text(j, "type0");
             e.type1 = text(j, "type1");
@@ -63,14 +73,18 @@ std::vector<CatalogueEntry> loadCatalogue(const std::filesystem::path& file, std
             e.height = j.value("height", 1);
             e.tableHeight = j.value("tableHeight", 0.0f);
             e.lightColor = text(j, "lightColor");
-            if (e.picName.empty()) continue;
+            if (e.width < 1 || e.width > 16 || e.height < 1 || e.height > 16) {
+                warn(where + ": footprint " + std::to_string(e.width) + "x" + std::to_string(e.height) +
+                     " is drawn clamped to 1 .. 16 cells");
+                e.width = std::clamp(e.width, 1, 16);
+                e.height = std::clamp(e.height, 1, 16);
+            }
             // Entries sharing a display name are colour or size variants of one piece.
             e.variant = sharedNames[e.textName]++;
             out.push_back(std::move(e));
+        } catch (const std::exception& ex) {
+            warn(where + " is malformed and has no picture: " + ex.what());
         }
-    } catch (const nlohmann::json::exception& ex) {
-        if (error) *error = "the furniture catalogue '" + file.string() + "' has a malformed entry: " + ex.what();
-        out.clear();
     }
     return out;
 }

@@ -28,8 +28,11 @@ struct CatalogueEntry {
     int variant = 0;         // colour variant: index among entries sharing this display name
 };
 
-// Reads the catalogue. An empty list with `error` set when the file is missing or malformed.
-std::vector<CatalogueEntry> loadCatalogue(const std::filesystem::path& file, std::string* error);
+// Reads the catalogue. An empty list with `error` set when the file is missing or is not a JSON
+// array. A single malformed entry is left out with a line in `warnings` (when given), and footprints
+// outside 1 .. 16 cells are clamped with a line there, so one bad entry never costs the other pictures.
+std::vector<CatalogueEntry> loadCatalogue(const std::filesystem::path& file, std::string* error,
+                                          std::vector<std::string>* warnings = nullptr);
 
 struct FurnitureOutput {
     bool ok = true;

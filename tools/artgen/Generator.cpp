@@ -1,6 +1,7 @@
 #include "Generator.h"
 
-#include <chrono>
+#include <string>
+#include <vector>
 
 #include "Art.h"
 #include "AssetWriter.h"
@@ -28,7 +29,9 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
     if (wants("sounds")) synthesiseSounds(out);
     if (wants("furniture")) {
         std::string error;
-        auto entries = loadCatalogue(options.catalogue, &error);
+        std::vector<std::string> warnings;
+        auto entries = loadCatalogue(options.catalogue, &error, &warnings);
+        for (auto& w : warnings) log << "artgen: " << w << "\n";
         if (!error.empty()) {
             // Without a catalogue the rest of the art is still useful; the game reports a missing one.
             log << "artgen: " << error << "; no furniture pictures drawn\n";

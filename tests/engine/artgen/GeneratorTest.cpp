@@ -235,3 +235,21 @@ TEST(Generator, AnUnknownSetNameStopsTheRunWithTheKnownNames) {
     EXPECT_NE(log.find("furniture"), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(d.path() / "resources/AssetManifest.json")) << "nothing is half made";
 }
+
+TEST(Generator, OneMalformedEntryIsLeftOutAndTheOthersAreDrawn) {
+    TempDir d;
+    std::string err;
+    auto entries = nlohmann::json::parse(kCatalogue);
+    entries[1]["width"] = "five";  // the window
+    entries[3]["height"] = 40;     // the lamp: drawn, clamped
+    ASSERT_TRUE(artgen::writeFile(d / "catalogue.json", entries.dump(), &err)) << err;
+    std::vector<std::string> warnings;
+    auto loaded = artgen::loadCatalogue(d / "catalogue.json", &err, &warnings);
+    EXPECT_TRUE(err.empty()) << err;
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(loaded[1].picName, "221破旧纸箱猫砂盆");
+    EXPECT_EQ(loaded[2].height, 16);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("catalogue entry 2"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("1壁灯22"), std::string::npos) << warnings[1];
+}
