@@ -34,9 +34,10 @@ void expectNear(Vec2 a, Vec2 b) {
 
 } // namespace
 
-TEST(DemoScene, IsTheFirstRegisteredScene) {
-    ASSERT_FALSE(game::sceneTable().empty());
-    EXPECT_EQ(game::sceneTable()[0].name, "demo");
+TEST(DemoScene, IsRegisteredAfterTheHouseWhereTheGameStarts) {
+    ASSERT_GE(game::sceneTable().size(), 2u);
+    EXPECT_EQ(game::sceneTable()[0].name, "mainScene");
+    EXPECT_EQ(game::sceneTable()[1].name, "demo");
 }
 
 TEST(DemoScene, HasAGridOfCellsALabelAndAButton) {
