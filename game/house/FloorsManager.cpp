@@ -1,5 +1,7 @@
 #include "game/house/FloorsManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameData.h"
@@ -66,7 +68,9 @@ int FloorsManager::indexOf(const engine::GameObject& object) const {
 
 void FloorsManager::LoadData(GameData& data) {
     int cats = data.catNames ? int(data.catNames->size()) : 0;
-    int needed = (cats + kCatsPerStorey - 1) / kCatsPerStorey;
+    // An edited save with a huge roster must not build a tower: the house has room for
+    // kMaxStoreys storeys, and any further cats share the top one.
+    int needed = std::min((cats + kCatsPerStorey - 1) / kCatsPerStorey, kMaxStoreys);
     if (needed > storeyCount()) {
         log().info("FloorsManager: " + std::to_string(cats) + " cats need " + std::to_string(needed) +
                    " storeys; adding " + std::to_string(needed - storeyCount()));

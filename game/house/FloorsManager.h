@@ -25,6 +25,8 @@ class FloorsManager final : public engine::Component, public IDataPersistence {
 public:
     // Storeys stand this far apart (world units).
     static constexpr float kStoreyHeight = 6.89f;
+    // The tallest house: ten storeys hold the 28 cats of the roster and the first cat.
+    static constexpr int kMaxStoreys = 10;
     static constexpr int kCatsPerStorey = 3;
 
     std::vector<engine::Ref<FloorManager>> floorManagers; // bottom first

@@ -39,6 +39,10 @@ SdlEventOutcome translateSdlEvent(const SDL_Event& e, Input& input, const SdlInp
         }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_RIGHT) {
+            input.pushSecondaryButton(e.type == SDL_MOUSEBUTTONDOWN);
+            return SdlEventOutcome::Input;
+        }
         if (e.button.button != SDL_BUTTON_LEFT) return SdlEventOutcome::Ignored;
         if (e.type == SDL_MOUSEBUTTONDOWN) input.pushPointerDown(windowToScreen(float(e.button.x), float(e.button.y), frame));
         else input.pushPointerUp(windowToScreen(float(e.button.x), float(e.button.y), frame));

@@ -19,4 +19,9 @@ bool SdlPlatform::openURL(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+void SdlPlatform::setCursorVisible(bool visible) {
+    Platform::setCursorVisible(visible);
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 } // namespace engine

@@ -10,6 +10,7 @@ public:
     std::string name() const override;
     bool isMobile() const override;
     bool openURL(const std::string& url) override;
+    void setCursorVisible(bool visible) override;
 };
 
 } // namespace engine
