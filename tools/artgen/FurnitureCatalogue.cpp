@@ -90,7 +90,7 @@ std::vector<CatalogueEntry> loadCatalogue(const std::filesystem::path& file, std
 }
 
 FurnitureOutput drawCatalogue(const std::vector<CatalogueEntry>& entries, AssetWriter& out,
-                              const std::filesystem::path& streamingAssets, std::ostream& log) {
+                              const std::filesystem::path& streamingAssets, std::ostream& log, bool sheet) {
     FurnitureOutput result;
     // Every picture the catalogue names, once each, in catalogue order (a name given twice is drawn
     // for its first entry).
@@ -129,7 +129,7 @@ FurnitureOutput drawCatalogue(const std::vector<CatalogueEntry>& entries, AssetW
     for (auto& e : entries) {
         bool litter = e.type1 == "toilet";
         bool window = e.type0 == "furnitureOnWall";
-        queue(e, e.picName, FurnitureLayer::Whole, e.offset, true);
+        queue(e, e.picName, FurnitureLayer::Whole, e.offset, sheet);
         queue(e, e.picName0, litter ? FurnitureLayer::Upper : FurnitureLayer::Whole, e.offset, false);
         queue(e, e.picName1, litter ? FurnitureLayer::Lower : FurnitureLayer::Whole, e.offset1, false);
         queue(e, e.picName2, window ? FurnitureLayer::Mask : FurnitureLayer::Whole, e.offset2, false);

@@ -36,12 +36,13 @@ std::vector<CatalogueEntry> loadCatalogue(const std::filesystem::path& file, std
 
 struct FurnitureOutput {
     bool ok = true;
-    std::vector<SheetItem> sheet;  // every picture drawn, for the contact sheet
+    std::vector<SheetItem> sheet;  // each piece's main picture, for the contact sheet (when asked)
 };
 
 // Draws every picture the entries name into Images/furniture/ and, when `streamingAssets` is set,
-// packs them into the zip bundle "furnitures" there with a name map (names.json).
+// packs them into the zip bundle "furnitures" there with a name map (names.json). With `sheet` set,
+// a thumbnail of each piece is kept in the result for the contact sheet.
 FurnitureOutput drawCatalogue(const std::vector<CatalogueEntry>& entries, AssetWriter& out,
-                              const std::filesystem::path& streamingAssets, std::ostream& log);
+                              const std::filesystem::path& streamingAssets, std::ostream& log, bool sheet = false);
 
 } // namespace artgen

@@ -36,7 +36,7 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
             // Without a catalogue the rest of the art is still useful; the game reports a missing one.
             log << "artgen: " << error << "; no furniture pictures drawn\n";
         } else {
-            FurnitureOutput result = drawCatalogue(entries, out, options.streamingAssets, log);
+            FurnitureOutput result = drawCatalogue(entries, out, options.streamingAssets, log, !options.contactSheet.empty());
             ok = ok && result.ok;
             if (!options.contactSheet.empty() && !writeContactSheet(result.sheet, options.contactSheet, &error)) {
                 log << "artgen: " << error << "\n";
