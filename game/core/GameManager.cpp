@@ -149,7 +149,7 @@ void GameManager::updateFpsLabel() {
 
 void GameManager::updateCursorScale() {
     auto* c = cursor0.get();
-    auto* camera = engine::Camera::main(engine());
+    auto* camera = mainCamera();
     if (!c || !camera) return;
     float s = cursor0Scale / camera->orthographicSize() * 14.0f;
     c->transform().setLocalScale({s, s, 1});
@@ -158,14 +158,14 @@ void GameManager::updateCursorScale() {
 void GameManager::placeFloatUiOverSelection() {
     furnitureSize* chosen = chosenFurnitureSize.get();
     auto* buttons = furnitureFloatUI.get();
-    auto* camera = engine::Camera::main(engine());
+    auto* camera = mainCamera();
     if (!chosen || !buttons || !camera) return;
     engine::Vec3 screen = camera->worldToScreenPoint(chosen->transform().position());
     buttons->transform().setPosition({screen.x, screen.y + kFloatUiLift, 0});
 }
 
 void GameManager::tapSelect(engine::Vec2 screen) {
-    auto* camera = engine::Camera::main(engine());
+    auto* camera = mainCamera();
     auto* physics = engine::physics::PhysicsWorld::of(engine());
     if (!camera || !physics) return;
     engine::Vec2 world = camera->screenToWorldPoint({screen.x, screen.y, 0}).xy();
@@ -200,6 +200,13 @@ void GameManager::tapSelect(engine::Vec2 screen) {
         if (auto* source = furniture->audioSource.get(); source && furniture->sortButtonSound)
             source->PlayOneShot(furniture->sortButtonSound);
     houseDIYDisappear1();
+}
+
+engine::Camera* GameManager::mainCamera() {
+    if (engine::Camera* c = camera_.get(); c && c->isActiveAndEnabled()) return c;
+    engine::Camera* own = gameObject().getComponent<engine::Camera>();
+    camera_ = own && own->isActiveAndEnabled() ? own : engine::Camera::main(engine());
+    return camera_.get();
 }
 
 bool GameManager::IsPointerOverUIObject() {

@@ -47,6 +47,7 @@
 
 namespace engine {
 class Animator;
+class Camera;
 class SpriteRenderer;
 } // namespace engine
 namespace engine::physics {
@@ -177,6 +178,10 @@ public:
     // The tap selection of decoration mode at screen point `screen` (frame loop step 8).
     void tapSelect(engine::Vec2 screen);
 
+    // The main camera: the one on this object (the house scene's wiring), else the scene's main
+    // camera. Kept between calls, so the per-frame work does not search the scene.
+    engine::Camera* mainCamera();
+
     // How many times the frame-rate label was written (tests read it).
     int fpsUpdates() const { return fpsUpdates_; }
 
@@ -190,6 +195,7 @@ private:
     // Adds to the inventory; true when a new entry was made or fish coins were added.
     bool addToInventory(const std::string& name, int32_t num, bool refresh);
     int fpsUpdates_ = 0;
+    engine::Ref<engine::Camera> camera_;
 };
 
 } // namespace game

@@ -87,7 +87,8 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
 
     // 1. The copy, under the furniture root, at the pointer.
     engine::Vec3 at{0, 0, 16};
-    if (auto* camera = engine::Camera::main(engine())) {
+    GameManager* g = game();
+    if (auto* camera = g ? g->mainCamera() : engine::Camera::main(engine())) {
         engine::Vec2 p = input().pointerPosition();
         engine::Vec3 w = camera->screenToWorldPoint({p.x, p.y, 0});
         at = {w.x, w.y, w.z + 16};
@@ -109,7 +110,6 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
     if (!fs->gm) fs->gm = gm;
     if (!fs->m_DragObject) fs->m_DragObject = f->dragObject;
     fs->removable = true;
-    GameManager* g = game();
     if (g) g->dragObject = fs->m_DragObject;
 
     // 2. A lamp's light, registered switched off.

@@ -111,11 +111,13 @@ furnitureSize::furnitureSize() {
     height = iso::kStepY * gridNum / 0.55f;
 }
 
-void furnitureSize::Awake() {
-    if (!gm) {
-        if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<GameManager>();
-        if (!gm) gm = scene().findObjectOfType<GameManager>(true);
-    }
+GameManager* furnitureSize::gameManager() {
+    // The furniture manager gives the pieces it builds their game manager; any other copy (a shop
+    // display piece, a builder's) finds it on the main camera, where the house keeps it, once.
+    if (GameManager* g = gm.get()) return g;
+    if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<GameManager>();
+    if (!gm) gm = scene().findObjectOfType<GameManager>(true);
+    return gm.get();
 }
 
 bool furnitureSize::isWallPiece() const { return itemType == furniture::kOnWall; }
@@ -125,8 +127,8 @@ engine::GameObject* furnitureSize::root() const {
     return gameObject().parent();
 }
 
-FurnitureManager* furnitureSize::manager() const {
-    if (GameManager* g = gm.get())
+FurnitureManager* furnitureSize::manager() {
+    if (GameManager* g = gameManager())
         if (FurnitureManager* m = g->fm.get()) return m;
     return scene().findObjectOfType<FurnitureManager>(true);
 }
@@ -307,7 +309,7 @@ void furnitureSize::checkPlacement() {
         if (hits[i] && eyes[i]) delta = flat(hits[i]->transform().position() - eyes[i]->transform().position());
     };
     auto resetFlip = [&] {
-        if (GameManager* g = gm.get()) g->isFurnitureFlit = false;
+        if (GameManager* g = gameManager()) g->isFurnitureFlit = false;
     };
     if (eyes.empty() || !firstEye()) {
         onCheckFailed();
@@ -396,7 +398,7 @@ void furnitureSize::checkPlacement() {
 }
 
 void furnitureSize::onCheckFailed() {
-    GameManager* g = gm.get();
+    GameManager* g = gameManager();
     if (g)
         if (auto* c = g->cursor.get()) c->SetActive(false);
     if (auto* p = pic.get()) p->transform().setPosition(transform().position());
@@ -414,12 +416,12 @@ void furnitureSize::onCheckPassed() {
     settled = true;
     state = "settled";
     if (!removable) return;
-    GameManager* g = gm.get();
+    GameManager* g = gameManager();
     engine::GameObject* placementCursor = g ? g->cursor.get() : nullptr;
     if (placementCursor) placementCursor->SetActive(true);
     transform().setPosition(transform().position() + delta);
     if (placementCursor)
-        if (auto* camera = engine::Camera::main(engine()))
+        if (auto* camera = g->mainCamera())
             placementCursor->transform().setPosition(flat(camera->worldToScreenPoint(transform().position())));
     if (auto* p = pic.get()) {
         float t = std::clamp(speed * time().deltaTime, 0.0f, 1.0f);
@@ -444,7 +446,7 @@ void furnitureSize::confirmPlacement() {
     removable = false;
     if (auto* p = pic.get()) p->transform().setPosition(transform().position());
     if (auto* mask = windowMask.get()) mask->SetActive(false);
-    if (GameManager* g = gm.get())
+    if (GameManager* g = gameManager())
         if (auto* c = g->cursor.get()) c->SetActive(false);
 }
 

@@ -107,7 +107,6 @@ public:
 
     furnitureSize();
 
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
     void remapRefs(const engine::RefRemap& map) override;
@@ -149,7 +148,9 @@ public:
 
     // The root of the piece (the Furniture's object), or this object's parent.
     engine::GameObject* root() const;
-    FurnitureManager* manager() const;
+    FurnitureManager* manager();
+    // The game manager: `gm`, else the one on the main camera (looked up once).
+    GameManager* gameManager();
 
 private:
     void onCheckFailed();
