@@ -22,6 +22,9 @@ std::unique_ptr<engine::GameObject> makeCatTemplate(const CatTemplateSettings& s
     animation->setStartingAnimation(std::string(poseAnimation(StateType::Idle)), true);
     auto* figure = front->addComponent<engine::SkeletonFigureRenderer>();
     figure->setSize(settings.figureSize);
+    if (settings.skinPicture)
+        for (const std::string& skin : skeleton->skins)
+            if (engine::SpritePtr picture = settings.skinPicture(skin)) figure->setSkinPicture(skin, picture);
 
     engine::GameObject* eyes = cat->createChild("eyes");
     engine::GameObject* menu = cat->createChild("catMenu");

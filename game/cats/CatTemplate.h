@@ -13,8 +13,10 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/render/Sprite.h"
 #include "game/cats/CatPlacement.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +36,8 @@ struct CatTemplateSettings {
     // Size of the stand-in figure in world units, feet on the cat's position.
     engine::Vec2 figureSize{1.1f, 1.1f};
     std::string globalState;
+    // The picture a skin is drawn with instead of the stand-in figure; null or empty: the figure.
+    std::function<engine::SpritePtr(const std::string& skin)> skinPicture;
 };
 
 std::unique_ptr<engine::GameObject> makeCatTemplate(const CatTemplateSettings& settings, engine::Log& log);

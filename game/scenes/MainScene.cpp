@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/cats/CatCoats.h"
 #include "game/cats/CatManager.h"
 #include "game/cats/CatSetup.h"
 #include "game/core/GameManager.h"
@@ -132,7 +133,15 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     dressCamera(h);
     addRoof(scene, h);
     addClockAndLights(scene, h);
-    parts.cats = addCatManager(scene, CatSetup{.floors = h.floors, .furniture = h.fm});
+    CatSetup cats{.floors = h.floors, .furniture = h.fm};
+    // Each cat in the coat of its drawn picture, when this build has the pictures.
+    Scene* owner = &scene;
+    cats.cat.skinPicture = [owner](const std::string& skin) -> engine::SpritePtr {
+        std::string path = catPicturePath(skin);
+        auto* storage = engine::StorageModule::of(owner->engine());
+        return storage && storage->resources().exists(path) ? engine::Sprite::fromTexture(path) : nullptr;
+    };
+    parts.cats = addCatManager(scene, cats);
 
     parts.ui = house_scene::buildHouseInterface(scene);
     const house_scene::HouseInterface& ui = parts.ui;
