@@ -72,10 +72,12 @@ void dressCamera(house::HouseFixture& h) {
 
 void addRoof(Scene& scene, house::HouseFixture& h) {
     GameObject* roof = h.floors->floorRoof.get();
-    if (!roof) return;
+    auto* storage = engine::StorageModule::of(scene.engine());
+    const std::string picture = "Images/scene/roof";
+    // No roof at all reads better than a stand-in box over the top storey.
+    if (!roof || !storage || !storage->resources().exists(picture)) return;
     auto* sr = roof->addComponent<engine::SpriteRenderer>();
-    sr->setSprite(pictureOr(scene, "Images/scene/roof", {1300, 420}));
-    if (sr->sprite()->isSolid()) sr->setColor(Color::rgba8(214, 120, 96));
+    sr->setSprite(engine::Sprite::fromTexture(picture));
     // Where the next storey's surfaces would go: over the rooms below, under nothing.
     sr->setSortingOrder(drawing::bandOrder(drawing::Band::StoreySurface, int(h.floors->floorManagers.size()), 0));
 }
@@ -134,6 +136,7 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     addRoof(scene, h);
     addClockAndLights(scene, h);
     CatSetup cats{.floors = h.floors, .furniture = h.fm};
+    cats.cat.figureSize = {1.5f, 1.5f}; // big enough to find at a glance, small beside a bed
     // Each cat in the coat of its drawn picture, when this build has the pictures.
     Scene* owner = &scene;
     cats.cat.skinPicture = [owner](const std::string& skin) -> engine::SpritePtr {
