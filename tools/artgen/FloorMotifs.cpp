@@ -934,34 +934,50 @@ void litterBox(Ctx& c) {
 // -- toys and dolls --------------------------------------------------------------------------------
 
 void catBed(Ctx& c) {
+    // A plush ring bed: a puffy round bolster around a cushion that sits lower inside it.
     float A = c.A(), B = c.B(), a = A * 0.5f, b = B * 0.5f;
     float r = std::min(A, B) * 0.5f - 0.12f;
-    c.shadow(0.15f);
-    float h = c.top * 0.55f;
+    c.shadow(0.12f);
     bool shell = c.has("海螺");
     Color rimC = shell ? Color::rgb(0xF7D6C6) : c.main;
-    c.cyl(a, b, r, 0, h, rimC);
-    c.p.fill(isoEllipse(c.f, a, b, r * 0.78f, h), darken(rimC, 0.2f));
+    float rx = c.px(r * game::iso::kStepX * std::sqrt(2.0f)), ry = rx * (game::iso::kStepY / game::iso::kStepX);
+    float bolster = rx * 0.24f;
+    Vec ringC = c.f.at(a, b, 0) - Vec{0, bolster * 0.9f};
+    float ringX = rx - bolster, ringY = ry - bolster * 0.45f;
+    // The bolster is a tube around an elliptical centre line; the base fills the ring's foot.
+    Shape line = shapes::ellipse(ringC, {ringX, ringY});
+    auto tube = [&](Vec shift, float radius) {
+        return Shape([line, shift, radius](Vec p) { return std::fabs(line.distance(p - shift)) - radius; },
+                     Bounds{ringC.x - ringX - radius, ringC.y - ringY - radius, ringC.x + ringX + radius, ringC.y + ringY + radius}
+                         .grown(std::fabs(shift.x) + std::fabs(shift.y) + 2));
+    };
+    Shape rim = tube({0, 0}, bolster);
+    // The bolster's side, seen below its top: the same tube swept down a little, in shade.
+    float side = bolster * 0.85f;
+    Shape sideBand = shapes::unite(shapes::unite(tube({0, side}, bolster), tube({0, side * 0.5f}, bolster)),
+                                   shapes::ellipse(ringC + Vec{0, side}, {ringX, ringY}));
+    Shape all = shapes::unite(rim, sideBand);
+    c.p.fill(sideBand, Paint::linear({ringC.x - rx, 0}, {ringC.x + rx, 0}, {{0, darken(rimC, 0.05f)}, {0.5f, darken(rimC, 0.12f)}, {1, darken(rimC, 0.25f)}}));
     Color pad = mix(palette::paper, c.accent, 0.25f);
-    c.p.fill(isoEllipse(c.f, a, b, r * 0.7f, h - 0.05f), Paint::radial(c.f.at(a, b, h), c.px(r), lighten(pad, 0.4f), pad));
-    c.p.stroke(isoEllipse(c.f, a, b, r * 0.7f, h - 0.05f), c.inkW * 0.6f, darken(pad, 0.15f));
-    if (c.has("编织")) {  // woven rim
-        for (int i = 0; i < 10; ++i) {
-            float t = float(i) / 10;
-            Vec q = c.f.at(a, b, h * 0.5f) + Vec{(t * 2 - 1) * c.px(r * 1.0f), c.px(r * 0.3f) * std::sin(t * kPi)};
-            c.p.fill(shapes::line(q - Vec{0, c.px(h * 0.3f)}, q + Vec{0, c.px(h * 0.3f)}, c.inkW * 0.8f), darken(rimC, 0.15f));
+    Shape cushion = shapes::ellipse(ringC + Vec{0, bolster * 0.2f}, {ringX * 0.98f, ringY * 0.95f});
+    c.p.fill(cushion, Paint::radial(ringC + Vec{-ringX * 0.2f, -ringY * 0.1f}, ringX, lighten(pad, 0.45f), pad));
+    c.p.fill(pawShape({ringC.x - ringX * 0.22f, ringC.y - ringY * 0.2f, ringX * 0.44f, ringY * 0.65f}), darken(pad, 0.07f));
+    c.p.fill(rim, Paint::linear({0, ringC.y - ringY - bolster}, lighten(rimC, 0.18f), {0, ringC.y + ringY + bolster}, rimC));
+    c.p.innerRim(rim, bolster * 0.7f, darken(rimC, 0.16f).withAlpha(0.8f));
+    c.p.fill(tube({-bolster * 0.22f, -bolster * 0.3f}, bolster * 0.28f), Color::white(0.35f));
+    if (c.has("编织"))
+        for (int i = 0; i < 24; ++i) {
+            float ang = 2 * kPi * i / 24;
+            Vec q = ringC + Vec{std::cos(ang) * ringX, std::sin(ang) * ringY};
+            Vec d = Vec{std::cos(ang) * ringY, std::sin(ang) * ringX} / std::max(1.0f, Vec{ringY, ringX}.length());
+            c.p.fill(shapes::intersect(rim, shapes::line(q - d * bolster * 1.2f, q + d * bolster * 1.2f, c.inkW)), darken(rimC, 0.12f));
         }
-    }
     if (shell)
-        for (int i = 0; i < 5; ++i) {
-            Vec q0 = c.f.at(a, b, h * 0.1f) + Vec{c.px(r * (-0.8f + 0.4f * i)), 0};
-            c.p.fill(shapes::line(q0, q0 + Vec{0, -c.px(h * 0.8f)}, c.inkW), darken(rimC, 0.12f));
+        for (int i = 0; i < 12; ++i) {
+            float ang = 2 * kPi * i / 12;
+            c.p.fill(shapes::circle(ringC + Vec{std::cos(ang) * ringX, std::sin(ang) * ringY}, bolster * 0.25f), lighten(rimC, 0.3f));
         }
-    // A little fish-shaped pillow.
-    Vec pillow = c.f.at(a + r * 0.2f, b - r * 0.1f, h);
-    Rect pr{pillow.x - c.px(0.3f), pillow.y - c.px(0.12f), c.px(0.6f), c.px(0.28f)};
-    c.p.fill(fishShape(pr), palette::paper);
-    c.p.stroke(shapes::inflate(fishShape(pr), c.inkW * 0.5f), c.inkW * 0.8f, palette::ink.fade(0.7f));
+    c.p.stroke(shapes::inflate(all, c.inkW * 0.5f), c.inkW, inkFor(rimC));
 }
 
 void catTunnel(Ctx& c) {

@@ -200,7 +200,7 @@ float heightFor(Motif m, const FurnitureRequest& r) {
     case Motif::Pillar: return 1.9f;
     case Motif::Ball: return 0.9f;
     case Motif::LitterBox: return 1.5f;
-    case Motif::CatBed: return 0.7f + 0.1f * size;
+    case Motif::CatBed: return 0.45f + 0.05f * size;
     case Motif::CatTunnel: return 1.2f;
     case Motif::Train: return 1.4f;
     case Motif::SwimRing: return 0.5f;
