@@ -1,5 +1,7 @@
 // The house: the drawing order of 50, 300 and 1 000 floor elements (a list already in order,
-// and a shuffled one), and rebuilding a house of 300 saved pieces from its save record.
+// and a shuffled one), rebuilding a house of 300 saved pieces from its save record, and one whole
+// frame of that house, idle and with a piece being dragged (its placement check and the drawing
+// order every frame, as the drag handler runs them).
 #include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -10,6 +12,7 @@
 #include "game/house/FurnitureLibrary.h"
 #include "game/house/FurnitureManager.h"
 #include "game/house/HouseFixture.h"
+#include "game/house/furnitureSize.h"
 #include "game/house/IsoGeometry.h"
 
 #include <benchmark/benchmark.h>
@@ -160,5 +163,59 @@ void BM_RestoreHouse(benchmark::State& state) {
     state.counters["pieces"] = double(built);
 }
 BENCHMARK(BM_RestoreHouse)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// Moves a piece to and fro over the floor each frame and recomputes the drawing order while its
+// spot is valid, as a finger dragging it does.
+class DragAlong : public engine::Component {
+    ENGINE_COMPONENT(DragAlong)
+public:
+    engine::Ref<game::furnitureSize> piece;
+    engine::Ref<game::FurnitureManager> fm;
+    void Update() override {
+        game::furnitureSize* p = piece.get();
+        if (!p || !fm) return;
+        phase_ = (phase_ + 1) % 40;
+        float x = -2.0f + 0.1f * float(phase_ < 20 ? phase_ : 40 - phase_);
+        p->transform().setPosition({x, 0.3f, p->transform().position().z});
+        if (p->settled) fm->layerSort();
+    }
+
+private:
+    int phase_ = 0;
+};
+
+void houseFrame(benchmark::State& state, bool dragging) {
+    loadCatalogue();
+    constexpr int kStoreys = 10;
+    game::GameData saved = savedHouse(300, kStoreys);
+    engine::Engine engine;
+    engine.log().setStderr(false);
+    engine::EngineModulesConfig config;
+    config.paths = engine::buildTreeAssetPaths();
+    engine::installEngineModules(engine, std::move(config));
+    game::house::HouseFixture house;
+    engine.scenes().add("house", [&](engine::Scene& s) {
+        game::house::HouseFixtureOptions options;
+        options.storeys = kStoreys;
+        options.persistence = false;
+        house = game::house::buildHouseFixture(s, options);
+        house.fm->LoadData(saved);
+    });
+    engine.scenes().loadNow("house");
+    for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60); // Start, the rebuild, the delayed order
+    if (dragging) {
+        engine::GameObject* root = house.fm->LoadFurniture("0_0015_小熊椅子22", 0, house.fm->nextFurnitureID());
+        auto* drag = engine.scenes().activeScene()->createGameObject("finger")->addComponent<DragAlong>();
+        drag->piece = root->getComponentInChildren<game::furnitureSize>(true);
+        drag->fm = house.fm;
+    }
+    for (auto _ : state) engine.frame(1.0f / 60);
+    state.counters["pieces"] = double(house.fm->furnitureSizesOnFloor.size() + house.fm->furnitureSizesOnWall.size());
+}
+
+void BM_HouseFrameIdle(benchmark::State& state) { houseFrame(state, false); }
+void BM_HouseFrameDragging(benchmark::State& state) { houseFrame(state, true); }
+BENCHMARK(BM_HouseFrameIdle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HouseFrameDragging)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -152,7 +152,8 @@ void GameManager::updateCursorScale() {
     auto* camera = mainCamera();
     if (!c || !camera) return;
     float s = cursor0Scale / camera->orthographicSize() * 14.0f;
-    c->transform().setLocalScale({s, s, 1});
+    engine::Vec3 want{s, s, 1};
+    if (!(c->transform().localScale() == want)) c->transform().setLocalScale(want);
 }
 
 void GameManager::placeFloatUiOverSelection() {

@@ -278,10 +278,17 @@ void furnitureSize::checkPlacement() {
             if (cell) break;
         }
         if (cell) {
+            // Written only when the side changes: this runs every frame for every wall piece, and
+            // an unchanged transform must not make the physics look at every collider again.
             bool right = tagIs(cell, tags::kRightWall);
             engine::Vec3 s = transform().localScale();
-            transform().setLocalScale({right ? -std::abs(s.x) : std::abs(s.x), s.y, s.z});
-            if (auto* image = imageTransform.get()) image->transform().setLocalScale({right ? -1.0f : 1.0f, 1, 1});
+            engine::Vec3 side{right ? -std::abs(s.x) : std::abs(s.x), s.y, s.z};
+            if (!(side == s)) transform().setLocalScale(side);
+            if (auto* image = imageTransform.get()) {
+                engine::Vec3 is = image->transform().localScale();
+                engine::Vec3 want{right ? -1.0f : 1.0f, 1, 1};
+                if (!(is == want)) image->transform().setLocalScale(want);
+            }
             isImage = right;
         }
     }
