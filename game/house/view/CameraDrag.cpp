@@ -64,12 +64,13 @@ void CameraDrag::Update() {
     }
     engine::Vec3 position = transform().position();
     if (in.pointerHeld() && stroke_) {
-        engine::Vec2 screen{1080, 1920};
-        if (auto* camera = gameObject().getComponent<engine::Camera>())
-            screen = {float(camera->pixelWidth()), float(camera->pixelHeight())};
+        // Both axes in screen widths: the same gain across and up, so the house moves the way
+        // the finger does (viewport units would make an upward drag 16/9 slower than a sideways one).
+        float screenWidth = 1080;
+        if (auto* camera = gameObject().getComponent<engine::Camera>()) screenWidth = float(camera->pixelWidth());
+        screenWidth = std::max(1.0f, screenWidth);
         engine::Vec2 pointer = in.pointerPosition();
-        engine::Vec2 d{(pointer.x - dragOrigin.x) / std::max(1.0f, screen.x),
-                       (pointer.y - dragOrigin.y) / std::max(1.0f, screen.y)};
+        engine::Vec2 d{(pointer.x - dragOrigin.x) / screenWidth, (pointer.y - dragOrigin.y) / screenWidth};
         // Each step moves the target, not the lagging camera: the view ends where the finger
         // put it, whatever the frame rate (stepping from the camera would move it a twelfth
         // of that at 60 frames a second and a sixth at 30).

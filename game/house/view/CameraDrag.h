@@ -1,11 +1,13 @@
 // Pans the house by dragging one finger (or the mouse), on the main camera's object. The pan
 // is smoothed (critically damped over smoothTime) and clamped to [minX, maxX] x [minY, maxY];
-// a full screen's width of drag moves the target dragSpeed world units. It runs on real time.
+// a drag as long as the screen is wide moves the target dragSpeed world units, in any direction
+// (a dragSpeed equal to the view's width makes the house follow the finger exactly). It runs on
+// real time.
 //
 //   frame  pointer                        camera
 //   0      down at P, not on the          dragOrigin = P; nothing else this frame
 //          interface
-//   1..n   held, moved by d (pixels)      target = clamp(target - d / screen x dragSpeed);
+//   1..n   held, moved by d (pixels)      target = clamp(target - d / screen width x dragSpeed);
 //                                         dragOrigin = pointer; the camera eases toward target
 //   n+1    released                       the camera keeps easing and settles on the target
 //   (a tap, down and up in place, leaves the target where the camera is)

@@ -54,16 +54,18 @@ TEST_F(CameraPan, TheSameDragPansAsFarAtThirtyFramesASecondAsAtSixty) {
         e.input().pushPointerDown(CameraScene::kCentre);
         e.frame(dt);
         for (int i = 1; i <= 10; ++i) {
-            e.input().pushPointerMove(CameraScene::kCentre - Vec2{10.8f * i, 21.6f * i});
+            e.input().pushPointerMove(CameraScene::kCentre - Vec2{21.6f * i, 10.8f * i});
             e.frame(dt);
         }
-        e.input().pushPointerUp(CameraScene::kCentre - Vec2{108, 216});
+        e.input().pushPointerUp(CameraScene::kCentre - Vec2{216, 108});
         for (int i = 0; i < 90; ++i) e.frame(dt);
         reached[run] = c.position().x;
-        EXPECT_NEAR(c.position().y, 1.125f, 1e-3); // 216 / 1920 of the screen's height x 10
+        // 216 px across and 108 px up are a fifth and a tenth of the screen's width: the view
+        // goes the way the finger went, at the same gain on both axes.
+        EXPECT_NEAR(c.position().y, 1, 1e-3);
     }
-    EXPECT_NEAR(reached[0], 1, 1e-3);
-    EXPECT_NEAR(reached[1], 1, 1e-3);
+    EXPECT_NEAR(reached[0], 2, 1e-3);
+    EXPECT_NEAR(reached[1], 2, 1e-3);
 }
 
 TEST_F(CameraPan, StopsAtTheEdgesEvenWhenTheFingerKeepsGoing) {
