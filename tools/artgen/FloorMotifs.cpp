@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float pad = 0.14f;
+// Lamps carry only a hint of their glow: the game's point lights do the real glowing at night, and a
+// lamp that is off should not look lit in daylight.
+constexpr float kLampGlow = 0.2f;
 
 void glow(Ctx& c, Vec centre, float radius, Color col, float strength = 0.55f) {
     c.p.fill(shapes::circle(centre, radius),
@@ -635,7 +638,7 @@ void floorLamp(Ctx& c) {
     c.cyl(a, b, 0.035f, 0.08f, h - 0.6f, palette::steel);
     Vec shadeBottom = c.f.at(a, b, h - 0.7f), shadeTop = c.f.at(a, b, h - 0.1f);
     float wBottom = c.px(0.42f), wTop = c.px(0.26f);
-    glow(c, shadeBottom, c.px(1.0f), c.light, 0.45f);
+    glow(c, shadeBottom, c.px(1.0f), c.light, kLampGlow);
     Shape shade = shapes::polygon({shadeTop + Vec{-wTop, 0}, shadeTop + Vec{wTop, 0}, shadeBottom + Vec{wBottom, 0},
                                    shadeBottom + Vec{-wBottom, 0}}, 2);
     c.p.fill(shade, Paint::linear(shadeTop + Vec{-wBottom, 0}, lighten(c.main, 0.3f), shadeTop + Vec{wBottom, 0},
@@ -653,7 +656,7 @@ void tableLamp(Ctx& c) {
     c.shadow(0.3f);
     float h = c.top;
     Vec bulb = c.f.at(a, b, h * 0.62f);
-    glow(c, bulb, c.px(0.9f * s + 0.2f), c.light, 0.5f);
+    glow(c, bulb, c.px(0.9f * s + 0.2f), c.light, kLampGlow);
     if (c.has("铅笔")) {
         c.cyl(a, b, 0.16f * s, 0, h * 0.7f, palette::honey);
         Vec tipv = c.f.at(a, b, h);

@@ -137,7 +137,7 @@ void wallLamp(Ctx& c) {
     float um = W * 0.5f, vm = H * 0.5f;
     Vec centre = c.w.at(um, vm, 0.2f);
     float s = c.px(std::min(W * 0.72f, H * 0.81f) * 0.32f);
-    glowAt(c, centre, s * 3.0f, 0.45f);
+    glowAt(c, centre, s * 3.0f, 0.2f);  // a hint only: the point light glows at night
     if (c.has("招牌") || c.has("菜单")) {
         panel(c, 0.2f, W - 0.2f, 0.25f, H - 0.25f, 0.12f, c.main);
         Shape inner = wallRect(c, 0.45f, W - 0.45f, 0.5f, H - 0.5f, 0.12f, 2);
