@@ -203,29 +203,43 @@ TemplatePtr makeStoreyTemplate(const HouseTemplates& templates) {
         manager->wallGrids.emplace_back(wg);
     }
 
-    // The slots: the halves of each wall, then the floor.
+    // The slots: the left wall, the right wall (its picture mirrored), two spare slots this room
+    // has no surface for, the floor. Each picture is centred on its surface, as the art draws it.
     const Vec2 L{-halfWidth, 0}, T{0, halfHeight}, R{halfWidth, 0}, B{0, -halfHeight}, up{0, wallHeight};
-    const Vec2 ML = (L + T) * 0.5f, MR = (T + R) * 0.5f;
-    const std::vector<std::vector<Vec2>> shapes = {
-        {L, ML, ML + up, L + up}, {ML, T, T + up, ML + up}, {T, MR, MR + up, T + up}, {MR, R, R + up, MR + up}, {L, B, R, T}};
+    struct SlotShape {
+        std::vector<Vec2> area; // empty: no surface
+        Vec2 centre;
+        bool mirrored;
+    };
+    const std::vector<SlotShape> slots = {
+        {{L, T, T + up, L + up}, (L + T) * 0.5f + up * 0.5f, false},
+        {{T, R, R + up, T + up}, (T + R) * 0.5f + up * 0.5f, true},
+        {{}, {}, false},
+        {{}, {}, false},
+        {{L, B, R, T}, {0, 0}, false},
+    };
     GameObject* slotsPart = child(*storey, "slots");
-    for (size_t k = 0; k < shapes.size(); ++k) {
+    for (size_t k = 0; k < slots.size(); ++k) {
         bool floorSlot = k == 4;
         GameObject* slot = child(*slotsPart, "slot" + std::to_string(k));
         slot->setTag(std::string(floorSlot ? tags::kFloorBoard : tags::kWallpaper));
         slot->setLayer(layers::kWallpaper);
-        addPolygon(*slot, shapes[k], true);
+        if (!slots[k].area.empty()) addPolygon(*slot, slots[k].area, true);
         auto* w = slot->addComponent<wallpaper>();
-        w->sr = slot->addComponent<engine::SpriteRenderer>();
-        GameObject* animation = child(*slot, "animation");
+        GameObject* picture = child(*slot, "picture");
+        picture->setLayer(layers::kWallpaper);
+        picture->transform().setLocalPosition({slots[k].centre.x, slots[k].centre.y, 0});
+        if (slots[k].mirrored) picture->transform().setLocalScale({-1, 1, 1});
+        w->sr = picture->addComponent<engine::SpriteRenderer>();
+        GameObject* animation = child(*picture, "animation");
         animation->addComponent<engine::SpriteRenderer>();
         animation->SetActive(false);
         w->spineAnimation = animation;
-        GameObject* video = child(*slot, "video");
+        GameObject* video = child(*picture, "video");
         w->videoPlayer = video->addComponent<engine::VideoPlayer>();
         video->addComponent<engine::VideoSpriteRenderer>();
         video->SetActive(false);
-        GameObject* shadow = child(*slot, "highlight");
+        GameObject* shadow = child(*picture, "highlight");
         shadow->addComponent<engine::SpriteRenderer>()->setColor(engine::Color{1, 1, 0.6f, 0.4f});
         shadow->SetActive(false);
         manager->m_wallpapers.emplace_back(w);

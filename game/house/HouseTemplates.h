@@ -49,8 +49,9 @@ struct HouseTemplates {
 HouseTemplates makeHouseTemplates(float gridNum = 8);
 
 // A storey: FloorManager on the storey object; "floor" part with one floor grid, "walls" part
-// with the left grid and the mirrored right grid; five picture slots (0, 1: left wall halves;
-// 2, 3: right wall halves; 4: the floorboard) on the "wallpaper" layer with their highlights;
+// with the left grid and the mirrored right grid; five picture slots (0: the left wall, 1: the right
+// wall, its picture mirrored; 2, 3: spare slots with no surface in this room; 4: the floorboard) on
+// the "wallpaper" layer, each picture centred on its surface, with their highlights;
 // the storey's light, off. The storey's origin is the floor diamond's centre line: the diamond
 // spans x = -N*0.72 .. N*0.72 with its top corner at y = N*0.405.
 TemplatePtr makeStoreyTemplate(const HouseTemplates& templates);
