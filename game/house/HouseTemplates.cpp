@@ -231,6 +231,8 @@ TemplatePtr makeStoreyTemplate(const HouseTemplates& templates) {
         picture->transform().setLocalPosition({slots[k].centre.x, slots[k].centre.y, 0});
         if (slots[k].mirrored) picture->transform().setLocalScale({-1, 1, 1});
         w->sr = picture->addComponent<engine::SpriteRenderer>();
+        // A window's mask opens the wall it hangs on: the wallpaper shows outside masks only.
+        if (!floorSlot) w->sr->setMaskInteraction(engine::SpriteMaskInteraction::VisibleOutsideMask);
         GameObject* animation = child(*picture, "animation");
         animation->addComponent<engine::SpriteRenderer>();
         animation->SetActive(false);
