@@ -1,5 +1,7 @@
 #include "game/core/NewGameRecord.h"
 
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 #include "game/core/GameData.h"
@@ -28,10 +30,21 @@ bool readStartUpData(const engine::Resources* resources, const char* path, T& ou
 
 } // namespace
 
+namespace {
+constexpr int kNewGameStoreys = 2;
+constexpr std::string_view kNewGameSlots[] = {"Lorrimay-纯色壁纸", "Lorrimay-纯色壁纸", "", "", "默认地板"};
+} // namespace
+
 std::shared_ptr<GameData> makeNewGameRecord(const engine::Resources* resources, engine::Log* log) {
     auto data = std::make_shared<GameData>();
     data->bgmVolume = 1;
     data->soundVolume = 1;
+    // A new house is not a bare frame: plain walls and the default floorboard on both storeys,
+    // slot by slot (left wall, right wall, two spare slots, floor). Emptying a storey hands them
+    // to the player like any other picture.
+    data->wallpaperNames = std::vector<std::string>();
+    for (int storey = 0; storey < kNewGameStoreys; ++storey)
+        for (std::string_view key : kNewGameSlots) data->wallpaperNames->emplace_back(key);
 
     auto shop = std::make_shared<Shop>();
     data->shop = readStartUpData(resources, kStartShopResource, *shop, log) ? shop : nullptr;

@@ -88,6 +88,10 @@ TEST(MainScene, ANewGameOpensOnTwoStoreysWithOneCatAndTheLabelsRunning) {
     EXPECT_EQ(h.parts.ui.textResolution->text(), "1080 1920");
     EXPECT_EQ(h.parts.ui.timeText->text(), "05-01 12:00:00");
     EXPECT_EQ(h.house().gm->state, "normal");
+    EXPECT_EQ(h.house().fm->wallpaperNames,
+              (std::vector<std::string>{"Lorrimay-纯色壁纸", "Lorrimay-纯色壁纸", "", "", "默认地板", "Lorrimay-纯色壁纸",
+                                        "Lorrimay-纯色壁纸", "", "", "默认地板"}))
+        << "a new house has plain walls and a wooden floor on both storeys";
     EXPECT_TRUE(h.game.errors().empty()) << h.game.errors().front();
 }
 
