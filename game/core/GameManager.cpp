@@ -11,6 +11,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
@@ -115,6 +117,7 @@ void GameManager::Update() {
     updateFpsLabel();
     updateCursorScale();
     placeFloatUiOverSelection();
+    if (wallpaperSelected && state == "furniture") followWallpaperSelection();
 
     if (IsPointerOverUIObject() || state != "furniture") return;
     engine::Vec2 pointer = input().pointerPosition();
@@ -215,20 +218,6 @@ bool GameManager::IsPointerOverUIObject() {
     return pointerOverUiLayer(engine(), uiLayer);
 }
 
-void GameManager::selectFurniture(engine::physics::Collider2D& hit) {
-    if (onSelectFurniture) onSelectFurniture(hit);
-    else log().info("GameManager: " + hit.gameObject().name() + " tapped; no selection handler is wired");
-}
-
-void GameManager::furnitureFlitCancel() {
-    if (onFurnitureFlitCancel) onFurnitureFlitCancel();
-    else isFurnitureFlit = false;
-}
-
-void GameManager::houseDIYDisappear1() {
-    if (onHouseDIYDisappear1) onHouseDIYDisappear1();
-}
-
 // --- panels
 
 void GameManager::BoxAppear() {
@@ -320,6 +309,11 @@ void GameManager::remapRefs(const engine::RefRemap& map) {
     map.apply(furnitureFloatUI);
     map.apply(furnitureFlipButton);
     map.apply(BoxAni);
+    for (auto* r : {&houseDIYAni, &diyButtonAni, &furnitureMenuAni}) map.apply(*r);
+    map.apply(scrollRect);
+    map.apply(viewPort);
+    map.apply(furnitureUI);
+    map.apply(floorGridOverlay);
     for (auto* list : {&goodsButton, &goodsButtonFurniture, &goodsButtonFood})
         for (auto& r : *list) map.apply(r);
 }

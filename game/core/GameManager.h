@@ -56,6 +56,8 @@ class Collider2D;
 namespace engine::ui {
 class Button;
 class Image;
+class RectTransform;
+class ScrollRect;
 class Text;
 } // namespace engine::ui
 
@@ -100,6 +102,19 @@ public:
     engine::Ref<engine::Animator> BoxAni;
     engine::Ref<engine::GameObject> phone, mainGame, mainUIGO, mainUI;
 
+    // --- the decoration panel and what is dragged out of it (GameManagerDecoration.cpp)
+    engine::Ref<engine::Animator> houseDIYAni;      // the panel: triggers "appear" and "disappear"
+    engine::Ref<engine::Animator> diyButtonAni;     // the decoration button: "zoom in" (also a state), "zoom out"
+    engine::Ref<engine::Animator> furnitureMenuAni; // the panel's menu: "disappear" when an icon leaves it
+    engine::Ref<engine::ui::ScrollRect> scrollRect; // the panel's scroller; horizontal only
+    engine::Ref<engine::ui::RectTransform> viewPort; // the panel's visible area: an icon leaves it to become a piece
+    std::shared_ptr<engine::GameObject> furnitureImage; // template of the icon dragged out of the panel
+    engine::Ref<engine::GameObject> furnitureUI;        // where the icons are made
+    std::shared_ptr<engine::GameObject> smoke;          // the puff when something goes back to the inventory
+    // The floor-grid overlay shown in decoration mode. Not m_floorGrid: that is the placement
+    // grid itself, whose cells must stay on for pieces and cats to find the floor.
+    engine::Ref<engine::GameObject> floorGridOverlay;
+
     // --- values
     std::string state = "normal";
     std::optional<std::string> version;
@@ -130,6 +145,14 @@ public:
     std::function<void()> onFurnitureFlitCancel;         // undo a mirror the check rejected
     std::function<void()> onHouseDIYDisappear1;          // lower the decoration panel
     std::function<void(engine::ui::Image&, const std::string&)> setImageHandler; // fit a picture
+    std::function<void()> onUpdateQuest;                 // the quests count the placed pieces again
+    // What decoration mode asks of the panel and the cats (game/house/decorate wires these).
+    struct DecorationLinks {
+        std::function<void()> refreshTabs;        // the panel's tabs are rebuilt (furnitureTypeManager.refresh)
+        std::function<void()> resetIconDrag;      // no icon is being dragged (dragUI.isDraggingUI)
+        std::function<void()> returnIconInFlight; // an icon on its way out of the panel goes back
+        std::function<void(bool)> showCats;       // the roster's cats come out (true) or hide (false)
+    } decoration;
     struct TimeLink {
         std::function<engine::DateTime()> read;
         std::function<void(const engine::DateTime&)> write;
@@ -170,10 +193,38 @@ public:
     void loadGoods();
     void setImage(engine::ui::Image& image, const std::string& name);
 
-    // --- operations of drag-and-drop and the decoration panel, forwarded to their hooks
-    void selectFurniture(engine::physics::Collider2D& hit);
-    void furnitureFlitCancel();
+    // --- decoration mode and drag-and-drop (GameManagerDecoration.cpp has the frame tables)
+    // Enters decoration mode or brings the panel back.
+    void houseDIYAppear();
+    // Leaves decoration mode: the piece being edited is put down (confirmed where it is valid,
+    // back to the inventory where it is not), an icon in flight goes back, then the game saves.
+    void houseDIYDisappear();
+    // Slides the panel away, staying in decoration mode (something is selected). A scene hook
+    // onHouseDIYDisappear1 replaces it.
     void houseDIYDisappear1();
+    // Selects the piece holding the tapped collider (an eye or its tap collider); the piece that
+    // was being edited is put down first. A scene hook onSelectFurniture replaces it.
+    void selectFurniture(engine::physics::Collider2D& hit);
+    // The floating buttons' mirror and delete, and their appear animation's end.
+    void furnitureFlit();
+    void furnitureFlit1();
+    void furnitureFlitCancel();
+    void furnitureDisappear();
+    void furnitureFloatUIAppear();
+    void furnitureFloatUIAppearFinished();
+    void setWallpaperSelected(bool m_bool);
+    // Puts the piece being edited down: confirmed where it stands when its spot is valid, else back
+    // to the inventory with a puff. Nothing happens without one. Returns true when it stays placed.
+    bool putDownSelection();
+    // Makes `piece` the one being edited without the tap's side effects (sound, panel): used for a
+    // piece just taken out of the panel.
+    void beginEditing(furnitureSize& piece);
+    // Logs "缺少图片：" + name when no loaded furniture picture has that name.
+    void checkImage(const std::string& name);
+    void updateQuest();
+    // A puff (copy of `puff`, else of `smoke`) at `world` (z 0) under `parent`; null without a template.
+    engine::GameObject* puffAt(engine::Vec3 world, engine::GameObject* parent = nullptr,
+                               const std::shared_ptr<engine::GameObject>& puff = nullptr);
 
     // The tap selection of decoration mode at screen point `screen` (frame loop step 8).
     void tapSelect(engine::Vec2 screen);
@@ -190,12 +241,16 @@ private:
     void updateFpsLabel();
     void updateCursorScale();
     void placeFloatUiOverSelection();
+    // While a wallpaper slot is selected: a press hides the floating buttons, a tap on nothing
+    // that could be selected ends the selection and brings the panel back.
+    void followWallpaperSelection();
     void showXiaoyugan();
     void rebuildHouse();
     // Adds to the inventory; true when a new entry was made or fish coins were added.
     bool addToInventory(const std::string& name, int32_t num, bool refresh);
     int fpsUpdates_ = 0;
     engine::Ref<engine::Camera> camera_;
+    bool leavingDecoration_ = false; // houseDIYDisappear is putting things away: no reopening
 };
 
 } // namespace game

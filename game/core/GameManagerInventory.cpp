@@ -19,6 +19,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view kFishCoins = "xiaoyugan";
+// Item pictures on buttons are fitted to this many pixels on their larger side.
+constexpr float kFittedPictureSide = 120;
 
 // The picture of a goods button: its child "Image", else the first image below it.
 engine::ui::Image* goodsImageOf(engine::GameObject& button) {
@@ -109,14 +111,17 @@ void GameManager::setImage(engine::ui::Image& image, const std::string& name) {
         setImageHandler(image, name);
         return;
     }
+    // The last loaded picture of that name, at native size, then fitted: its larger side 120 px.
+    // Without one the image keeps whatever it showed (checkImage reports the gap).
     PictureManager* pictures = pictureManager.get();
     engine::SpritePtr sprite = pictures ? pictures->lastSprite(name) : nullptr;
-    if (!sprite) {
-        log().warning("缺少图片：" + name);
-        return;
-    }
+    if (!sprite) return;
     image.setSprite(std::move(sprite));
-    image.setPreserveAspect(true);
+    image.setNativeSize();
+    auto& rect = engine::ui::rectTransformOf(image.gameObject());
+    engine::Vec2 size = rect.sizeDelta();
+    float larger = std::max(size.x, size.y);
+    if (larger > 0) rect.setSizeDelta(size * (kFittedPictureSide / larger));
 }
 
 void GameManager::loadGoods() {

@@ -18,9 +18,4 @@ void Furniture::remapRefs(const engine::RefRemap& map) {
     map.apply(lightPos);
 }
 
-void DragObject::remapRefs(const engine::RefRemap& map) {
-    map.apply(m_furnitureSize);
-    map.apply(flipTransform);
-}
-
 } // namespace game

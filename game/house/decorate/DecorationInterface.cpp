@@ -1,0 +1,463 @@
+#include "game/house/decorate/DecorationInterface.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameLayers.h"
+#include "game/core/GameManager.h"
+#include "game/house/DragObject.h"
+#include "game/house/FurnitureItem.h"
+#include "game/house/FurnitureLibrary.h"
+#include "game/house/FurnitureManager.h"
+#include "game/house/furnitureSize.h"
+#include "game/house/decorate/DecorationAnimations.h"
+#include "game/house/decorate/DecorationArt.h"
+#include "game/house/decorate/DecorationHub.h"
+#include "game/house/decorate/DecorationLooks.h"
+#include "game/house/decorate/FurnitureButton.h"
+#include "game/house/decorate/FurnitureButtonManager.h"
+#include "game/house/decorate/LongPress.h"
+#include "game/house/decorate/closeButtonHouseDiy.h"
+#include "game/house/decorate/dragUI.h"
+#include "game/house/decorate/furnitureTypeManager.h"
+#include "game/phone/ScrollRectDragChecker.h"
+#include "game/phone/smoke.h"
+
+#include <set>
+#include <string>
+
+namespace game::decorate {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// The palette of the interface art: warm browns on cream.
+constexpr Color kInk = Color::rgba8(110, 72, 52);
+constexpr Color kCream = Color::rgba8(255, 246, 232);
+
+// Panel geometry, in canvas pixels (the items area in panel pixels at kItemsScale).
+constexpr float kPanelHeight = 470;
+constexpr float kTabStripHeight = 140;
+constexpr float kItemsScale = 0.5f;
+constexpr Vec2 kItemsViewport{FurnitureButtonManager::kBaseContentWidth / 2, 540}; // 8 columns, 2 rows
+constexpr float kButtonCell = 240;
+constexpr float kButtonSpacing = FurnitureButtonManager::kButtonPitch - kButtonCell;
+constexpr Vec2 kTabCell{124, 132};
+constexpr Vec2 kRoundButton{124, 132};
+// The floating buttons stand this far above the piece's footprint centre.
+constexpr float kFloatRowLift = 150;
+
+ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
+    auto& r = ui::rectTransformOf(o);
+    r.setAnchors(anchor, anchor);
+    r.setPivot(pivot);
+    r.setSizeDelta(size);
+    r.setAnchoredPosition(at);
+    return r;
+}
+
+void stretch(GameObject& o, Vec2 offsetMin = {}, Vec2 offsetMax = {}) {
+    auto& r = ui::rectTransformOf(o);
+    r.stretchToParent();
+    r.setOffsetMin(offsetMin);
+    r.setOffsetMax(offsetMax);
+}
+
+ui::Image* addImage(GameObject& o, engine::SpritePtr sprite, bool sliced = false, bool raycast = true) {
+    auto* image = o.addComponent<ui::Image>();
+    image->setSprite(sprite);
+    if (sliced) image->setType(ui::ImageType::Sliced);
+    if (sprite && sprite->isSolid()) image->setColor(kCream);
+    image->setRaycastTarget(raycast);
+    return image;
+}
+
+ui::Text* addLabel(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+                   float size, Color color) {
+    GameObject* o = ui::createUiObject(scene, name, &parent);
+    auto* t = o->addComponent<ui::Text>(text);
+    t->setFontSize(size);
+    t->setColor(color);
+    t->setAlignment(ui::TextAnchor::MiddleCenter);
+    t->setRaycastTarget(false);
+    return t;
+}
+
+// A round button with an icon and a caption under it.
+ui::Button* roundButton(engine::Scene& scene, const DecorationArt& art, GameObject& parent, const std::string& name,
+                        const std::string& colour, const std::string& icon, const std::string& caption, Vec2 anchor,
+                        Vec2 at) {
+    GameObject* o = ui::createUiObject(scene, name, &parent);
+    place(*o, anchor, {0.5f, 0.5f}, kRoundButton, at);
+    ui::Image* face = addImage(*o, art.picture("Images/ui/button_round_" + colour, {120, 120}));
+    GameObject* glyph = ui::createUiObject(scene, "Icon", o);
+    place(*glyph, {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72}, {0, 8});
+    addImage(*glyph, art.picture(icon, {72, 72}), false, false);
+    if (!caption.empty()) {
+        ui::Text* label = addLabel(scene, *o, "Caption", caption, 30, kInk);
+        place(label->gameObject(), {0.5f, 0}, {0.5f, 1}, {160, 40}, {0, -2});
+    }
+    auto* button = o->addComponent<ui::Button>();
+    button->setTargetGraphic(face);
+    return button;
+}
+
+TemplatePtr makeButtonTemplate(const DecorationArt& art) {
+    TemplatePtr t = GameObject::createTemplate("FurnitureButton");
+    ui::rectTransformOf(*t).setSizeDelta({kButtonCell, kButtonCell});
+    auto* button = t->addComponent<FurnitureButton>();
+    ui::Image* face = addImage(*t, art.picture("Images/ui/panel_small", {240, 240}), true);
+    button->icon = face;
+    auto* press = t->addComponent<ui::Button>();
+    press->setTargetGraphic(face);
+    t->addComponent<LongPress>()->furnitureButton = button;
+
+    GameObject* picture = t->createChild("furniture");
+    place(*picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120}, {0, 0});
+    button->furniture = addImage(*picture, nullptr, false, false);
+    button->furniture->setPreserveAspect(true);
+
+    GameObject* badge = t->createChild("badge");
+    place(*badge, {1, 1}, {0.5f, 0.5f}, {84, 84}, {-30, -30});
+    addImage(*badge, art.picture("Images/ui/badge", {84, 84}), false, false);
+    GameObject* count = badge->createChild("count");
+    ui::rectTransformOf(*count).stretchToParent();
+    auto* text = count->addComponent<ui::Text>("0");
+    text->setFontSize(44);
+    text->setColor(Color::white());
+    text->setAlignment(ui::TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    button->m_text = text;
+    layers::putOnLayer(*t, layers::kUI);
+    return t;
+}
+
+TemplatePtr makeTabTemplate(const DecorationArt& art) {
+    TemplatePtr t = GameObject::createTemplate("typeButton");
+    ui::rectTransformOf(*t).setSizeDelta(kTabCell);
+    auto* tab = t->addComponent<furnitureTypeButton>();
+    tab->face = addImage(*t, art.picture("Images/ui/tab_off", {124, 132}), true);
+    t->addComponent<ui::Button>()->setTargetGraphic(tab->face.get());
+    GameObject* picture = t->createChild("picture");
+    place(*picture, {0.5f, 1}, {0.5f, 1}, {84, 84}, {0, -8});
+    tab->m_image = addImage(*picture, nullptr, false, false);
+    GameObject* label = t->createChild("label");
+    place(*label, {0.5f, 0}, {0.5f, 0}, {124, 36}, {0, 4});
+    auto* text = label->addComponent<ui::Text>("");
+    text->setFontSize(24);
+    text->setColor(kInk);
+    text->setAlignment(ui::TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    tab->label = text;
+    layers::putOnLayer(*t, layers::kUI);
+    return t;
+}
+
+TemplatePtr makeIconTemplate() {
+    TemplatePtr t = GameObject::createTemplate("furnitureImage");
+    ui::rectTransformOf(*t).setSizeDelta({100, 100});
+    auto* image = t->addComponent<ui::Image>();
+    image->setRaycastTarget(false);
+    image->setPreserveAspect(true);
+    auto* drag = t->addComponent<dragUI>();
+    drag->image = image;
+    layers::putOnLayer(*t, layers::kUI);
+    return t;
+}
+
+TemplatePtr makePuffTemplate(engine::Scene& scene, const DecorationArt& art) {
+    TemplatePtr t = GameObject::createTemplate("smoke");
+    auto* sr = t->addComponent<engine::SpriteRenderer>();
+    sr->setSprite(art.picture("Images/scene/light_glow", {128, 128}));
+    sr->setColor(Color{0.97f, 0.95f, 0.92f, 0.95f});
+    sr->setSortingOrder(2'100'000'000); // over the whole house
+    t->addComponent<engine::Animator>(puffController(scene.engine().log()));
+    t->addComponent<PuffFade>();
+    t->addComponent<smoke>();
+    auto* sound = t->addComponent<engine::AudioSource>(art.sound("Sounds/puff"));
+    sound->setPlayOnAwake(true);
+    return t;
+}
+
+// The pictures of every sub-type the catalogue has, each named by its sub-type.
+std::vector<engine::SpritePtr> categoryPictures(const DecorationArt& art) {
+    std::vector<engine::SpritePtr> out;
+    std::set<std::string> seen;
+    for (const FurnitureItem& item : FurnitureLibrary::furnitureLibrary()) {
+        if (item.type1.empty() || !seen.insert(item.type1).second) continue;
+        if (engine::SpritePtr s = art.named("Images/icons/category/" + item.type1, item.type1)) out.push_back(std::move(s));
+    }
+    return out;
+}
+
+void fillSounds(FurnitureManager& fm, const DecorationArt& art) {
+    if (!fm.settledSound) fm.settledSound = art.sound("Sounds/settle");
+    if (!fm.houseDIYAppearSound) fm.houseDIYAppearSound = art.sound("Sounds/panel_open");
+    if (!fm.closeHouseDIYSound) fm.closeHouseDIYSound = art.sound("Sounds/panel_close");
+    if (!fm.sortButtonSound) fm.sortButtonSound = art.sound("Sounds/tap");
+}
+
+// Pieces get the settle bounce and the puff; done on the furniture manager's templates, so every
+// piece built from now on has them.
+void dressPieceTemplates(FurnitureManager& fm, const TemplatePtr& puff, engine::Log& log) {
+    auto settle = settleController(log);
+    for (const auto& t : {fm.furnitureTemplate, fm.furnitureOnWallTemplate}) {
+        if (!t) continue;
+        if (auto* size = t->getComponentInChildren<furnitureSize>(true))
+            if (auto* ani = size->picAni.get(); ani && !ani->controller()) ani->setController(settle);
+        if (auto* drag = t->getComponentInChildren<DragObject>(true); drag && !drag->smoke) drag->smoke = puff;
+    }
+}
+
+} // namespace
+
+DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& gm, const DecorationInterfaceOptions& options) {
+    engine::Log& log = scene.engine().log();
+    layers::defineGameLayers(scene.engine());
+    DecorationArt art(scene.engine());
+    DecorationInterface d;
+
+    GameObject* canvas = options.canvas;
+    if (!canvas) {
+        canvas = ui::createUiObject(scene, "DecorationCanvas");
+        canvas->addComponent<ui::Canvas>()->setSortingOrder(10);
+    }
+    d.canvas = canvas;
+    GameObject* root = ui::createUiObject(scene, "Decoration", canvas);
+    ui::rectTransformOf(*root).stretchToParent();
+
+    // --- the placement cursor: outer (placed and scaled by the rules) > zoom > inner > footprint
+    GameObject* cursor = ui::createUiObject(scene, "cursor", root);
+    place(*cursor, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    GameObject* zoom = ui::createUiObject(scene, "zoom", cursor);
+    place(*zoom, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    zoom->addComponent<CursorZoom>();
+    GameObject* inner = ui::createUiObject(scene, "cursor1", zoom);
+    place(*inner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    GameObject* footprint = ui::createUiObject(scene, "cursorImage", inner);
+    place(*footprint, {0.5f, 0.5f}, {0.5f, 0.5f}, {95, 95}, {0, 0});
+    footprint->transform().setLocalRotation(45);
+    ui::Image* footprintImage = addImage(*footprint, engine::Sprite::solid({16, 16}), false, false);
+    footprintImage->setColor(Color{0.45f, 0.95f, 0.55f, 0.42f});
+    cursor->SetActive(false);
+    d.cursor = cursor;
+    d.cursorImage = footprint;
+
+    // --- the panel
+    GameObject* panel = ui::createUiObject(scene, "houseDIY", root);
+    place(*panel, {0.5f, 0}, {0.5f, 0}, {0, kPanelHeight}, {0, 0});
+    ui::rectTransformOf(*panel).setAnchors({0, 0}, {1, 0});
+    GameObject* slide = ui::createUiObject(scene, "slide", panel);
+    stretch(*slide);
+    auto* panelAni = slide->addComponent<engine::Animator>(panelController(log));
+    panelAni->setUnscaledTime(true);
+    GameObject* background = ui::createUiObject(scene, "background", slide);
+    stretch(*background, {-20, -60}, {20, 0});
+    addImage(*background, art.picture("Images/ui/panel_peach", {512, 512}), true);
+    d.panel = panel;
+
+    // Tabs, scrolling sideways, with room for the two round buttons at the right.
+    GameObject* tabs = ui::createUiObject(scene, "tabs", slide);
+    auto& tabsRect = ui::rectTransformOf(*tabs);
+    tabsRect.setAnchors({0, 1}, {1, 1});
+    tabsRect.setPivot({0, 1});
+    tabsRect.setSizeDelta({-330, kTabStripHeight});
+    tabsRect.setAnchoredPosition({36, -22});
+    addImage(*tabs, engine::Sprite::solid({4, 4}))->setColor(Color{1, 1, 1, 0});
+    tabs->addComponent<ui::RectMask2D>();
+    GameObject* tabContent = ui::createUiObject(scene, "content", tabs);
+    auto& tabContentRect = ui::rectTransformOf(*tabContent);
+    tabContentRect.setAnchors({0, 0}, {0, 1});
+    tabContentRect.setPivot({0, 0.5f});
+    tabContentRect.setSizeDelta({0, 0});
+    auto* tabGrid = tabContent->addComponent<ui::GridLayoutGroup>();
+    tabGrid->setCellSize(kTabCell);
+    tabGrid->setSpacing({10, 0});
+    tabGrid->setConstraint(ui::GridConstraint::FixedRowCount);
+    tabGrid->setConstraintCount(1);
+    tabGrid->setStartAxis(ui::Axis::Vertical);
+    tabGrid->setPadding({0, 0, 4, 4});
+    tabContent->addComponent<ui::ContentSizeFitter>()->setHorizontalFit(ui::FitMode::PreferredSize);
+    auto* tabsScroll = tabs->addComponent<ui::ScrollRect>();
+    tabsScroll->setContent(&tabContentRect);
+    tabsScroll->setViewport(&tabsRect);
+    tabsScroll->setVertical(false);
+    tabsScroll->setMovementType(ui::MovementType::Clamped);
+    tabs->addComponent<ScrollRectDragChecker>()->scrollRect = tabsScroll;
+    d.tabsScroll = tabsScroll;
+    d.tabRow = tabContent;
+
+    // Storey and close buttons.
+    d.closeButton = roundButton(scene, art, *slide, "closeButton", "red", "Images/icons/close", "关闭", {1, 1}, {-84, -86});
+    d.storeyButton = roundButton(scene, art, *slide, "storeyButton", "blue", "Images/icons/house", "楼层", {1, 1}, {-224, -86});
+    if (!options.storeySelector) d.storeyButton->gameObject().SetActive(false);
+
+    // Items: two rows in panel pixels, shown at half scale.
+    GameObject* items = ui::createUiObject(scene, "items", slide);
+    place(*items, {0.5f, 0}, {0.5f, 0}, kItemsViewport, {0, 34});
+    items->transform().setLocalScale({kItemsScale, kItemsScale, 1});
+    addImage(*items, engine::Sprite::solid({4, 4}))->setColor(Color{1, 1, 1, 0});
+    items->addComponent<ui::RectMask2D>();
+    GameObject* content = ui::createUiObject(scene, "content", items);
+    auto& contentRect = ui::rectTransformOf(*content);
+    contentRect.setPivot({0, 0.5f});
+    contentRect.stretchToParent();
+    auto* grid = content->addComponent<ui::GridLayoutGroup>();
+    grid->setCellSize({kButtonCell, kButtonCell});
+    grid->setSpacing({kButtonSpacing, kButtonSpacing});
+    grid->setConstraint(ui::GridConstraint::FixedRowCount);
+    grid->setConstraintCount(2);
+    grid->setStartAxis(ui::Axis::Vertical);
+    grid->setPadding({kButtonSpacing / 2, 0, 22, 0});
+    auto* itemsScroll = items->addComponent<ui::ScrollRect>();
+    itemsScroll->setContent(&contentRect);
+    itemsScroll->setViewport(&ui::rectTransformOf(*items));
+    itemsScroll->setVertical(false);
+    itemsScroll->setMovementType(ui::MovementType::Elastic);
+    items->addComponent<ScrollRectDragChecker>()->scrollRect = itemsScroll;
+    d.itemsScroll = itemsScroll;
+    d.itemsViewport = items;
+    d.itemsContent = content;
+    ui::Text* hint = addLabel(scene, *items, "emptyHint", "还没有可以摆放的家具，去商店挑几件吧", 64, kInk);
+    ui::rectTransformOf(hint->gameObject()).stretchToParent();
+    d.emptyHint = &hint->gameObject();
+
+    // --- the floating buttons over the selection
+    GameObject* floating = ui::createUiObject(scene, "furnitureFloatUI", root);
+    place(*floating, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* floatAni = floating->addComponent<engine::Animator>(floatButtonsController(log));
+    floatAni->setUnscaledTime(true);
+    GameObject* row = ui::createUiObject(scene, "row", floating);
+    place(*row, {0.5f, 0.5f}, {0.5f, 0.5f}, {480, 140}, {0, kFloatRowLift});
+    d.flipButton = roundButton(scene, art, *row, "flipButton", "blue", "Images/icons/arrow", "翻转", {0.5f, 0.5f}, {-150, 0});
+    d.deleteButton = roundButton(scene, art, *row, "deleteButton", "red", "Images/icons/minus", "收回", {0.5f, 0.5f}, {0, 0});
+    d.doneButton = roundButton(scene, art, *row, "doneButton", "green", "Images/icons/check", "完成", {0.5f, 0.5f}, {150, 0});
+    d.floatButtons = floating;
+
+    // --- where the icons are made: over the panel
+    GameObject* icons = ui::createUiObject(scene, "furnitureUI", root);
+    ui::rectTransformOf(*icons).stretchToParent();
+    d.furnitureUI = icons;
+
+    layers::putOnLayer(*root, layers::kUI);
+
+    // --- the components
+    GameObject* panelLogic = scene.createGameObject("DecorationPanel");
+    auto* buttons = panelLogic->addComponent<FurnitureButtonManager>();
+    d.buttonTemplate = makeButtonTemplate(art);
+    buttons->furnitureButton = d.buttonTemplate;
+    buttons->itemsRoot = content;
+    buttons->rectTransform = &contentRect;
+    buttons->gm = &gm;
+    buttons->emptyHint = d.emptyHint;
+    d.buttons = buttons;
+
+    auto* types = panelLogic->addComponent<furnitureTypeManager>();
+    d.tabTemplate = makeTabTemplate(art);
+    types->gm = &gm;
+    types->typeButton = d.tabTemplate;
+    types->buttonRoot = tabContent;
+    types->typeSprite = categoryPictures(art);
+    types->furnitureButtonManager = buttons;
+    types->tabOn = art.picture("Images/ui/tab_on", {124, 132});
+    types->tabOff = art.picture("Images/ui/tab_off", {124, 132});
+    tabContent->addComponent<typeButtons>()->m_furnitureTypeManager = types;
+    d.tabs = types;
+
+    auto* closer = panelLogic->addComponent<closeButtonHouseDiy>();
+    closer->gameManager = &gm;
+    if (options.storeySelector) closer->selectFloorGO = options.storeySelector;
+    d.closer = closer;
+    engine::Ref<closeButtonHouseDiy> closeRef(closer);
+    d.closeButton->onClick.addListener([closeRef] {
+        if (closeButtonHouseDiy* c = closeRef.get()) c->close();
+    });
+    d.storeyButton->onClick.addListener([closeRef] {
+        if (closeButtonHouseDiy* c = closeRef.get()) c->selectFloor();
+    });
+
+    engine::Ref<GameManager> gmRef(&gm);
+    d.flipButton->onClick.addListener([gmRef] {
+        if (GameManager* g = gmRef.get()) g->furnitureFlit();
+    });
+    d.deleteButton->onClick.addListener([gmRef] {
+        if (GameManager* g = gmRef.get()) g->furnitureDisappear();
+    });
+    floatAni->addEventHandler("furnitureFloatUIAppearFinished", [gmRef](const engine::AnimatorEvent&) {
+        if (GameManager* g = gmRef.get()) g->furnitureFloatUIAppearFinished();
+    });
+
+    // The overlay of floor cells, on the storeys as they are when it is shown.
+    GameObject* overlay = scene.createGameObject("floorGridOverlay");
+    auto* grid2 = overlay->addComponent<FloorGridOverlay>();
+    FurnitureManager* fm = gm.fm.get();
+    if (fm) grid2->floorsManager = fm->floorsManager;
+    grid2->cell = art.picture("Images/scene/floor_cell", {144, 81});
+    overlay->SetActive(false);
+    d.overlay = overlay;
+
+    // --- the game manager's fields
+    gm.houseDIYAni = panelAni;
+    gm.furnitureMenuAni = panelAni;
+    gm.scrollRect = itemsScroll;
+    gm.viewPort = &ui::rectTransformOf(*items);
+    gm.furnitureUI = icons;
+    d.iconTemplate = makeIconTemplate();
+    gm.furnitureImage = d.iconTemplate;
+    d.puffTemplate = makePuffTemplate(scene, art);
+    gm.smoke = d.puffTemplate;
+    gm.furnitureFloatUI = floatAni;
+    gm.furnitureFlipButton = d.flipButton;
+    gm.cursor = cursor;
+    gm.cursor1 = inner;
+    gm.cursorImage = footprint;
+    gm.floorGridOverlay = overlay;
+
+    auto* hub = gm.gameObject().getComponent<DecorationHub>();
+    if (!hub) hub = gm.gameObject().addComponent<DecorationHub>();
+    hub->gm = &gm;
+    hub->furnitureButtonManager = buttons;
+    hub->m_furnitureTypeManager = types;
+    d.hub = hub;
+    engine::Ref<DecorationHub> hubRef(hub);
+    d.doneButton->onClick.addListener([hubRef] {
+        if (DecorationHub* h = hubRef.get()) h->confirmSelection();
+    });
+
+    if (options.decorateButton) {
+        auto* zoomAni = options.decorateButton->gameObject().getComponent<engine::Animator>();
+        if (!zoomAni) zoomAni = options.decorateButton->gameObject().addComponent<engine::Animator>();
+        if (!zoomAni->controller()) zoomAni->setController(decorationButtonController(log));
+        zoomAni->setUnscaledTime(true);
+        gm.diyButtonAni = zoomAni;
+        options.decorateButton->onClick.addListener([gmRef] {
+            GameManager* g = gmRef.get();
+            if (!g) return;
+            g->houseDIYAppear();
+            if (FurnitureManager* f = g->fm.get()) f->playHouseDIYAppearSound();
+        });
+    }
+
+    if (fm) {
+        fillSounds(*fm, art);
+        dressPieceTemplates(*fm, d.puffTemplate, log);
+    }
+    return d;
+}
+
+} // namespace game::decorate
