@@ -22,11 +22,11 @@ std::string expandFramePattern(std::string_view pattern, int index) {
         size_t close = pattern.find('}', open);
         if (close == std::string_view::npos) break;
         out.append(pattern.substr(i, open - i));
-        std::string_view spec = pattern.substr(open + 6, close - open - 6); // "" or ":03"
+        std::string_view padding = pattern.substr(open + 6, close - open - 6); // "" or ":03"
         std::string number = std::to_string(index);
-        if (spec.size() >= 2 && spec[0] == ':') {
+        if (padding.size() >= 2 && padding[0] == ':') {
             size_t width = 0;
-            for (char c : spec.substr(1))
+            for (char c : padding.substr(1))
                 if (c >= '0' && c <= '9') width = width * 10 + static_cast<size_t>(c - '0');
             if (number.size() < width) number.insert(0, width - number.size(), '0');
         }
