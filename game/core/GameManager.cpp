@@ -188,7 +188,7 @@ void GameManager::tapSelect(engine::Vec2 screen) {
         selectFurniture(*hits[size_t(choice.index)]);
         return;
     }
-    if (choice.kind != tap::Kind::Slot) return;
+    if (choice.kind != tap::Kind::Slot || slotsUnselectedFrame_ == time().frameCount) return;
 
     engine::GameObject& slotObject = hits[size_t(choice.index)]->gameObject();
     wallpaper* slot = slotObject.getComponentInParent<wallpaper>();

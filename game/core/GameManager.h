@@ -226,6 +226,10 @@ public:
     engine::GameObject* puffAt(engine::Vec3 world, engine::GameObject* parent = nullptr,
                                const std::shared_ptr<engine::GameObject>& puff = nullptr);
 
+    // The tap that confirmed a piece where it stands selects no wallpaper or floorboard behind
+    // it in the same frame (the piece's drag handler calls this; a piece under it is still taken).
+    void keepSlotsUnselectedThisFrame();
+
     // The tap selection of decoration mode at screen point `screen` (frame loop step 8).
     void tapSelect(engine::Vec2 screen);
 
@@ -251,6 +255,7 @@ private:
     int fpsUpdates_ = 0;
     engine::Ref<engine::Camera> camera_;
     bool leavingDecoration_ = false; // houseDIYDisappear is putting things away: no reopening
+    int64_t slotsUnselectedFrame_ = -1;
 };
 
 } // namespace game

@@ -436,6 +436,8 @@ engine::GameObject* GameManager::puffAt(engine::Vec3 world, engine::GameObject* 
     return o;
 }
 
+void GameManager::keepSlotsUnselectedThisFrame() { slotsUnselectedFrame_ = time().frameCount; }
+
 void GameManager::updateQuest() {
     if (onUpdateQuest) onUpdateQuest();
 }

@@ -19,7 +19,6 @@
 #include "game/house/FurnitureManager.h"
 #include "game/house/HouseTags.h"
 #include "game/house/furnitureSize.h"
-#include "game/house/wallpaper.h"
 
 #include <cmath>
 
@@ -37,7 +36,6 @@ constexpr engine::Color kInvalidTint{1.0f, 0.55f, 0.55f, 0.8f};
 bool isPieceTag(std::string_view tag) {
     return tag == tags::kFurniture || tag == tags::kBlanket || tag == tags::kFurnitureOnTable;
 }
-bool isSlotTag(std::string_view tag) { return tag == tags::kWallpaper || tag == tags::kFloorBoard; }
 
 } // namespace
 
@@ -164,28 +162,20 @@ void DragObject::confirmByTap() {
     fs->isMoving = false;
     if (g) g->updateQuest();
 
-    // What lies under the tap decides whether anything else gets selected; a piece there wins
-    // over a slot, as the tap selection ranks them.
-    enum class Under { Nothing, Piece, Slot, Other } under = Under::Nothing;
+    // A piece under the tap: the tap selection of this frame takes it. Anything else (open floor,
+    // a wall, a wallpaper or floorboard behind the piece, nothing at all): the tap only confirmed,
+    // nothing is selected and the panel comes back.
+    bool pieceUnder = false;
     auto* world = engine::physics::PhysicsWorld::of(engine());
     engine::Camera* camera = engine::Camera::main(engine());
     if (world && camera) {
         engine::Vec2 at = camera->screenToWorldPoint({startPosition.x, startPosition.y, 0}).xy();
-        for (auto* hit : world->overlapPointAll(at, targetLayerMask)) {
-            const std::string& t = hit->gameObject().tag();
-            // An empty slot selects nothing: it counts as open floor, so the panel comes back.
-            bool pictured = false;
-            if (isSlotTag(t))
-                if (auto* slot = hit->gameObject().getComponentInParent<wallpaper>()) pictured = slot->showsPicture();
-            Under u = isPieceTag(t) ? Under::Piece : pictured ? Under::Slot : Under::Other;
-            if (under == Under::Nothing || u == Under::Piece || (u == Under::Slot && under == Under::Other)) under = u;
-        }
+        for (auto* hit : world->overlapPointAll(at, targetLayerMask))
+            if (isPieceTag(hit->gameObject().tag())) pieceUnder = true;
     }
-    // A piece or a pictured slot there: the tap selection of this frame takes it.
-    if (under == Under::Piece) return;
-    if (!g) return;
+    if (pieceUnder || !g) return;
     g->chosenFurnitureSize.reset();
-    if (under == Under::Slot) return;
+    g->keepSlotsUnselectedThisFrame();
     GameManager::wallpaperSelected = false;
     g->houseDIYAppear();
 }

@@ -20,9 +20,10 @@
 //                                   carpets)
 //            a tap off the interface  the piece is confirmed where it is (tap collider and eyes on,
 //                                   not removable, cursor hidden), the quests look again; then the
-//                                   tap point decides: a piece there -> that piece gets selected by
-//                                   the tap selection; a slot -> nothing selected; anything else ->
-//                                   nothing selected and the decoration panel comes back
+//                                   tap point decides: another piece there -> the tap selection
+//                                   takes it; anything else (open floor, a wall, the wallpaper or
+//                                   floorboard behind) -> nothing is selected, not even that
+//                                   wallpaper, and the decoration panel comes back
 //            a tap on the interface   nothing (the floating buttons take it)
 //   k+1    released, spot invalid   the piece disappears: a puff, its item back in the inventory
 //

@@ -58,9 +58,12 @@ constexpr Vec2 kItemsViewport{FurnitureButtonManager::kBaseContentWidth / 2, 540
 constexpr float kButtonCell = 240;
 constexpr float kButtonSpacing = FurnitureButtonManager::kButtonPitch - kButtonCell;
 constexpr Vec2 kTabCell{124, 132};
+constexpr float kTabPictureScale = 0.68f;
 constexpr Vec2 kRoundButton{124, 132};
 // The floating buttons stand this far above the piece's footprint centre.
-constexpr float kFloatRowLift = 150;
+constexpr float kFloatRowLift = 230;
+// How fast a piece's picture follows its snapped placement (share of the way per second).
+constexpr float kPictureSpeed = 24;
 
 ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
     auto& r = ui::rectTransformOf(o);
@@ -154,7 +157,9 @@ TemplatePtr makeTabTemplate(const DecorationArt& art) {
     tab->face = addImage(*t, art.picture("Images/ui/tab_off", {124, 132}), true);
     t->addComponent<ui::Button>()->setTargetGraphic(tab->face.get());
     GameObject* picture = t->createChild("picture");
-    place(*picture, {0.5f, 1}, {0.5f, 1}, {84, 84}, {0, -8});
+    place(*picture, {0.5f, 1}, {0.5f, 1}, {84, 84}, {0, -6});
+    // The tab picture keeps its native size, shown smaller to leave room for the label.
+    picture->transform().setLocalScale({kTabPictureScale, kTabPictureScale, 1});
     tab->m_image = addImage(*picture, nullptr, false, false);
     GameObject* label = t->createChild("label");
     place(*label, {0.5f, 0}, {0.5f, 0}, {124, 36}, {0, 4});
@@ -221,6 +226,9 @@ void dressPieceTemplates(FurnitureManager& fm, const TemplatePtr& puff, engine::
         if (auto* size = t->getComponentInChildren<furnitureSize>(true))
             if (auto* ani = size->picAni.get(); ani && !ani->controller()) ani->setController(settle);
         if (auto* drag = t->getComponentInChildren<DragObject>(true); drag && !drag->smoke) drag->smoke = puff;
+        // The picture catches up with the snapped piece within a few frames.
+        if (auto* size = t->getComponentInChildren<furnitureSize>(true); size && size->speed < kPictureSpeed)
+            size->speed = kPictureSpeed;
     }
 }
 
@@ -241,26 +249,31 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& 
     GameObject* root = ui::createUiObject(scene, "Decoration", canvas);
     ui::rectTransformOf(*root).stretchToParent();
 
-    // --- the placement cursor: outer (placed and scaled by the rules) > zoom > inner > footprint
+    // --- the placement cursor the rules place and scale (outer > inner > footprint image); what
+    // the player sees of it is drawn cell by cell under the piece (FootprintCursor)
     GameObject* cursor = ui::createUiObject(scene, "cursor", root);
     place(*cursor, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    GameObject* zoom = ui::createUiObject(scene, "zoom", cursor);
-    place(*zoom, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    zoom->addComponent<CursorZoom>();
-    GameObject* inner = ui::createUiObject(scene, "cursor1", zoom);
+    GameObject* inner = ui::createUiObject(scene, "cursor1", cursor);
     place(*inner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     GameObject* footprint = ui::createUiObject(scene, "cursorImage", inner);
     place(*footprint, {0.5f, 0.5f}, {0.5f, 0.5f}, {95, 95}, {0, 0});
     footprint->transform().setLocalRotation(45);
-    ui::Image* footprintImage = addImage(*footprint, engine::Sprite::solid({16, 16}), false, false);
-    footprintImage->setColor(Color{0.45f, 0.95f, 0.55f, 0.42f});
     cursor->SetActive(false);
     d.cursor = cursor;
     d.cursorImage = footprint;
+    GameObject* cells = scene.createGameObject("footprint");
+    auto* cellsLook = cells->addComponent<FootprintCursor>();
+    cellsLook->gm = &gm;
+    cellsLook->floorValid = art.picture("Images/scene/floor_cell_valid", {144, 81});
+    cellsLook->floorInvalid = art.picture("Images/scene/floor_cell_invalid", {144, 81});
+    cellsLook->wallCell = art.picture("Images/scene/wall_cell", {72, 121});
+    d.footprint = cells;
 
     // --- the panel
     GameObject* panel = ui::createUiObject(scene, "houseDIY", root);
-    place(*panel, {0.5f, 0}, {0.5f, 0}, {0, kPanelHeight}, {0, 0});
+    // Pivot in the middle: the slide below it sits at local (0, 0) when shown, which is where the
+    // panel's animation puts it.
+    place(*panel, {0.5f, 0}, {0.5f, 0.5f}, {0, kPanelHeight}, {0, kPanelHeight / 2});
     ui::rectTransformOf(*panel).setAnchors({0, 0}, {1, 0});
     GameObject* slide = ui::createUiObject(scene, "slide", panel);
     stretch(*slide);

@@ -53,7 +53,7 @@ struct DecorationInterfaceOptions {
 
 struct DecorationInterface {
     engine::Ref<engine::GameObject> canvas, panel, itemsViewport, itemsContent, tabRow, floatButtons;
-    engine::Ref<engine::GameObject> cursor, cursorImage, furnitureUI, overlay, emptyHint;
+    engine::Ref<engine::GameObject> cursor, cursorImage, footprint, furnitureUI, overlay, emptyHint;
     engine::Ref<engine::ui::ScrollRect> itemsScroll, tabsScroll;
     engine::Ref<engine::ui::Button> closeButton, storeyButton, flipButton, deleteButton, doneButton;
     engine::Ref<FurnitureButtonManager> buttons;

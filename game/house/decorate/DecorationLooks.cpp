@@ -6,27 +6,57 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
 #include "game/house/DrawingOrder.h"
 #include "game/house/FloorManager.h"
 #include "game/house/FloorsManager.h"
 #include "game/house/floorGrid.h"
+#include "game/house/furnitureSize.h"
 
 #include <string>
 
 namespace game {
 
-void CursorZoom::LateUpdate() {
-    engine::Camera* camera = engine::Camera::main(engine());
-    if (!camera || camera->orthographicSize() <= 0) return;
-    float screenPerUnit = float(camera->pixelHeight()) / (2 * camera->orthographicSize());
-    float canvasScale = 1;
-    if (auto* rect = gameObject().getComponent<engine::ui::RectTransform>())
-        if (engine::ui::Canvas* canvas = rect->rootCanvas()) canvasScale = canvas->scaleFactor();
-    float s = screenPerUnit / std::max(1e-4f, canvasScale) / kAuthoredPixelsPerUnit;
-    transform().setLocalScale({s, s, 1});
+void FootprintCursor::LateUpdate() {
+    GameManager* g = gm.get();
+    furnitureSize* piece = g ? g->chosenFurnitureSize.get() : nullptr;
+    const bool editing = piece && piece->removable && !piece->ForShop && piece->isActiveAndEnabled();
+    size_t used = 0;
+    if (editing) {
+        engine::GameObject* cursor = g->cursor.get();
+        valid_ = piece->settled && (!cursor || cursor->activeSelf());
+        const bool wall = piece->isWallPiece();
+        const int order = drawing::bandOrder(drawing::Band::StoreySurface, piece->floorID, 300);
+        for (auto& e : piece->eyes) {
+            engine::GameObject* eye = e.get();
+            if (!eye) continue;
+            engine::GameObject* cell = used < gameObject().childCount() ? gameObject().child(used) : nullptr;
+            if (!cell) {
+                cell = scene().createGameObject("cell", &gameObject());
+                cell->addComponent<engine::SpriteRenderer>();
+            }
+            ++used;
+            cell->SetActive(true);
+            engine::Vec3 at = eye->transform().position();
+            cell->transform().setPosition({at.x, at.y, 0});
+            cell->transform().setLocalScale({wall && piece->isImage ? -1.0f : 1.0f, 1, 1});
+            auto* sr = cell->getComponent<engine::SpriteRenderer>();
+            sr->setSortingOrder(order);
+            if (wall) {
+                sr->setSprite(wallCell);
+                sr->setColor(valid_ ? wallValid : wallInvalid);
+            } else {
+                sr->setSprite(valid_ ? floorValid : floorInvalid);
+                sr->setColor(engine::Color::white());
+            }
+        }
+    }
+    for (size_t i = used; i < gameObject().childCount(); ++i)
+        if (engine::GameObject* c = gameObject().child(i); c->activeSelf()) c->SetActive(false);
+    shown_ = int(used);
 }
+
+void FootprintCursor::remapRefs(const engine::RefRemap& map) { map.apply(gm); }
 
 void PuffFade::Awake() {
     auto* animator = gameObject().getComponent<engine::Animator>();

@@ -1,8 +1,9 @@
 // Small look-keepers of decoration mode:
 //
-//   CursorZoom      on the object between the placement cursor and its inner diamond: scales it
-//                   so the cursor's footprint, authored for 100 screen pixels per world unit,
-//                   frames the piece at whatever zoom the camera has
+//   FootprintCursor the cells under the piece being edited, one per eye: green while the
+//                   placement check accepts the spot (the game manager's cursor is shown), red
+//                   while it refuses it. Drawn in the world on the piece's storey, over its floor
+//                   and walls and under everything standing there, so it stays exact at any zoom.
 //   PuffFade        on the puff: its animation's fade drives the puff's pictures
 //   FloorGridOverlay  the cells drawn over every storey's floor while decoration mode is on;
 //                   made when it is first shown and again when storeys were added since
@@ -17,12 +18,24 @@ namespace game {
 
 class FloorsManager;
 
-class CursorZoom final : public engine::Component {
-    ENGINE_COMPONENT(CursorZoom)
+class GameManager;
+
+class FootprintCursor final : public engine::Component {
+    ENGINE_COMPONENT(FootprintCursor)
 public:
-    // The screen density the cursor's sizes are authored for.
-    static constexpr float kAuthoredPixelsPerUnit = 100;
+    engine::Ref<GameManager> gm;
+    engine::SpritePtr floorValid, floorInvalid, wallCell;
+    engine::Color wallValid{0.55f, 1.0f, 0.6f, 0.55f}, wallInvalid{1.0f, 0.45f, 0.45f, 0.55f};
+
     void LateUpdate() override;
+    void remapRefs(const engine::RefRemap& map) override;
+    // Cells shown now (tests read it).
+    int shownCells() const { return shown_; }
+    bool showsValid() const { return valid_; }
+
+private:
+    int shown_ = 0;
+    bool valid_ = false;
 };
 
 class PuffFade final : public engine::Component {
