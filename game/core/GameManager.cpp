@@ -194,7 +194,9 @@ void GameManager::tapSelect(engine::Vec2 screen) {
     wallpaper* slot = slotObject.getComponentInParent<wallpaper>();
     SelectedWallpaper = slot ? slot->sr : engine::Ref<engine::SpriteRenderer>();
     if (auto* buttons = furnitureFloatUI.get()) {
-        engine::Vec3 at = camera->worldToScreenPoint(slotObject.transform().position());
+        // Over the slot's picture (the slot object itself may sit at the storey's origin).
+        const engine::Transform& where = slot && slot->sr ? slot->sr->transform() : slotObject.transform();
+        engine::Vec3 at = camera->worldToScreenPoint(where.position());
         buttons->transform().setPosition({at.x, at.y + kFloatUiLift, 0});
         buttons->SetTrigger("appear");
     }
@@ -285,6 +287,13 @@ void GameManager::LoadData(GameData& data) {
 }
 
 void GameManager::SaveData(GameData& data) {
+    // A save made in the middle of decorating (quitting, going to the background) stores the house
+    // as the player would find it: the piece being edited put down, an icon in flight back. This
+    // runs before the furniture manager writes the pieces, as the game manager is found first.
+    if (state == "furniture") {
+        putDownSelection();
+        if (decoration.returnIconInFlight) decoration.returnIconInFlight();
+    }
     data.version = engine().version();
     // Without its timer wired the record keeps the time it was loaded with.
     if (chanshiTimer) data.chanshiTime = chanshiTimer.read();

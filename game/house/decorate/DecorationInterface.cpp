@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -355,6 +356,8 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& 
     place(*floating, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* floatAni = floating->addComponent<engine::Animator>(floatButtonsController(log));
     floatAni->setUnscaledTime(true);
+    floating->addComponent<ui::CanvasGroup>()->setBlocksRaycasts(false);
+    floating->addComponent<FloatButtonsGate>();
     GameObject* row = ui::createUiObject(scene, "row", floating);
     place(*row, {0.5f, 0.5f}, {0.5f, 0.5f}, {480, 140}, {0, kFloatRowLift});
     d.flipButton = roundButton(scene, art, *row, "flipButton", "blue", "Images/icons/arrow", "翻转", {0.5f, 0.5f}, {-150, 0});

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameManager.h"
 #include "game/house/DrawingOrder.h"
 #include "game/house/FloorManager.h"
@@ -62,6 +63,15 @@ void PuffFade::Awake() {
     auto* animator = gameObject().getComponent<engine::Animator>();
     auto* picture = gameObject().getComponent<engine::SpriteRenderer>();
     if (animator && picture) animator->bindAlpha(*picture);
+}
+
+void FloatButtonsGate::LateUpdate() {
+    auto* animator = gameObject().getComponent<engine::Animator>();
+    auto* group = gameObject().getComponent<engine::ui::CanvasGroup>();
+    if (!animator || !group) return;
+    const bool shown = !animator->isInState("out");
+    if (group->blocksRaycasts() != shown) group->setBlocksRaycasts(shown);
+    if (group->interactable() != shown) group->setInteractable(shown);
 }
 
 void FloorGridOverlay::OnEnable() {

@@ -5,6 +5,8 @@
 //                   while it refuses it. Drawn in the world on the piece's storey, over its floor
 //                   and walls and under everything standing there, so it stays exact at any zoom.
 //   PuffFade        on the puff: its animation's fade drives the puff's pictures
+//   FloatButtonsGate  on the floating buttons: while their animator is "out" (shrunk to nothing)
+//                   they take no taps, so a tap where they last stood reaches the house
 //   FloorGridOverlay  the cells drawn over every storey's floor while decoration mode is on;
 //                   made when it is first shown and again when storeys were added since
 #pragma once
@@ -42,6 +44,12 @@ class PuffFade final : public engine::Component {
     ENGINE_COMPONENT(PuffFade)
 public:
     void Awake() override;
+};
+
+class FloatButtonsGate final : public engine::Component {
+    ENGINE_COMPONENT(FloatButtonsGate)
+public:
+    void LateUpdate() override;
 };
 
 class FloorGridOverlay final : public engine::Component {

@@ -5,12 +5,15 @@
 #pragma once
 
 #include "engine/app/TemporaryFolder.h"
+#include "engine/core/Scene.h"
 #include "engine/testing/TestGame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/house/HouseFixture.h"
+#include "game/house/DragObject.h"
 #include "game/house/decorate/DecorationInterface.h"
+#include "game/house/decorate/FurnitureButton.h"
 
 #include <filesystem>
 #include <memory>
