@@ -1,5 +1,5 @@
 // The real house scene ("mainScene", built by game::buildMainSceneParts) furnished the way a
-// long-time player has it: ten storeys with about 30 pieces each (a carpet, tables with small
+// long-time player has it: ten storeys with 30 pieces each (a carpet, two tables with small
 // pieces standing on them, pieces on both walls, floor pieces and a lamp), set down through the
 // real placement check, and nine cats. Measured through every engine module and the render list
 // (null renderer), at noon:
@@ -7,9 +7,10 @@
 //   - one frame while a piece is dragged: it is moved a little every frame over free cells, so
 //     its placement check and the drawing order run every frame, as the drag handler runs them;
 //   - restoring that house from its save: building the scene again until the furniture manager
-//     has rebuilt every piece (and, second case, until the cats have come out as well).
-// The counters say how many pieces actually got placed, so a layout the placement check refused
-// in part never passes for a 300-piece house.
+//     has rebuilt every piece, and the same through the two delayed steps that follow.
+// The counters say how many pieces the check took (placed), how many the restore rebuilt, and how
+// many pairs of eyes of different pieces share a spot (overlaps: should be 0), so a layout the
+// check refused in part, or let pile up, never passes for a 300-piece house.
 #include "engine/app/EngineModules.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/TemporaryFolder.h"
@@ -33,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -49,13 +51,13 @@ constexpr int kCats = 9;
 constexpr int kGrid = 8; // cells a side of a floor grid and of a wall grid
 
 // Per storey: 1 carpet, 2 tables with 4 small pieces on each, 4 pieces on each wall, 11 floor
-// pieces (one of them a lamp): 30.
+// pieces (a lamp, five of 2 x 2 cells or less, five of 1 or 2 cells): 30.
 constexpr int kTables = 2, kOnEachTable = 4, kOnEachWall = 4, kFloorPieces = 11;
 
 // Catalogue keys by the role they play in the layout, taken from the catalogue as it is (so a
 // renamed entry never empties the house), small enough for an 8 x 8 room.
 struct Pools {
-    std::vector<std::string> carpets, tables, tableTops, wall, floor, floorLamps;
+    std::vector<std::string> carpets, tables, tableTops, wall, floor, smallFloor, floorLamps;
 };
 
 Pools poolsFromCatalogue() {
@@ -70,6 +72,7 @@ Pools poolsFromCatalogue() {
             if (item.tableHeight > 0 && item.width == 3 && item.height == 3) p.tables.push_back(item.picName);
             else if (item.tableHeight == game::furniture::kStandsOnTables && area == 1) p.tableTops.push_back(item.picName);
             else if (item.type1 == game::furniture::kFloorLamp && area <= 4) p.floorLamps.push_back(item.picName);
+            else if (item.tableHeight <= 0 && area <= 2) p.smallFloor.push_back(item.picName);
             else if (item.tableHeight <= 0 && area <= 4) p.floor.push_back(item.picName);
         }
     }
@@ -142,15 +145,54 @@ struct Game {
     }
 };
 
-// Tries `key` on the cells of `cells` in turn until the placement check takes it.
+enum class Surface { Floor, LeftWall, RightWall };
+
+// Where to set piece `key` down so that its first eye lies on the centre of the cell at `cell`.
+// The check queries under each eye and sees a placed piece only where that piece's eyes are,
+// around the cell centres (half a cell each); eyes that come down off the centres can miss a
+// taken cell. Set down this way, every eye is on a centre and the check is exact.
+engine::Vec3 setDownFor(const std::string& key, engine::Vec3 cell, Surface surface) {
+    const game::FurnitureItem* item = game::FurnitureLibrary::returnFurnitureItem(key);
+    if (!item) return cell;
+    game::iso::Point e = surface == Surface::Floor ? game::iso::floorEye(0, 0, item->width, item->height)
+                                                   : game::iso::wallEye(0, 0, item->width, item->height);
+    if (surface == Surface::RightWall) e.x = -e.x; // the right wall shows a piece mirrored
+    return {cell.x - e.x, cell.y - e.y, cell.z};
+}
+
+// Tries `key` on the cells of a grid in turn, from cell `start` on in steps of `step` (odd, so
+// every cell of the 64 comes once), until the placement check takes it.
 template <class CellAt>
-game::furnitureSize* placeSomewhere(Game& g, const std::string& key, int start, CellAt cellAt) {
+game::furnitureSize* placeSomewhere(Game& g, const std::string& key, int start, int step, Surface surface,
+                                    CellAt cellAt) {
     for (int k = 0; k < kGrid * kGrid; ++k) {
-        int cell = (start + k * 13) % (kGrid * kGrid); // 13 is prime to 64: every cell once
-        if (game::furnitureSize* p = game::house::placePiece(g.house(), key, cellAt(cell / kGrid, cell % kGrid)))
-            return p;
+        int cell = (start + k * step) % (kGrid * kGrid);
+        engine::Vec3 at = setDownFor(key, cellAt(cell / kGrid, cell % kGrid), surface);
+        if (game::furnitureSize* p = game::house::placePiece(g.house(), key, at)) return p;
     }
     return nullptr;
+}
+
+// Pairs of eyes of two different pieces on one spot (pieces on a table and their table aside):
+// what the placement check should never let happen.
+int overlappingEyes(game::FurnitureManager& fm) {
+    std::vector<std::pair<engine::Vec3, const game::furnitureSize*>> eyes;
+    auto add = [&](const game::furnitureSize& piece) {
+        for (const auto& eye : piece.eyes)
+            if (eye) eyes.emplace_back(eye->transform().position(), &piece);
+    };
+    for (auto& e : fm.furnitureSizesOnFloor)
+        if (auto* piece = dynamic_cast<game::furnitureSize*>(e.get()); piece && !piece->fartherFurnitureSize && !piece->isCarpet())
+            add(*piece);
+    for (auto& piece : fm.furnitureSizesOnWall)
+        if (piece) add(*piece);
+    int pairs = 0;
+    for (size_t i = 0; i < eyes.size(); ++i)
+        for (size_t j = i + 1; j < eyes.size(); ++j)
+            if (eyes[i].second != eyes[j].second && std::abs(eyes[i].first.x - eyes[j].first.x) < 0.05f &&
+                std::abs(eyes[i].first.y - eyes[j].first.y) < 0.05f)
+                ++pairs;
+    return pairs;
 }
 
 // What the placement check took, by role.
@@ -163,15 +205,15 @@ struct Placed {
 Placed furnish(Game& g) {
     Pools pools = poolsFromCatalogue();
     if (pools.carpets.empty() || pools.tables.empty() || pools.tableTops.empty() || pools.wall.empty() ||
-        pools.floor.empty() || pools.floorLamps.empty())
+        pools.floor.empty() || pools.smallFloor.empty() || pools.floorLamps.empty())
         return {};
     auto& house = g.house();
     Placed placed;
     for (int s = 0; s < kStoreys; ++s) {
         auto onFloor = [&](int row, int column) { return game::house::floorCellCentre(house, s, row, column); };
-        if (placeSomewhere(g, pick(pools.carpets, s), 18, onFloor)) ++placed.carpets;
+        if (placeSomewhere(g, pick(pools.carpets, s), 18, 13, Surface::Floor, onFloor)) ++placed.carpets;
         for (int t = 0; t < kTables; ++t) {
-            game::furnitureSize* table = placeSomewhere(g, pick(pools.tables, s * 3 + t), 9 + t * 36, onFloor);
+            game::furnitureSize* table = placeSomewhere(g, pick(pools.tables, s * 3 + t), t * 5, 1, Surface::Floor, onFloor);
             if (!table) continue;
             ++placed.tables;
             int onIt = 0;
@@ -184,19 +226,17 @@ Placed furnish(Game& g) {
             placed.tableTops += onIt;
         }
         for (int right = 0; right < 2; ++right) {
-            // A finger never lands on a cell centre exactly: a piece two cells wide set down there
-            // has its eyes on the border between two wall cells, where the point query may find
-            // neither. A quarter of a cell along the wall puts every eye inside a cell.
-            auto onWall = [&](int row, int column) {
-                engine::Vec3 c = game::house::wallCellCentre(house, s, right == 1, row, column);
-                return engine::Vec3{c.x + 0.25f * game::iso::kWallColumnStep.x, c.y + 0.25f * game::iso::kWallColumnStep.y, c.z};
-            };
+            auto onWall = [&](int row, int column) { return game::house::wallCellCentre(house, s, right == 1, row, column); };
             for (int w = 0; w < kOnEachWall; ++w)
-                if (placeSomewhere(g, pick(pools.wall, s * 17 + right * 7 + w), w * 16 + right * 3, onWall)) ++placed.wall;
+                if (placeSomewhere(g, pick(pools.wall, s * 17 + right * 7 + w), w * 16 + right * 3, 13,
+                                   right ? Surface::RightWall : Surface::LeftWall, onWall))
+                    ++placed.wall;
         }
         for (int f = 0; f < kFloorPieces; ++f) {
-            const std::string& key = f == 0 ? pick(pools.floorLamps, s) : pick(pools.floor, s * 23 + f * 3);
-            if (placeSomewhere(g, key, f * 29 + s, onFloor)) ++placed.floor;
+            const std::string& key = f == 0       ? pick(pools.floorLamps, s)
+                                     : f % 2 ? pick(pools.floor, s * 23 + f * 3)
+                                             : pick(pools.smallFloor, s * 19 + f * 3);
+            if (placeSomewhere(g, key, 0, 1, Surface::Floor, onFloor)) ++placed.floor;
         }
         g.frames(1); // the refused tries go away at the end of the frame
     }
@@ -208,6 +248,7 @@ struct FurnishedHouse {
     engine::TemporaryFolder folder;
     std::unique_ptr<Game> game;
     Placed placed;
+    int overlaps = 0;
 
     FurnishedHouse() {
         std::string error;
@@ -222,6 +263,7 @@ struct FurnishedHouse {
                 if (!name || !cats->addCat(*name)) break;
             }
         game->frames(30); // the cats place themselves and take their poses
+        if (game::FurnitureManager* fm = game->fm()) overlaps = overlappingEyes(*fm);
     }
     int cats() const { return game->parts.cats ? int(game->parts.cats->cats.size()) : 0; }
 };
@@ -236,6 +278,7 @@ void report(benchmark::State& state, FurnishedHouse& h) {
     state.counters["pieces"] = h.game->placedPieces();
     state.counters["cats"] = h.cats();
     state.counters["errors"] = h.game->watch.errors;
+    state.counters["overlaps"] = h.overlaps;
 }
 
 void BM_HouseSceneFrameIdle(benchmark::State& state) {
@@ -286,16 +329,19 @@ void BM_HouseSceneFrameDragging(benchmark::State& state) {
         return;
     }
     piece->beginMove(); // taken up: eyes and tap collider off, the check runs every frame
-    // A free spot on the ground floor where the check takes the piece.
+    // A free spot where the check takes the piece, on the lowest storey that has one left.
     std::optional<engine::Vec3> spot;
-    for (int c = 0; c < kGrid * kGrid && !spot; ++c) {
-        engine::Vec3 at = game::house::floorCellCentre(g.house(), 0, c / kGrid, c % kGrid);
-        piece->transform().setPosition({at.x, at.y, piece->transform().position().z});
-        piece->checkPlacement();
-        if (piece->settled) spot = piece->transform().position();
-    }
+    int storey = 0;
+    for (; storey < kStoreys && !spot; ++storey)
+        for (int c = 0; c < kGrid * kGrid && !spot; ++c) {
+            engine::Vec3 cell = game::house::floorCellCentre(g.house(), storey, c / kGrid, c % kGrid);
+            engine::Vec3 at = setDownFor(key, cell, Surface::Floor);
+            piece->transform().setPosition({at.x, at.y, piece->transform().position().z});
+            piece->checkPlacement();
+            if (piece->settled) spot = piece->transform().position();
+        }
     if (!spot) {
-        state.SkipWithError("no free spot for the dragged piece on the ground floor");
+        state.SkipWithError("no free spot for the dragged piece in the whole house");
         return;
     }
     auto* nudge = g.engine->scenes().activeScene()->createGameObject("finger")->addComponent<Nudge>();
@@ -306,15 +352,17 @@ void BM_HouseSceneFrameDragging(benchmark::State& state) {
     nudge->frames = nudge->validFrames = 0;
     for (auto _ : state) g.engine->frame(kFrame);
     report(state, h);
+    state.counters["dragStorey"] = storey - 1;
     state.counters["validFrames%"] = nudge->frames ? 100.0 * double(nudge->validFrames) / double(nudge->frames) : 0;
 }
 BENCHMARK(BM_HouseSceneFrameDragging)->Unit(benchmark::kMillisecond);
 
 // Saves the furnished house, then builds the scene again from that save until the furniture
-// manager has rebuilt it (arg 0), or until the cats are out as well (arg 1). The scene is
-// unloaded between runs, outside the timing.
+// manager has rebuilt it (arg 0), or also through the two steps that follow 0.01 s apart, one
+// frame each: the drawing order of the rebuilt house, then the cats and the panel (arg 1). The
+// scene is unloaded between runs, outside the timing.
 void BM_HouseSceneRestore(benchmark::State& state) {
-    const bool untilCats = state.range(0) != 0;
+    const int delayedFrames = state.range(0) != 0 ? 2 : 0;
     FurnishedHouse h;
     Game& g = *h.game;
     game::DataPersistenceManager* persistence = g.house().persistence.get();
@@ -329,29 +377,23 @@ void BM_HouseSceneRestore(benchmark::State& state) {
     }
     const auto& records = persistence->GetGameData()->furnitureInfos;
     const size_t saved = records ? records->size() : 0;
-    int frames = 0, rebuilt = 0;
+    int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g.engine->scenes().loadNow("empty");
         state.ResumeTiming();
         g.loadHouse();
         frames = 0;
-        auto done = [&] {
-            game::FurnitureManager* fm = g.fm();
-            if (!fm || !fm->restored()) return false;
-            return !untilCats || (g.parts.cats && g.parts.cats->catsShown());
-        };
-        while (!done() && frames < 120) {
+        while (!(g.fm() && g.fm()->restored()) && frames < 120) {
             g.engine->frame(kFrame);
             ++frames;
         }
-        state.PauseTiming();
-        rebuilt = g.placedPieces();
-        state.ResumeTiming();
+        g.frames(delayedFrames);
     }
     state.counters["saved"] = double(saved);
-    state.counters["rebuilt"] = rebuilt;
-    state.counters["frames"] = frames;
+    state.counters["rebuilt"] = g.placedPieces();
+    state.counters["framesToRestore"] = frames;
+    state.counters["catsOut"] = g.parts.cats && g.parts.cats->catsShown() ? 1 : 0;
     state.counters["errors"] = g.watch.errors;
 }
 BENCHMARK(BM_HouseSceneRestore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
