@@ -20,6 +20,7 @@
 #include "game/house/FurnitureCatalogueFile.h"
 #include "game/house/HouseFixture.h"
 #include "game/house/LightManager.h"
+#include "game/house/decorate/DecorationArt.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
 #include "game/scenes/SceneArt.h"
@@ -72,12 +73,13 @@ void dressCamera(house::HouseFixture& h) {
 
 void addRoof(Scene& scene, house::HouseFixture& h) {
     GameObject* roof = h.floors->floorRoof.get();
-    auto* storage = engine::StorageModule::of(scene.engine());
     const std::string picture = "Images/scene/roof";
-    // No roof at all reads better than a stand-in box over the top storey.
-    if (!roof || !storage || !storage->resources().exists(picture)) return;
+    // The manifest's pivot is the storey origin above the top storey, so the eaves rest on the top
+    // storey's walls. No roof at all reads better than a stand-in box over the top storey.
+    const decorate::DecorationArt art(scene.engine());
+    if (!roof || !art.has(picture)) return;
     auto* sr = roof->addComponent<engine::SpriteRenderer>();
-    sr->setSprite(engine::Sprite::fromTexture(picture));
+    sr->setSprite(art.picture(picture, {}));
     // Where the next storey's surfaces would go: over the rooms below, under nothing.
     sr->setSortingOrder(drawing::bandOrder(drawing::Band::StoreySurface, int(h.floors->floorManagers.size()), 0));
 }

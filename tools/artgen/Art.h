@@ -14,6 +14,9 @@ void drawInterfaceArt(AssetWriter& out);
 void drawCategoryIcons(AssetWriter& out);
 // The demo scene: floor cells, a cat bed, a lamp and its glow, the background pattern: Images/scene.
 void drawSceneArt(AssetWriter& out);
+// The house's roof (Images/scene/roof): its pivot is the origin of the storey above the top one, so
+// its eaves rest on the top storey's walls.
+Canvas roofPicture(Pivot* pivot);
 // Cat placeholders in several coats: Images/cats.
 void drawCatArt(AssetWriter& out);
 // The density of the cat pictures (drawn finer than furniture, shown smaller).

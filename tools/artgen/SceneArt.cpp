@@ -1,5 +1,5 @@
-// The demo scene's pictures: grid cells, a cat bed and a lamp drawn by the furniture framework, the
-// point lights' glow and the house's tiled background.
+// The scene's pictures: grid cells, a cat bed and a lamp drawn by the furniture framework, the
+// point lights' glow, the house's tiled background and its roof.
 #include <cmath>
 #include <string>
 
@@ -107,6 +107,9 @@ void drawSceneArt(AssetWriter& out) {
     furniturePiece(out, "Images/scene/lamp", lamp);
     glow(out);
     backgroundPattern(out);
+    Pivot roofPivot;
+    Canvas roof = roofPicture(&roofPivot);
+    out.picture("Images/scene/roof", roof, roofPivot);
 }
 
 } // namespace artgen

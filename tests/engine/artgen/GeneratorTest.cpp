@@ -109,7 +109,7 @@ TEST(Generator, EveryPictureAndSoundTheGameNamesIsThere) {
                           "Images/cursor/hand", "Images/cursor/paw", "Images/cursor/placement_valid",
                           "Images/cursor/placement_invalid", "Images/scene/floor_cell", "Images/scene/floor_cell_valid",
                           "Images/scene/floor_cell_invalid", "Images/scene/cat_bed", "Images/scene/lamp",
-                          "Images/scene/light_glow", "Images/scene/house_pattern", "Images/cats/cat_orange",
+                          "Images/scene/light_glow", "Images/scene/house_pattern", "Images/scene/roof", "Images/cats/cat_orange",
                           "Images/cats/cat_calico"})
         EXPECT_TRUE(m["pictures"].contains(p)) << p;
     for (const char* s : {"Sounds/tap", "Sounds/click", "Sounds/coin", "Sounds/puff", "Sounds/pop", "Sounds/scoop",
