@@ -211,7 +211,6 @@ void chimney(Painter& p, const Frame& f) {
     p.fill(shapes::line(P(foot), P(top), 1.2f), ink.fade(0.5f));
     // The cap: a rose slab a little wider than the stack, with the dark flue in it.
     const float capLow = topY - 0.06f, capHigh = topY + 0.12f;
-    Vec grow{0.07f, 0.0f};
     Vec cf{fx, capLow - 0.05f}, cl = cf + toLeft * 1.35f + Vec{-0.02f, 0}, cr = cf + toRight * 1.4f + Vec{0.02f, 0};
     Vec up{0, capHigh - capLow};
     Shape capFront = shapes::polygon({P(cl), P(cf), P(cr), P(cr + up), P(cf + up), P(cl + up)});
@@ -228,7 +227,6 @@ void chimney(Painter& p, const Frame& f) {
     p.fill(flue, darken(palette::cocoa, 0.2f));
     p.stroke(shapes::inflate(shapes::unite(capFront, capTop), 1.0f), 2.2f, ink);
     p.fill(shapes::polyline({P(cl + up), P(cf + up), P(cr + up)}, 1.2f), ink.fade(0.5f));
-    (void)grow;
     // A little heart on the stack.
     Vec hc = lerp(lerp(footLeft, foot, 0.5f), lerp(topLeft, top, 0.5f), 0.5f);
     p.sticker(shapes::heart(P(hc), 20), palette::pink, inkFor(palette::rose), 1.6f);
