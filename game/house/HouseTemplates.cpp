@@ -29,6 +29,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
+// How much of its cell a placed piece's eye covers (1: all of it). Just under 1, so that eyes of
+// neighbouring pieces never touch at the cells' shared edges.
+constexpr float kEyeCover = 0.95f;
+
 GameObject* child(GameObject& parent, std::string name) { return parent.createChild(std::move(name)); }
 
 std::vector<Vec2> scaled(std::vector<Vec2> points, float s) {
@@ -72,22 +76,23 @@ TemplatePtr makeWallCellTemplate(std::string_view tag, float gridNum) {
 TemplatePtr makeFloorEyeTemplate(float gridNum) {
     TemplatePtr t = GameObject::createTemplate("eye");
     t->setTag(std::string(tags::kFurniture));
-    // Half a cell: an eye at a cell centre covers that centre and never a neighbour's.
-    addPolygon(*t, scaled(diamond(iso::kStepX * 0.5f, iso::kStepY * 0.5f), gridNum), false);
+    // Nearly the whole cell: a piece placed on the cell takes all of it, so no other piece's eye
+    // finds the cell free anywhere inside it, and an eye never reaches into a neighbour's cell.
+    addPolygon(*t, scaled(diamond(iso::kStepX * kEyeCover, iso::kStepY * kEyeCover), gridNum), false);
     return t;
 }
 
 TemplatePtr makeWallEyeTemplate() {
     TemplatePtr t = GameObject::createTemplate("eye");
     t->setTag(std::string(tags::kFurniture));
-    addPolygon(*t, scaled(wallCell(0.5f), 1.0f / 0.077f), false);
+    addPolygon(*t, scaled(wallCell(kEyeCover), 1.0f / 0.077f), false);
     return t;
 }
 
 TemplatePtr makeCarpetEyeTemplate(float gridNum) {
     TemplatePtr t = GameObject::createTemplate("eye");
     t->setTag(std::string(tags::kBlanket));
-    addPolygon(*t, scaled(diamond(iso::kStepX * 0.5f, iso::kStepY * 0.5f), gridNum), false);
+    addPolygon(*t, scaled(diamond(iso::kStepX * kEyeCover, iso::kStepY * kEyeCover), gridNum), false);
     return t;
 }
 

@@ -144,6 +144,20 @@ TEST_F(Placement, ATakenCellRefusesASecondPiece) {
     EXPECT_EQ(fm().furnitureSizesOnFloor.size(), 2u) << "the refused piece left the list";
 }
 
+TEST_F(Placement, APieceSetDownOffCentreOnATakenCellIsRefused) {
+    // A player's drag rarely lands on a cell centre: anywhere over a taken cell is taken.
+    const char* ink = "mygf_0012_11墨水瓶";
+    engine::Vec3 centre = game::house::floorCellCentre(house(), 0, 4, 4);
+    ASSERT_NE(game::house::placePiece(house(), ink, centre), nullptr);
+    for (engine::Vec3 offset : {engine::Vec3{0.40f, 0, 0}, engine::Vec3{0, 0.30f, 0}, engine::Vec3{0.30f, 0.15f, 0},
+                                engine::Vec3{-0.40f, 0, 0}, engine::Vec3{0, -0.30f, 0}}) {
+        SCOPED_TRACE(testing::Message() << "offset " << offset.x << "," << offset.y);
+        EXPECT_EQ(game::house::placePiece(house(), ink, centre + offset), nullptr);
+    }
+    EXPECT_NE(game::house::placePiece(house(), ink, game::house::floorCellCentre(house(), 0, 4, 5)), nullptr)
+        << "the next cell is still free";
+}
+
 TEST_F(Placement, CarpetsLieUnderFurnitureButNotOnEachOther) {
     ASSERT_NE(floorPieceAt(house(), "0_0015_小熊椅子22", 0, 1, 1), nullptr);
     furnitureSize* carpet = floorPieceAt(house(), "猫爪地毯5X4 (3)", 0, 0, 0);
