@@ -45,7 +45,7 @@ void dressCamera(house::HouseFixture& h) {
     GameObject& obj = cam->gameObject();
     cam->setBackgroundColor(Color::rgba8(253, 240, 222));
     cam->setOrthographicSize(kStartOrthoSize);
-    obj.transform().setPosition({0, 5.5f, -10});
+    obj.transform().setPosition({0, 6.5f, -10}); // both storeys, the roof and the ground floor above the buttons
 
     auto* pan = obj.addComponent<CameraDrag>();
     // The pan keeps the house in view: a storey's width either side, and from the ground
