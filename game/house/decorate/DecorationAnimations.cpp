@@ -117,8 +117,8 @@ std::shared_ptr<const AnimatorController> puffController(engine::Log& log) {
     c->name = "smoke";
     c->defaultState = "puff";
     AnimatorState puff = state("puff", 0.45f,
-                               {curve(AnimatedProperty::Scale, {{0, 0.4f}, {1, 1.5f}}, Ease::OutQuad),
-                                curve(AnimatedProperty::Alpha, {{0, 0.95f}, {0.5f, 0.8f}, {1, 0}})});
+                               {curve(AnimatedProperty::Scale, {{0, 0.5f}, {1, 1.9f}}, Ease::OutQuad),
+                                curve(AnimatedProperty::Alpha, {{0, 1}, {0.45f, 0.9f}, {1, 0}})});
     puff.events.push_back({1, "disappear", {}});
     c->states = {puff};
     return finish(c, log);

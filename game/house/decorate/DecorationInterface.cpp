@@ -190,7 +190,8 @@ TemplatePtr makePuffTemplate(engine::Scene& scene, const DecorationArt& art) {
     TemplatePtr t = GameObject::createTemplate("smoke");
     auto* sr = t->addComponent<engine::SpriteRenderer>();
     sr->setSprite(art.picture("Images/scene/light_glow", {128, 128}));
-    sr->setColor(Color{0.97f, 0.95f, 0.92f, 0.95f});
+    // A soft grey-lilac cloud: white would vanish against the pale walls and floors.
+    sr->setColor(Color{0.74f, 0.72f, 0.8f, 1.0f});
     sr->setSortingOrder(2'100'000'000); // over the whole house
     t->addComponent<engine::Animator>(puffController(scene.engine().log()));
     t->addComponent<PuffFade>();

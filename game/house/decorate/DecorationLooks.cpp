@@ -74,6 +74,10 @@ void FloatButtonsGate::LateUpdate() {
     if (group->interactable() != shown) group->setInteractable(shown);
 }
 
+namespace {
+constexpr float kCellShrink = 0.86f;
+}
+
 void FloorGridOverlay::OnEnable() {
     FloorsManager* floors = floorsManager.get();
     if (floors && floors->storeyCount() != storeys_) rebuild();
@@ -98,6 +102,8 @@ void FloorGridOverlay::rebuild() {
                 if (!source) continue;
                 engine::GameObject* look = scene().createGameObject("cell", &gameObject());
                 look->transform().setPosition(source->transform().position());
+                // A little smaller than the cell: the floor shows between them as the grid's lines.
+                look->transform().setLocalScale({kCellShrink, kCellShrink, 1});
                 auto* sr = look->addComponent<engine::SpriteRenderer>();
                 sr->setSprite(cell);
                 sr->setColor(tint);

@@ -57,7 +57,7 @@ class FloorGridOverlay final : public engine::Component {
 public:
     engine::Ref<FloorsManager> floorsManager;
     engine::SpritePtr cell;                        // one floor cell's picture
-    engine::Color tint{1, 1, 1, 0.45f};
+    engine::Color tint{1, 1, 1, 0.4f};
 
     void OnEnable() override;
     void remapRefs(const engine::RefRemap& map) override;

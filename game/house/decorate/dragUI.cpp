@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -34,6 +35,8 @@ namespace {
 // A piece taken out of the panel appears this far above the pointer (world units, the root's
 // local y), so the finger that drags it does not cover it.
 constexpr float kLiftAbovePointer = 2.5f;
+// How strongly a wall or floor shows the picture held over it.
+constexpr float kPreviewAlpha = 0.85f;
 
 FloorsManager* floorsOf(GameManager* g) {
     FurnitureManager* fm = g ? g->fm.get() : nullptr;
@@ -98,7 +101,10 @@ void dragUI::Update() {
 
     if (moveOut && isSlotItem()) {
         const bool floorboard = m_item->type0 == furniture::kFloorboard;
-        if (overSlot(floorboard ? tags::kFloorBoard : tags::kWallpaper)) {
+        const bool over = overSlot(floorboard ? tags::kFloorBoard : tags::kWallpaper);
+        // Over a slot the wall itself shows the picture; the small icon would only be in the way.
+        if (auto* picture = image.get()) picture->setEnabled(!over);
+        if (over) {
             if (in.pointerUp()) apply(*slot_);
             return;
         }
@@ -139,9 +145,27 @@ bool dragUI::overSlot(std::string_view tag) {
         if (FloorManager* f = floors->storey(storey))
             for (size_t k = 0; k < f->m_wallpapers.size(); ++k)
                 if (f->m_wallpapers[k].get() == slot && k < f->wallpaperUIShadows.size())
-                    if (engine::GameObject* shadow = f->wallpaperUIShadows[k].get()) shadow->SetActive(true);
+                    if (engine::GameObject* shadow = f->wallpaperUIShadows[k].get()) {
+                        shadow->SetActive(true);
+                        previewOn(*shadow, *slot);
+                    }
     }
     return true;
+}
+
+void dragUI::previewOn(engine::GameObject& highlight, const wallpaper& slot) {
+    // The highlight shows the new picture over the old one, so the player sees the wall as it
+    // will look before letting go.
+    auto* look = highlight.getComponent<engine::SpriteRenderer>();
+    const engine::ui::Image* picture = image.get();
+    if (!look || !picture || !picture->sprite() || picture->sprite()->isSolid()) return;
+    look->setSprite(picture->sprite());
+    look->setColor({1, 1, 1, kPreviewAlpha});
+    if (const engine::SpriteRenderer* under = slot.sr.get()) {
+        look->setSortingLayer(under->sortingLayer());
+        look->setSortingOrder(under->sortingOrder() + 1);
+        look->setMaskInteraction(under->maskInteraction());
+    }
 }
 
 void dragUI::hideAllHighlights() {

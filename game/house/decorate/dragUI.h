@@ -9,7 +9,8 @@
 //     furniture or a carpet              the piece is built under the pointer (2.5 above it, so
 //                                        the finger does not hide it) and is dragged on by its own
 //                                        handler (DragObject.h); the icon goes
-//     wallpaper over a wall slot         the icon sits on the slot, whose highlight shows; letting
+//     wallpaper over a wall slot         the icon sits on the slot, whose highlight previews the new
+//                                        picture on it; letting
 //     (a floorboard over a floor)        go there puts it on: the slot's old picture returns to the
 //                                        inventory, the panel comes back
 //     wallpaper anywhere else            the icon follows the pointer; letting go returns the unit
@@ -26,6 +27,9 @@
 
 #include <string>
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Image;
 }
@@ -75,6 +79,7 @@ private:
     void apply(wallpaper& slot);
     void takeOneOut();
     void hideAllHighlights();
+    void previewOn(engine::GameObject& highlight, const wallpaper& slot);
     void backInPanel();
     void backToInventory();
     bool isSlotItem() const;
