@@ -75,7 +75,7 @@ void FloatButtonsGate::LateUpdate() {
 }
 
 namespace {
-constexpr float kCellShrink = 0.86f;
+constexpr float kCellShrink = 0.9f;
 }
 
 void FloorGridOverlay::OnEnable() {
