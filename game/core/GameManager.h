@@ -23,7 +23,8 @@
 //   k+1    goes up at Q, |Q - P|^2 < 1e-10  a tap: the hits under P are ranked (TapSelection.h):
 //                                           a piece on a table, a piece, a carpet -> selectFurniture;
 //                                           else a wallpaper or floorboard slot showing a picture
-//                                           -> the slot is selected; else nothing
+//                                           -> the slot is selected (not when this same tap just
+//                                           confirmed a piece standing in front of it); else nothing
 //   k+1    goes up anywhere else            a drag: nothing is selected
 //
 // Components of the house that are written later (the decoration panel, the delivery box, the
