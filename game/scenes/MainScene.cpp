@@ -10,6 +10,8 @@
 #include "engine/storage/StorageModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/cats/CatCoats.h"
 #include "game/cats/CatManager.h"
@@ -21,10 +23,12 @@
 #include "game/house/HouseFixture.h"
 #include "game/house/LightManager.h"
 #include "game/house/decorate/DecorationArt.h"
+#include "game/house/decorate/DecorationInterface.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
 #include "game/scenes/SceneArt.h"
 #include "game/scenes/house/HouseInterface.h"
+#include "game/phone/ScrollRectDragChecker.h"
 #include "game/time/timeManager.h"
 
 namespace game {
@@ -98,6 +102,20 @@ void addMusic(Scene& scene) {
     music->setPlayOnAwake(true);
 }
 
+// Decoration mode: the panel of owned pieces over the bottom of the screen, opened by 装修.
+// The camera holds still while either of the panel's lists is being scrolled.
+void addDecoration(Scene& scene, GameManager& gm, const house_scene::HouseInterface& ui, house::HouseFixture& h) {
+    decorate::DecorationInterfaceOptions options;
+    options.decorateButton = ui.decorateButton.get();
+    decorate::DecorationInterface deco = decorate::buildDecorationInterface(scene, gm, options);
+    CameraDrag* pan = h.camera ? h.camera->gameObject().getComponent<CameraDrag>() : nullptr;
+    if (!pan) return;
+    if (deco.itemsScroll)
+        pan->scrollRectDragChecker = deco.itemsScroll->gameObject().getComponent<ScrollRectDragChecker>();
+    if (deco.tabsScroll)
+        pan->scrollRectDragChecker1 = deco.tabsScroll->gameObject().getComponent<ScrollRectDragChecker>();
+}
+
 // Screens that arrive with later parts of the game say so kindly instead of doing nothing.
 void comingSoon(const house_scene::HouseInterface& ui, engine::ui::Button* button) {
     if (!button) return;
@@ -153,6 +171,7 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     if (GameManager* gm = h.gm.get()) {
         house_scene::connect(*gm, ui);
         gm->mainGame = h.floors ? &h.floors->gameObject() : nullptr;
+        addDecoration(scene, *gm, ui, h);
     }
     for (engine::ui::Button* b : {ui.shopButton.get(), ui.catsButton.get(), ui.bagButton.get(), ui.phoneButton.get()})
         comingSoon(ui, b);

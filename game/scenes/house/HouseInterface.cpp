@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -105,16 +104,6 @@ ui::Button* roundButton(engine::Scene& scene, GameObject& row, const std::string
     return button;
 }
 
-// A world-space sprite that the decorating play moves and shows; hidden at start.
-GameObject* worldCursor(engine::Scene& scene, const std::string& name, const std::string& picture) {
-    GameObject* o = scene.createGameObject(name);
-    auto* sr = o->addComponent<engine::SpriteRenderer>();
-    sr->setSprite(pictureOr(scene, picture, {150, 84}));
-    sr->setSortingLayer(2); // over every piece of the house and the shop's display copies
-    o->SetActive(false);
-    return o;
-}
-
 } // namespace
 
 HouseInterface buildHouseInterface(engine::Scene& scene) {
@@ -163,8 +152,6 @@ HouseInterface buildHouseInterface(engine::Scene& scene) {
 
     layers::putOnLayer(*canvas, layers::kUI);
 
-    h.cursor0 = worldCursor(scene, "cursor0", "Images/cursor/placement_valid");
-    h.cursor = worldCursor(scene, "cursor", "Images/cursor/placement_valid");
     return h;
 }
 
@@ -173,8 +160,6 @@ void connect(GameManager& gm, const HouseInterface& ui) {
     gm.textFPS = ui.textFPS;
     gm.textResolution = ui.textResolution;
     gm.textXiaoyugan = ui.textXiaoyugan;
-    gm.cursor0 = ui.cursor0;
-    gm.cursor = ui.cursor;
     gm.mainUI = ui.mainUI;
     gm.mainUIGO = ui.mainUI;
 }

@@ -1,6 +1,6 @@
 // The house screen's interface: the fish-coin counter and the clock at the top, the small
-// frame-rate and resolution labels, the row of round buttons at the bottom, and the cursors
-// the decorating play moves around. Everything sits on the "UI" layer, so a tap on it never
+// frame-rate and resolution labels and the row of round buttons at the bottom (decoration
+// mode builds its own panel and cursors). Everything sits on the "UI" layer, so a tap on it never
 // reaches the house behind.
 #pragma once
 
@@ -28,7 +28,6 @@ struct HouseInterface {
     engine::Ref<engine::ui::Text> timeText, textFPS, textResolution, textXiaoyugan;
     // Bottom row, left to right: 装修 商店 猫咪 背包 手机.
     engine::Ref<engine::ui::Button> decorateButton, shopButton, catsButton, bagButton, phoneButton;
-    engine::Ref<engine::GameObject> cursor0, cursor;
     // A short line that fades in over the buttons ("敬请期待") for screens still to come.
     engine::Ref<engine::ui::Text> toast;
 };
