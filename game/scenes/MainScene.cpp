@@ -26,7 +26,6 @@
 #include "game/house/decorate/DecorationInterface.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
-#include "game/scenes/SceneArt.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/phone/ScrollRectDragChecker.h"
 #include "game/time/timeManager.h"
@@ -38,13 +37,12 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Scene;
-using scene_art::pictureOr;
 
 // The house camera starts showing both storeys; a pinch may come closer, never further.
 constexpr float kStartOrthoSize = 14;
 constexpr float kClosestOrthoSize = 6;
 
-void dressCamera(house::HouseFixture& h) {
+void dressCamera(house::HouseFixture& h, const decorate::DecorationArt& art) {
     engine::Camera* cam = h.camera.get();
     GameObject& obj = cam->gameObject();
     cam->setBackgroundColor(Color::rgba8(253, 240, 222));
@@ -68,19 +66,18 @@ void dressCamera(house::HouseFixture& h) {
     GameObject* backdrop = h.camera->scene().createGameObject("Backdrop", &obj);
     backdrop->transform().setLocalPosition({0, 0, 50});
     auto* sr = backdrop->addComponent<engine::SpriteRenderer>();
-    sr->setSprite(pictureOr(cam->scene(), "Images/scene/house_pattern", {256, 256}));
+    sr->setSprite(art.picture("Images/scene/house_pattern", {256, 256}));
     sr->setDrawMode(engine::SpriteDrawMode::Tiled);
     sr->setSize({40, 64});
     sr->setSortingLayer(-1); // under every band of the house
     if (sr->sprite()->isSolid()) sr->setColor(Color::rgba8(253, 236, 214));
 }
 
-void addRoof(Scene& scene, house::HouseFixture& h) {
+void addRoof(const decorate::DecorationArt& art, house::HouseFixture& h) {
     GameObject* roof = h.floors->floorRoof.get();
     const std::string picture = "Images/scene/roof";
     // The manifest's pivot is the storey origin above the top storey, so the eaves rest on the top
     // storey's walls. No roof at all reads better than a stand-in box over the top storey.
-    const decorate::DecorationArt art(scene.engine());
     if (!roof || !art.has(picture)) return;
     auto* sr = roof->addComponent<engine::SpriteRenderer>();
     sr->setSprite(art.picture(picture, {}));
@@ -93,9 +90,9 @@ void addClockAndLights(Scene& scene, house::HouseFixture& h) {
     if (LightManager* lights = h.lights.get()) lights->clockSource = clock;
 }
 
-void addMusic(Scene& scene) {
+void addMusic(Scene& scene, const decorate::DecorationArt& art) {
     auto* music = scene.createGameObject("Music")->addComponent<engine::AudioSource>(
-        scene_art::clipOf(scene, "Music/bgm_loop"));
+        art.sound("Music/bgm_loop"));
     music->setGroup(engine::AudioGroup::Music);
     music->setLoop(true);
     music->setVolume(0.6f);
@@ -152,21 +149,21 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     parts.house = house::buildHouseFixture(scene, o);
     house::HouseFixture& h = parts.house;
 
-    dressCamera(h);
-    addRoof(scene, h);
+    // One picture source for the whole scene: manifest pivots, densities and nine-slice borders.
+    auto art = std::make_shared<const decorate::DecorationArt>(scene.engine());
+    dressCamera(h, *art);
+    addRoof(*art, h);
     addClockAndLights(scene, h);
     CatSetup cats{.floors = h.floors, .furniture = h.fm};
     cats.cat.figureSize = {1.5f, 1.5f}; // big enough to find at a glance, small beside a bed
     // Each cat in the coat of its drawn picture, when this build has the pictures.
-    Scene* owner = &scene;
-    cats.cat.skinPicture = [owner](const std::string& skin) -> engine::SpritePtr {
+    cats.cat.skinPicture = [art](const std::string& skin) -> engine::SpritePtr {
         std::string path = catPicturePath(skin);
-        auto* storage = engine::StorageModule::of(owner->engine());
-        return storage && storage->resources().exists(path) ? engine::Sprite::fromTexture(path) : nullptr;
+        return art->has(path) ? art->picture(path, {}) : nullptr;
     };
     parts.cats = addCatManager(scene, cats);
 
-    parts.ui = house_scene::buildHouseInterface(scene);
+    parts.ui = house_scene::buildHouseInterface(scene, *art);
     const house_scene::HouseInterface& ui = parts.ui;
     if (GameManager* gm = h.gm.get()) {
         house_scene::connect(*gm, ui);
@@ -175,7 +172,7 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     }
     for (engine::ui::Button* b : {ui.shopButton.get(), ui.catsButton.get(), ui.bagButton.get(), ui.phoneButton.get()})
         comingSoon(ui, b);
-    addMusic(scene);
+    addMusic(scene, *art);
     return parts;
 }
 

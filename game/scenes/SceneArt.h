@@ -1,4 +1,5 @@
-// Pictures and sounds of the scenes by resource path, with a plain stand-in when this
+// Pictures and sounds of the demo scene by resource path (the house uses decorate::DecorationArt,
+// which also reads the art manifest's pivots and borders), with a plain stand-in when this
 // build has no generated art (so the scene still runs from a bare checkout).
 #pragma once
 

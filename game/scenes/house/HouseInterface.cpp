@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameManager.h"
-#include "game/scenes/SceneArt.h"
+#include "game/house/decorate/DecorationArt.h"
 
 namespace game::house_scene {
 
@@ -23,7 +23,6 @@ namespace ui = engine::ui;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using scene_art::pictureOr;
 
 // Warm browns on cream: the palette of the interface art.
 constexpr Color kInk = Color::rgba8(110, 72, 52);
@@ -50,11 +49,11 @@ ui::Text* label(engine::Scene& scene, GameObject& parent, const std::string& nam
     return t;
 }
 
-GameObject* image(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& picture,
-                  engine::PixelSize standIn, bool sliced = false) {
+GameObject* image(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent, const std::string& name,
+                  const std::string& picture, engine::PixelSize standIn, bool sliced = false) {
     GameObject* o = ui::createUiObject(scene, name, &parent);
     auto* img = o->addComponent<ui::Image>();
-    img->setSprite(pictureOr(scene, picture, standIn));
+    img->setSprite(art.picture(picture, standIn));
     if (sliced) img->setType(ui::ImageType::Sliced);
     if (img->sprite()->isSolid()) img->setColor(Color::rgba8(255, 243, 226));
     img->setRaycastTarget(false);
@@ -62,12 +61,12 @@ GameObject* image(engine::Scene& scene, GameObject& parent, const std::string& n
 }
 
 // A pill at the top of the screen with an optional icon and a label inside.
-ui::Text* pill(engine::Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 at,
+ui::Text* pill(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 at,
                float width, const std::string& icon) {
-    GameObject* o = image(scene, parent, name, "Images/ui/panel_small", {int(width), 110}, true);
+    GameObject* o = image(scene, art, parent, name, "Images/ui/panel_small", {int(width), 110}, true);
     place(*o, anchor, pivot, {width, 110}, at);
     if (!icon.empty()) {
-        GameObject* i = image(scene, *o, "Icon", icon, {80, 80});
+        GameObject* i = image(scene, art, *o, "Icon", icon, {80, 80});
         place(*i, {0, 0.5f}, {0, 0.5f}, {84, 84}, {18, 0});
     }
     GameObject* textHolder = ui::createUiObject(scene, "Label", o);
@@ -83,14 +82,14 @@ ui::Text* pill(engine::Scene& scene, GameObject& parent, const std::string& name
     return t;
 }
 
-ui::Button* roundButton(engine::Scene& scene, GameObject& row, const std::string& name, const std::string& colour,
+ui::Button* roundButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& row, const std::string& name, const std::string& colour,
                         const std::string& icon, const std::string& caption, float x) {
     GameObject* o = ui::createUiObject(scene, name, &row);
     place(*o, {0.5f, 0}, {0.5f, 0}, {176, 210}, {x, 0});
-    GameObject* face = image(scene, *o, "Face", "Images/ui/button_round_" + colour, {160, 160});
+    GameObject* face = image(scene, art, *o, "Face", "Images/ui/button_round_" + colour, {160, 160});
     place(*face, {0.5f, 1}, {0.5f, 1}, {160, 160}, {0, 0});
     face->getComponent<ui::Image>()->setRaycastTarget(true);
-    GameObject* glyph = image(scene, *face, "Icon", icon, {90, 90});
+    GameObject* glyph = image(scene, art, *face, "Icon", icon, {90, 90});
     place(*glyph, {0.5f, 0.5f}, {0.5f, 0.5f}, {92, 92}, {0, 4});
     GameObject* captionHolder = ui::createUiObject(scene, "Caption", o);
     place(*captionHolder, {0.5f, 0}, {0.5f, 0}, {176, 52}, {0, 0});
@@ -106,7 +105,7 @@ ui::Button* roundButton(engine::Scene& scene, GameObject& row, const std::string
 
 } // namespace
 
-HouseInterface buildHouseInterface(engine::Scene& scene) {
+HouseInterface buildHouseInterface(engine::Scene& scene, const decorate::DecorationArt& art) {
     HouseInterface h;
     GameObject* canvas = ui::createUiObject(scene, "Canvas");
     canvas->addComponent<ui::Canvas>();
@@ -115,8 +114,8 @@ HouseInterface buildHouseInterface(engine::Scene& scene) {
     ui::rectTransformOf(*mainUI).stretchToParent();
     h.mainUI = mainUI;
 
-    h.textXiaoyugan = pill(scene, *mainUI, "FishCoins", {0, 1}, {0, 1}, {36, -44}, 330, "Images/icons/fish_coin");
-    h.timeText = pill(scene, *mainUI, "Clock", {1, 1}, {1, 1}, {-36, -44}, 400, "");
+    h.textXiaoyugan = pill(scene, art, *mainUI, "FishCoins", {0, 1}, {0, 1}, {36, -44}, 330, "Images/icons/fish_coin");
+    h.timeText = pill(scene, art, *mainUI, "Clock", {1, 1}, {1, 1}, {-36, -44}, 400, "");
     h.timeText->setFontSize(40);
 
     // Small print for the curious: frame rate and screen size, under the coin counter.
@@ -137,13 +136,13 @@ HouseInterface buildHouseInterface(engine::Scene& scene) {
 
     GameObject* row = ui::createUiObject(scene, "Buttons", mainUI);
     place(*row, {0.5f, 0}, {0.5f, 0}, {1080, 240}, {0, 48});
-    h.decorateButton = roundButton(scene, *row, "DecorateButton", "orange", "Images/icons/house", "装修", -400);
-    h.shopButton = roundButton(scene, *row, "ShopButton", "pink", "Images/icons/shop", "商店", -200);
-    h.catsButton = roundButton(scene, *row, "CatsButton", "yellow", "Images/icons/paw", "猫咪", 0);
-    h.bagButton = roundButton(scene, *row, "BagButton", "green", "Images/icons/bag", "背包", 200);
-    h.phoneButton = roundButton(scene, *row, "PhoneButton", "blue", "Images/icons/phone", "手机", 400);
+    h.decorateButton = roundButton(scene, art, *row, "DecorateButton", "orange", "Images/icons/house", "装修", -400);
+    h.shopButton = roundButton(scene, art, *row, "ShopButton", "pink", "Images/icons/shop", "商店", -200);
+    h.catsButton = roundButton(scene, art, *row, "CatsButton", "yellow", "Images/icons/paw", "猫咪", 0);
+    h.bagButton = roundButton(scene, art, *row, "BagButton", "green", "Images/icons/bag", "背包", 200);
+    h.phoneButton = roundButton(scene, art, *row, "PhoneButton", "blue", "Images/icons/phone", "手机", 400);
 
-    GameObject* toastHolder = image(scene, *mainUI, "Toast", "Images/ui/panel_small", {520, 110}, true);
+    GameObject* toastHolder = image(scene, art, *mainUI, "Toast", "Images/ui/panel_small", {520, 110}, true);
     place(*toastHolder, {0.5f, 0}, {0.5f, 0}, {520, 110}, {0, 330});
     auto* group = toastHolder->addComponent<ui::CanvasGroup>();
     group->setAlpha(0);

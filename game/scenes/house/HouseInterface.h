@@ -20,6 +20,9 @@ class Text;
 namespace game {
 class GameManager;
 }
+namespace game::decorate {
+class DecorationArt;
+}
 
 namespace game::house_scene {
 
@@ -32,7 +35,8 @@ struct HouseInterface {
     engine::Ref<engine::ui::Text> toast;
 };
 
-HouseInterface buildHouseInterface(engine::Scene& scene);
+// `art` gives every picture its manifest pivot and nine-slice border.
+HouseInterface buildHouseInterface(engine::Scene& scene, const decorate::DecorationArt& art);
 
 // Wires the interface into the game manager's fields.
 void connect(GameManager& gm, const HouseInterface& ui);
