@@ -16,7 +16,6 @@
 #include "game/house/HouseFixture.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -42,7 +41,8 @@ struct House {
 
     House(int catCount, int tables) {
         engine.log().setStderr(false);
-        engine::installEngineModules(engine, {engine::buildTreeAssetPaths(), engine::Graphics::kReferenceScreen, {}});
+        engine::installEngineModules(engine,
+                                     {engine::buildTreeAssetPaths(), engine::Graphics::kReferenceScreen, {}});
         graphics = engine::Graphics::of(engine);
         engine.setDrawHook([this] { graphics->renderFrame(engine); });
         engine.scenes().add("house", [this](engine::Scene& s) {
@@ -58,16 +58,19 @@ struct House {
         // Tables on the storeys, four to a floor (3 x 3 each, side by side).
         const int spots[][2] = {{2, 2}, {2, 5}, {5, 2}, {5, 5}};
         for (int i = 0; i < tables; ++i)
-            if (game::house::placePiece(house, "树桩茶几33",
-                                        game::house::floorCellCentre(house, (i / 4) % 10, spots[i % 4][0], spots[i % 4][1])))
+            if (game::house::placePiece(
+                    house, "树桩茶几33",
+                    game::house::floorCellCentre(house, (i / 4) % 10, spots[i % 4][0], spots[i % 4][1])))
                 ++placed;
         game::GameData d;
         std::vector<std::string> names{"大招"};
         auto list = game::catnames::initialNames();
-        for (int i = 1; i < catCount; ++i) names.push_back(list[size_t(i - 1)]);
+        for (int i = 1; i < catCount; ++i)
+            names.push_back(list[size_t(i - 1)]);
         d.catNames = names;
         cats->LoadData(d);
-        for (int i = 0; i < 5; ++i) engine.frame(kFrame);
+        for (int i = 0; i < 5; ++i)
+            engine.frame(kFrame);
     }
 };
 
@@ -108,11 +111,17 @@ void BM_HouseFrameWithCats(benchmark::State& state) {
         return;
     }
     House h(int(state.range(0)), int(state.range(1)));
-    for (auto _ : state) h.engine.frame(kFrame);
+    for (auto _ : state)
+        h.engine.frame(kFrame);
     state.counters["cats"] = double(h.cats->cats.size());
     state.counters["floorList"] = double(h.house.fm->furnitureSizesOnFloor.size());
     state.counters["tables"] = h.placed;
 }
-BENCHMARK(BM_HouseFrameWithCats)->Args({1, 0})->Args({9, 0})->Args({9, 12})->Args({29, 40})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HouseFrameWithCats)
+    ->Args({1, 0})
+    ->Args({9, 0})
+    ->Args({9, 12})
+    ->Args({29, 40})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

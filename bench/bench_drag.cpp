@@ -23,7 +23,6 @@
 #include "game/house/furnitureSize.h"
 
 #include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -75,7 +74,8 @@ struct DraggingHouse {
         frames(3);
         for (int a = kFreeRows; a < kGrid; ++a)
             for (int c = 0; c < kGrid; ++c)
-                if (game::house::placePiece(house, kInkPot, game::house::floorCellCentre(house, 0, a, c))) ++placed;
+                if (game::house::placePiece(house, kInkPot, game::house::floorCellCentre(house, 0, a, c)))
+                    ++placed;
         house.gm->recieveItem(kChair, 1);
         house.gm->houseDIYAppear();
         frames(30);
@@ -83,7 +83,8 @@ struct DraggingHouse {
         // A long press on the chair's button, then up out of the panel: the chair follows the finger.
         game::FurnitureButton* button = ui.buttons->buttonFor(kChair);
         if (!button) throw std::runtime_error("the chair has no button");
-        engine::Vec2 at = button->gameObject().getComponent<engine::ui::RectTransform>()->screenRect().center();
+        engine::Vec2 at =
+            button->gameObject().getComponent<engine::ui::RectTransform>()->screenRect().center();
         engine.input().pushPointerDown(at);
         frames(7);
         for (int i = 1; i <= 12; ++i) {
@@ -95,7 +96,8 @@ struct DraggingHouse {
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
+        for (int i = 0; i < n; ++i)
+            engine.frame(kFrame);
     }
 
     // The pointer position that brings the chair's first eye over free cell (row, column).
@@ -140,7 +142,8 @@ void BM_DragCheckAndOrder(benchmark::State& state) {
         auto [row, column] = h.nextCell();
         engine::Vec3 cell = game::house::floorCellCentre(h.house, 0, row, column);
         engine::Vec3 eye = chair.eyes[0]->transform().position() - chair.transform().position();
-        chair.transform().setPosition({cell.x - eye.x + 0.05f, cell.y - eye.y, chair.transform().position().z});
+        chair.transform().setPosition(
+            {cell.x - eye.x + 0.05f, cell.y - eye.y, chair.transform().position().z});
         chair.checkPlacement();
         if (chair.settled) fm.layerSort();
         valid += chair.settled ? 1 : 0;

@@ -9,7 +9,6 @@
 #include "engine/render/Graphics.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 using namespace engine;
@@ -23,7 +22,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 class Bobber : public Component {
     ENGINE_COMPONENT(Bobber)
 public:
-    explicit Bobber(float phase = 0) : phase_(phase) {}
+    explicit Bobber(float phase = 0)
+        : phase_(phase) {}
     void Update() override {
         phase_ += time().deltaTime * 2.0f;
         Vec3 p = transform().localPosition();
@@ -49,7 +49,8 @@ void runFrames(benchmark::State& state, Engine& engine) {
     engine.scenes().add("bench", buildObjects);
     engine.scenes().loadNow("bench");
     engine.frame(kFrame); // Start runs in the first frame
-    for (auto _ : state) engine.frame(kFrame);
+    for (auto _ : state)
+        engine.frame(kFrame);
     state.SetItemsProcessed(state.iterations() * kObjects);
     state.counters["objects"] = kObjects;
 }

@@ -12,12 +12,11 @@
 #include "game/house/FurnitureLibrary.h"
 #include "game/house/FurnitureManager.h"
 #include "game/house/HouseFixture.h"
-#include "game/house/furnitureSize.h"
 #include "game/house/IsoGeometry.h"
-
-#include <benchmark/benchmark.h>
+#include "game/house/furnitureSize.h"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -27,10 +26,12 @@
 
 namespace {
 
-using game::drawing::Corners;
 using engine::Vec2;
+using game::drawing::Corners;
 
-engine::Vec2 cellCentre(int a, int c) { return {float(c + 1 + a) * game::iso::kStepX, float(c - a) * game::iso::kStepY}; }
+engine::Vec2 cellCentre(int a, int c) {
+    return {float(c + 1 + a) * game::iso::kStepX, float(c - a) * game::iso::kStepY};
+}
 
 // Pieces of 1 to 3 cells a side on free cells of a large floor, as a player's house has them.
 std::vector<Corners> housedLayout(int n, uint32_t seed) {
@@ -43,10 +44,12 @@ std::vector<Corners> housedLayout(int n, uint32_t seed) {
         int a0 = cell(rng), c0 = cell(rng), W = size(rng), H = size(rng);
         bool free = a0 + W <= kSide && c0 + H <= kSide;
         for (int a = a0; free && a < a0 + W; ++a)
-            for (int c = c0; free && c < c0 + H; ++c) free = !taken[size_t(a * kSide + c)];
+            for (int c = c0; free && c < c0 + H; ++c)
+                free = !taken[size_t(a * kSide + c)];
         if (!free) continue;
         for (int a = a0; a < a0 + W; ++a)
-            for (int c = c0; c < c0 + H; ++c) taken[size_t(a * kSide + c)] = true;
+            for (int c = c0; c < c0 + H; ++c)
+                taken[size_t(a * kSide + c)] = true;
         game::iso::Point e = game::iso::floorEye(0, 0, W, H);
         Vec2 origin = cellCentre(a0, c0) - Vec2{e.x, e.y};
         auto at = [&](int i, int j) {
@@ -79,8 +82,12 @@ void orderOf(benchmark::State& state, bool shuffled) {
     state.counters["comparisons"] = double(comparisons);
 }
 
-void BM_FloorOrderInOrder(benchmark::State& state) { orderOf(state, false); }
-void BM_FloorOrderShuffled(benchmark::State& state) { orderOf(state, true); }
+void BM_FloorOrderInOrder(benchmark::State& state) {
+    orderOf(state, false);
+}
+void BM_FloorOrderShuffled(benchmark::State& state) {
+    orderOf(state, true);
+}
 BENCHMARK(BM_FloorOrderInOrder)->Arg(50)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorOrderShuffled)->Arg(50)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -98,7 +105,8 @@ void loadCatalogue() {
 // 300 records of a furnished house of ten storeys: floor pieces, carpets, tables with pieces on
 // them, lamps, and wall pieces on both walls.
 game::GameData savedHouse(int pieces, int storeys) {
-    const char* floorKeys[] = {"0_0015_小熊椅子22", "懒人沙发53", "猫爪地毯5X4 (3)", "0_0016_南瓜22", "mygf_0012_11墨水瓶"};
+    const char* floorKeys[] = {"0_0015_小熊椅子22", "懒人沙发53", "猫爪地毯5X4 (3)", "0_0016_南瓜22",
+                               "mygf_0012_11墨水瓶"};
     const char* wallKeys[] = {"雪花相框33", "1壁灯22", "秋日木窗5X5"};
     std::vector<game::FurnitureInfo> infos;
     int id = 1;
@@ -111,14 +119,17 @@ game::GameData savedHouse(int pieces, int storeys) {
         int kind = int(infos.size()) % 10;
         if (kind == 0 && int(infos.size()) + 2 <= pieces) {
             int table = id++;
-            infos.emplace_back("树桩茶几33", engine::Vec3{at.x, at.y + lift, -4}, false, table, false, storey, 0);
-            infos.emplace_back("0_0007_茶壶-22", engine::Vec3{0.72f, 0.8f, -4}, false, id++, false, storey, table);
+            infos.emplace_back("树桩茶几33", engine::Vec3{at.x, at.y + lift, -4}, false, table, false, storey,
+                               0);
+            infos.emplace_back("0_0007_茶壶-22", engine::Vec3{0.72f, 0.8f, -4}, false, id++, false, storey,
+                               table);
         } else if (kind < 7) {
-            infos.emplace_back(floorKeys[kind % 5], engine::Vec3{at.x, at.y + lift, -4}, false, id++, kind % 2 == 0,
-                               storey, 0);
+            infos.emplace_back(floorKeys[kind % 5], engine::Vec3{at.x, at.y + lift, -4}, false, id++,
+                               kind % 2 == 0, storey, 0);
         } else {
             float wy = lift + 4.0f + float(cell(rng)) * 0.2f;
-            infos.emplace_back(wallKeys[kind % 3], engine::Vec3{at.x, wy, -4}, false, id++, at.x > 0, storey, 0);
+            infos.emplace_back(wallKeys[kind % 3], engine::Vec3{at.x, wy, -4}, false, id++, at.x > 0, storey,
+                               0);
         }
     }
     game::GameData data;
@@ -202,19 +213,27 @@ void houseFrame(benchmark::State& state, bool dragging) {
         house.fm->LoadData(saved);
     });
     engine.scenes().loadNow("house");
-    for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60); // Start, the rebuild, the delayed order
+    for (int i = 0; i < 3; ++i)
+        engine.frame(1.0f / 60); // Start, the rebuild, the delayed order
     if (dragging) {
-        engine::GameObject* root = house.fm->LoadFurniture("0_0015_小熊椅子22", 0, house.fm->nextFurnitureID());
+        engine::GameObject* root =
+            house.fm->LoadFurniture("0_0015_小熊椅子22", 0, house.fm->nextFurnitureID());
         auto* drag = engine.scenes().activeScene()->createGameObject("finger")->addComponent<DragAlong>();
         drag->piece = root->getComponentInChildren<game::furnitureSize>(true);
         drag->fm = house.fm;
     }
-    for (auto _ : state) engine.frame(1.0f / 60);
-    state.counters["pieces"] = double(house.fm->furnitureSizesOnFloor.size() + house.fm->furnitureSizesOnWall.size());
+    for (auto _ : state)
+        engine.frame(1.0f / 60);
+    state.counters["pieces"] =
+        double(house.fm->furnitureSizesOnFloor.size() + house.fm->furnitureSizesOnWall.size());
 }
 
-void BM_HouseFrameIdle(benchmark::State& state) { houseFrame(state, false); }
-void BM_HouseFrameDragging(benchmark::State& state) { houseFrame(state, true); }
+void BM_HouseFrameIdle(benchmark::State& state) {
+    houseFrame(state, false);
+}
+void BM_HouseFrameDragging(benchmark::State& state) {
+    houseFrame(state, true);
+}
 BENCHMARK(BM_HouseFrameIdle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HouseFrameDragging)->Unit(benchmark::kMillisecond);
 

@@ -33,7 +33,6 @@
 #include "game/scenes/MainScene.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -69,17 +68,24 @@ Pools poolsFromCatalogue() {
         } else if (item.type0 == game::furniture::kOnWall && item.width <= 3 && item.height <= 3) {
             p.wall.push_back(item.picName);
         } else if (item.type0 == game::furniture::kOnFloor) {
-            if (item.tableHeight > 0 && item.width == 3 && item.height == 3) p.tables.push_back(item.picName);
-            else if (item.tableHeight == game::furniture::kStandsOnTables && area == 1) p.tableTops.push_back(item.picName);
-            else if (item.type1 == game::furniture::kFloorLamp && area <= 4) p.floorLamps.push_back(item.picName);
-            else if (item.tableHeight <= 0 && area <= 2) p.smallFloor.push_back(item.picName);
-            else if (item.tableHeight <= 0 && area <= 4) p.floor.push_back(item.picName);
+            if (item.tableHeight > 0 && item.width == 3 && item.height == 3)
+                p.tables.push_back(item.picName);
+            else if (item.tableHeight == game::furniture::kStandsOnTables && area == 1)
+                p.tableTops.push_back(item.picName);
+            else if (item.type1 == game::furniture::kFloorLamp && area <= 4)
+                p.floorLamps.push_back(item.picName);
+            else if (item.tableHeight <= 0 && area <= 2)
+                p.smallFloor.push_back(item.picName);
+            else if (item.tableHeight <= 0 && area <= 4)
+                p.floor.push_back(item.picName);
         }
     }
     return p;
 }
 
-const std::string& pick(const std::vector<std::string>& pool, int n) { return pool[size_t(n) % pool.size()]; }
+const std::string& pick(const std::vector<std::string>& pool, int n) {
+    return pool[size_t(n) % pool.size()];
+}
 
 // Counts the log's warnings and errors, and shows the first few (a bench that quietly builds a
 // broken house measures nothing).
@@ -104,7 +110,8 @@ struct Game {
     game::MainSceneParts parts;
     LogWatch watch;
 
-    explicit Game(std::filesystem::path folder) : dataFolder(std::move(folder)) {
+    explicit Game(std::filesystem::path folder)
+        : dataFolder(std::move(folder)) {
         engine::EngineConfig ec;
         ec.seed = 1;
         ec.clock = std::make_unique<engine::ManualClock>(engine::DateTime{2024, 5, 1, 12, 0, 0, 0, 0});
@@ -128,7 +135,8 @@ struct Game {
     game::house::HouseFixture& house() { return parts.house; }
     game::FurnitureManager* fm() { return parts.house.fm.get(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
+        for (int i = 0; i < n; ++i)
+            engine->frame(kFrame);
     }
     // Loads the house scene with its ten storeys; the first frame (Start) rebuilds it from the save.
     void loadHouse() {
@@ -182,7 +190,8 @@ int overlappingEyes(game::FurnitureManager& fm) {
             if (eye) eyes.emplace_back(eye->transform().position(), &piece);
     };
     for (auto& e : fm.furnitureSizesOnFloor)
-        if (auto* piece = dynamic_cast<game::furnitureSize*>(e.get()); piece && !piece->fartherFurnitureSize && !piece->isCarpet())
+        if (auto* piece = dynamic_cast<game::furnitureSize*>(e.get());
+            piece && !piece->fartherFurnitureSize && !piece->isCarpet())
             add(*piece);
     for (auto& piece : fm.furnitureSizesOnWall)
         if (piece) add(*piece);
@@ -210,10 +219,13 @@ Placed furnish(Game& g) {
     auto& house = g.house();
     Placed placed;
     for (int s = 0; s < kStoreys; ++s) {
-        auto onFloor = [&](int row, int column) { return game::house::floorCellCentre(house, s, row, column); };
+        auto onFloor = [&](int row, int column) {
+            return game::house::floorCellCentre(house, s, row, column);
+        };
         if (placeSomewhere(g, pick(pools.carpets, s), 18, 13, Surface::Floor, onFloor)) ++placed.carpets;
         for (int t = 0; t < kTables; ++t) {
-            game::furnitureSize* table = placeSomewhere(g, pick(pools.tables, s * 3 + t), t * 5, 1, Surface::Floor, onFloor);
+            game::furnitureSize* table =
+                placeSomewhere(g, pick(pools.tables, s * 3 + t), t * 5, 1, Surface::Floor, onFloor);
             if (!table) continue;
             ++placed.tables;
             int onIt = 0;
@@ -226,14 +238,16 @@ Placed furnish(Game& g) {
             placed.tableTops += onIt;
         }
         for (int right = 0; right < 2; ++right) {
-            auto onWall = [&](int row, int column) { return game::house::wallCellCentre(house, s, right == 1, row, column); };
+            auto onWall = [&](int row, int column) {
+                return game::house::wallCellCentre(house, s, right == 1, row, column);
+            };
             for (int w = 0; w < kOnEachWall; ++w)
                 if (placeSomewhere(g, pick(pools.wall, s * 17 + right * 7 + w), w * 16 + right * 3, 13,
                                    right ? Surface::RightWall : Surface::LeftWall, onWall))
                     ++placed.wall;
         }
         for (int f = 0; f < kFloorPieces; ++f) {
-            const std::string& key = f == 0       ? pick(pools.floorLamps, s)
+            const std::string& key = f == 0  ? pick(pools.floorLamps, s)
                                      : f % 2 ? pick(pools.floor, s * 23 + f * 3)
                                              : pick(pools.smallFloor, s * 19 + f * 3);
             if (placeSomewhere(g, key, 0, 1, Surface::Floor, onFloor)) ++placed.floor;
@@ -283,7 +297,8 @@ void report(benchmark::State& state, FurnishedHouse& h) {
 
 void BM_HouseSceneFrameIdle(benchmark::State& state) {
     FurnishedHouse h;
-    for (auto _ : state) h.game->engine->frame(kFrame);
+    for (auto _ : state)
+        h.game->engine->frame(kFrame);
     report(state, h);
 }
 BENCHMARK(BM_HouseSceneFrameIdle)->Unit(benchmark::kMillisecond);
@@ -350,10 +365,12 @@ void BM_HouseSceneFrameDragging(benchmark::State& state) {
     nudge->spot = *spot;
     g.frames(2);
     nudge->frames = nudge->validFrames = 0;
-    for (auto _ : state) g.engine->frame(kFrame);
+    for (auto _ : state)
+        g.engine->frame(kFrame);
     report(state, h);
     state.counters["dragStorey"] = storey - 1;
-    state.counters["validFrames%"] = nudge->frames ? 100.0 * double(nudge->validFrames) / double(nudge->frames) : 0;
+    state.counters["validFrames%"] =
+        nudge->frames ? 100.0 * double(nudge->validFrames) / double(nudge->frames) : 0;
 }
 BENCHMARK(BM_HouseSceneFrameDragging)->Unit(benchmark::kMillisecond);
 

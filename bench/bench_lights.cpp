@@ -15,7 +15,6 @@
 #include "game/house/view/CameraZoomController.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -44,7 +43,8 @@ struct House {
     // further registered lamp lights without pieces (a house far fuller than play makes).
     House(int placedLamps, int extraLights) {
         engine.log().setStderr(false);
-        engine::installEngineModules(engine, {engine::buildTreeAssetPaths(), engine::Graphics::kReferenceScreen, {}});
+        engine::installEngineModules(engine,
+                                     {engine::buildTreeAssetPaths(), engine::Graphics::kReferenceScreen, {}});
         graphics = engine::Graphics::of(engine);
         engine.setDrawHook([this] { graphics->renderFrame(engine); });
         engine.scenes().add("house", [this](engine::Scene& s) {
@@ -61,7 +61,9 @@ struct House {
         engine.frame(kFrame);
         for (int i = 0; i < placedLamps; ++i) {
             int storey = (i / 16) % 10, cell = i % 16;
-            if (auto* p = game::house::placePiece(house, kLamp, game::house::floorCellCentre(house, storey, (cell / 4) * 2, (cell % 4) * 2)))
+            if (auto* p = game::house::placePiece(
+                    house, kLamp,
+                    game::house::floorCellCentre(house, storey, (cell / 4) * 2, (cell % 4) * 2)))
                 lamps.push_back(p);
         }
         engine::Scene& s = *engine.scenes().activeScene();
@@ -70,7 +72,8 @@ struct House {
             o->addComponent<engine::Light2D>(engine::LightType::Point);
             house.lights->registerLight(*o);
         }
-        for (int i = 0; i < 3; ++i) engine.frame(kFrame);
+        for (int i = 0; i < 3; ++i)
+            engine.frame(kFrame);
     }
 };
 

@@ -11,7 +11,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <benchmark/benchmark.h>
-
 #include <random>
 #include <vector>
 
@@ -31,7 +30,8 @@ struct Field {
     std::vector<GameObject*> objects;
     std::vector<Vec2> probes;
 
-    explicit Field(float size) : physics(engine.addModule<PhysicsWorld>()) {
+    explicit Field(float size)
+        : physics(engine.addModule<PhysicsWorld>()) {
         engine.log().setStderr(false);
         engine.scenes().add("bench", [](Scene&) {});
         engine.scenes().loadNow("bench");
@@ -43,15 +43,22 @@ struct Field {
                 go->transform().setPosition({float(x), float(y), float((x + y) % 3)});
                 go->setLayer((x + y) % 8);
                 switch ((x + y) % 3) {
-                case 0: go->addComponent<PolygonCollider2D>(std::vector<Vec2>{{-h, 0}, {0, -h}, {h, 0}, {0, h}}); break;
-                case 1: go->addComponent<BoxCollider2D>(Vec2{size, size}); break;
-                default: go->addComponent<CircleCollider2D>(h); break;
+                case 0:
+                    go->addComponent<PolygonCollider2D>(std::vector<Vec2>{{-h, 0}, {0, -h}, {h, 0}, {0, h}});
+                    break;
+                case 1:
+                    go->addComponent<BoxCollider2D>(Vec2{size, size});
+                    break;
+                default:
+                    go->addComponent<CircleCollider2D>(h);
+                    break;
                 }
                 objects.push_back(go);
             }
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> px(0, kColumns - 1), py(0, kRows - 1);
-        for (int i = 0; i < 1024; ++i) probes.push_back({px(rng), py(rng)});
+        for (int i = 0; i < 1024; ++i)
+            probes.push_back({px(rng), py(rng)});
         physics.syncTransforms();
     }
 };
@@ -72,7 +79,8 @@ BENCHMARK(BM_OverlapPoint)->Unit(benchmark::kNanosecond);
 void BM_OverlapPointWithLayerMask(benchmark::State& state) {
     Field f(0.9f);
     size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f.physics.overlapPoint(f.probes[i++ & 1023], allLayersExcept(7)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.physics.overlapPoint(f.probes[i++ & 1023], allLayersExcept(7)));
 }
 BENCHMARK(BM_OverlapPointWithLayerMask)->Unit(benchmark::kNanosecond);
 
@@ -112,7 +120,8 @@ void BM_FrameWithFallingBodies(benchmark::State& state) {
         grain->addComponent<CircleCollider2D>(0.2f);
         grain->addComponent<Rigidbody2D>();
     }
-    for (auto _ : state) f.engine.frame(kFrame);
+    for (auto _ : state)
+        f.engine.frame(kFrame);
 }
 BENCHMARK(BM_FrameWithFallingBodies)->Unit(benchmark::kMicrosecond);
 

@@ -11,10 +11,9 @@
 #include "engine/render/sdl/SdlRenderBackend.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
 #include <cmath>
 #include <random>
+#include <sys/resource.h>
 
 using namespace engine;
 
@@ -39,7 +38,8 @@ struct Scenario {
     SdlRenderBackend* backend = nullptr;
     std::vector<SpritePtr> sprites;
 
-    explicit Scenario(bool lights, bool turned = false) : graphics(engine.addModule<Graphics>(Graphics::kReferenceScreen)) {
+    explicit Scenario(bool lights, bool turned = false)
+        : graphics(engine.addModule<Graphics>(Graphics::kReferenceScreen)) {
         engine.log().setStderr(false);
         SdlRenderOptions options;
         options.log = &engine.log();
@@ -91,7 +91,8 @@ struct Scenario {
             std::mt19937 ui(11);
             for (int i = 0; i < kImages; ++i) {
                 DrawCommand c;
-                c.rect = {float(ui() % 980), float(ui() % 1820), 60 + float(ui() % 200), 60 + float(ui() % 120)};
+                c.rect = {float(ui() % 980), float(ui() % 1820), 60 + float(ui() % 200),
+                          60 + float(ui() % 120)};
                 c.sprite = sprites[ui() % sprites.size()];
                 c.sliced = i % 3 == 0;
                 if (i % 7 == 0) c.fill = FillMethod::Horizontal, c.fillAmount = 0.6f;
@@ -99,7 +100,8 @@ struct Scenario {
                 c.color.a = i % 5 == 0 ? 0.6f : 1;
                 out.push_back(c);
             }
-            static const char* kTexts[] = {"猫咪的小屋", "金币 12345", "今天也要开心哦！", "商店", "装修模式 · 家具"};
+            static const char* kTexts[] = {"猫咪的小屋", "金币 12345", "今天也要开心哦！", "商店",
+                                           "装修模式 · 家具"};
             for (int i = 0; i < kLabels; ++i) {
                 DrawCommand t;
                 t.kind = DrawKind::Text;
@@ -133,14 +135,21 @@ void renderFrame(benchmark::State& state, bool lights, bool turned = false) {
     reportPeakMemory(state);
 }
 
-void BM_SoftwareFrame(benchmark::State& state) { renderFrame(state, false); }
-void BM_SoftwareFrameAtNight(benchmark::State& state) { renderFrame(state, true); }
-void BM_SoftwareFrameQuarterTurned(benchmark::State& state) { renderFrame(state, false, true); }
+void BM_SoftwareFrame(benchmark::State& state) {
+    renderFrame(state, false);
+}
+void BM_SoftwareFrameAtNight(benchmark::State& state) {
+    renderFrame(state, true);
+}
+void BM_SoftwareFrameQuarterTurned(benchmark::State& state) {
+    renderFrame(state, false, true);
+}
 
 void BM_BuildRenderListOnly(benchmark::State& state) {
     Scenario s(false);
     s.engine.frame(1 / 60.f);
-    for (auto _ : state) benchmark::DoNotOptimize(s.graphics.buildFrame(s.engine));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.graphics.buildFrame(s.engine));
     reportPeakMemory(state);
 }
 

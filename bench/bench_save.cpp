@@ -8,7 +8,6 @@
 #include "game/core/SaveSlots.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,21 +33,24 @@ GameData largeRecord() {
     d.catInfos = cats;
     d.gameProgress = GlobalVars::GameProgress::MainScene;
     d.version = "1.4.0";
-    for (int i = 0; i < 28; ++i) d.catNames->push_back(cats[static_cast<size_t>(i) % cats.size()].nameCN);
+    for (int i = 0; i < 28; ++i)
+        d.catNames->push_back(cats[static_cast<size_t>(i) % cats.size()].nameCN);
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> pos(-6.0f, 6.0f);
     for (int i = 0; i < 300; ++i)
-        d.furnitureInfos->push_back(FurnitureInfo("19法式ty_0034_35桌子粉色", {pos(rng), pos(rng), -4}, false, i + 1,
-                                                  i % 2 == 0, i / 30, i % 5 == 0 && i > 0 ? i : 0));
+        d.furnitureInfos->push_back(FurnitureInfo("19法式ty_0034_35桌子粉色", {pos(rng), pos(rng), -4}, false,
+                                                  i + 1, i % 2 == 0, i / 30, i % 5 == 0 && i > 0 ? i : 0));
     d.wallpaperNames.emplace();
-    for (int i = 0; i < 50; ++i) d.wallpaperNames->push_back(i % 3 ? "" : "87_0009_19法式ty_0147_壁纸粉色窗帘");
+    for (int i = 0; i < 50; ++i)
+        d.wallpaperNames->push_back(i % 3 ? "" : "87_0009_19法式ty_0147_壁纸粉色窗帘");
     for (int i = 0; i < 200; ++i) {
         d.itemsData->push_back("yyly_0058_鸭之立灯紫色" + std::to_string(i));
         d.itemsNum->push_back(i % 9 + 1);
     }
     d.shopFurnitureNames = std::vector<std::string>(14, "21海滩_0000s_0035_行李箱33");
     d.achievements.emplace(20);
-    for (int i = 0; i < 60; ++i) d.shitPicBooks->push_back(i);
+    for (int i = 0; i < 60; ++i)
+        d.shitPicBooks->push_back(i);
     d.money->fishCoin = 123456;
     d.money->MiDegree = 987654321;
     d.bgmVolume = 0.8f;
@@ -72,7 +74,8 @@ struct Folder {
     GameData record = largeRecord();
 
     explicit Folder(bool scrambled) {
-        root = std::filesystem::temp_directory_path() / ("cathouse-bench-save-" + std::to_string(std::random_device{}()));
+        root = std::filesystem::temp_directory_path() /
+               ("cathouse-bench-save-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(root / kSaveSlotFolder);
         log.setStderr(false);
         settings = std::make_unique<engine::SettingsStore>(root / "settings.json", &log);
@@ -87,7 +90,8 @@ struct Folder {
         std::filesystem::remove_all(root, ec);
     }
     FileDataHandler handler(bool scrambled, const std::string& name) {
-        return FileDataHandler((root / kSaveSlotFolder).string(), name, scrambled, {&log, settings.get(), &clock, root});
+        return FileDataHandler((root / kSaveSlotFolder).string(), name, scrambled,
+                               {&log, settings.get(), &clock, root});
     }
 };
 
@@ -106,7 +110,8 @@ BENCHMARK(BM_SaveWriteText)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveReadText(benchmark::State& state) {
     std::string text = FileDataHandler::toJsonText(largeRecord());
-    for (auto _ : state) benchmark::DoNotOptimize(FileDataHandler::fromJsonText(text, 480));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FileDataHandler::fromJsonText(text, 480));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_SaveReadText)->Unit(benchmark::kMicrosecond);

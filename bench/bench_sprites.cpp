@@ -19,11 +19,10 @@
 #include "game/house/PictureManager.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using game::PictureManager;
 using game::PictureSource;
@@ -52,7 +51,8 @@ struct StoreScene {
     explicit StoreScene(PictureSource source) {
         engine.log().setStderr(false);
         engine::installEngineModules(engine, engine::EngineModulesConfig{engine::buildTreeAssetPaths(),
-                                                                         engine::Graphics::kReferenceScreen, {}});
+                                                                         engine::Graphics::kReferenceScreen,
+                                                                         {}});
         engine.scenes().add("store", [this, source](engine::Scene& scene) {
             engine::GameObject* camera = scene.createGameObject("Main Camera");
             camera->setTag("MainCamera");
@@ -71,7 +71,8 @@ struct StoreScene {
 
 bool haveArt(benchmark::State& state, const StoreScene& s, PictureSource wanted) {
     if (!s.store->picturesReady() || s.store->furniturePics.empty() || s.store->source() != wanted) {
-        state.SkipWithError("this build tree has no furniture pictures or bundle; build cathouse_bundle first");
+        state.SkipWithError(
+            "this build tree has no furniture pictures or bundle; build cathouse_bundle first");
         return false;
     }
     return true;
@@ -100,23 +101,30 @@ void BM_EngineWithoutStore(benchmark::State& state) {
         engine::Engine e;
         e.log().setStderr(false);
         engine::installEngineModules(e, engine::EngineModulesConfig{engine::buildTreeAssetPaths(),
-                                                                    engine::Graphics::kReferenceScreen, {}});
+                                                                    engine::Graphics::kReferenceScreen,
+                                                                    {}});
         e.scenes().add("empty", [](engine::Scene& scene) { scene.createGameObject("Main Camera"); });
         e.scenes().loadNow("empty");
         benchmark::DoNotOptimize(&e);
     }
 }
 
-void BM_StoreReadyFromFolder(benchmark::State& state) { storeReady(state, PictureSource::Folder); }
-void BM_StoreReadyFromBundle(benchmark::State& state) { storeReady(state, PictureSource::Bundle); }
+void BM_StoreReadyFromFolder(benchmark::State& state) {
+    storeReady(state, PictureSource::Folder);
+}
+void BM_StoreReadyFromBundle(benchmark::State& state) {
+    storeReady(state, PictureSource::Bundle);
+}
 
 void BM_GetSpriteForEveryPicture(benchmark::State& state) {
     StoreScene s(PictureSource::Folder);
     if (!haveArt(state, s, PictureSource::Folder)) return;
     std::vector<std::string> names;
-    for (auto& sprite : s.store->furniturePics) names.push_back(sprite->name);
+    for (auto& sprite : s.store->furniturePics)
+        names.push_back(sprite->name);
     for (auto _ : state)
-        for (auto& n : names) benchmark::DoNotOptimize(s.store->GetSprite(n));
+        for (auto& n : names)
+            benchmark::DoNotOptimize(s.store->GetSprite(n));
     state.counters["lookups"] = double(names.size());
 }
 
@@ -161,8 +169,12 @@ void drawWholeCatalogue(benchmark::State& state, PictureSource source) {
     }
 }
 
-void BM_DrawWholeCatalogueFromFolder(benchmark::State& state) { drawWholeCatalogue(state, PictureSource::Folder); }
-void BM_DrawWholeCatalogueFromBundle(benchmark::State& state) { drawWholeCatalogue(state, PictureSource::Bundle); }
+void BM_DrawWholeCatalogueFromFolder(benchmark::State& state) {
+    drawWholeCatalogue(state, PictureSource::Folder);
+}
+void BM_DrawWholeCatalogueFromBundle(benchmark::State& state) {
+    drawWholeCatalogue(state, PictureSource::Bundle);
+}
 
 } // namespace
 

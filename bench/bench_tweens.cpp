@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 
 #include <benchmark/benchmark.h>
-
 #include <vector>
 
 using namespace engine;
@@ -46,7 +45,8 @@ void BM_TransformTweensInAScene(benchmark::State& state) {
             .setLoops(-1, LoopType::Yoyo)
             .setSnapping(i % 2 == 0);
     }
-    for (auto _ : state) tweens.update(kFrame, kFrame);
+    for (auto _ : state)
+        tweens.update(kFrame, kFrame);
     state.counters["tweens"] = static_cast<double>(tweens.activeCount());
 }
 BENCHMARK(BM_TransformTweensInAScene)->Unit(benchmark::kMicrosecond);
@@ -61,8 +61,10 @@ void BM_TweensInSequences(benchmark::State& state) {
         for (int i = 0; i < kTweens / kSequences; ++i) {
             float* v = &values[static_cast<size_t>(s * (kTweens / kSequences) + i)];
             Tween t = tweens.to<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f);
-            if (i % 5 == 0) seq.append(t);
-            else seq.join(t);
+            if (i % 5 == 0)
+                seq.append(t);
+            else
+                seq.join(t);
         }
         seq.setLoops(-1, LoopType::Restart);
     }

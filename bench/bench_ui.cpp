@@ -14,7 +14,6 @@
 #include "engine/ui/UiSystem.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 
@@ -62,7 +61,8 @@ struct Screen {
                     cell->addComponent<ui::Button>();
                     GameObject* label = ui::createUiObject(scene(), "label", cell);
                     label->getComponent<ui::RectTransform>()->stretchToParent();
-                    auto* t = label->addComponent<ui::Text>("<color=#FFCC00>猫咪</color>家具：沙发与猫爬架，售价50小鱼干");
+                    auto* t = label->addComponent<ui::Text>(
+                        "<color=#FFCC00>猫咪</color>家具：沙发与猫爬架，售价50小鱼干");
                     t->setFontSize(24);
                     ++labelled;
                 }
@@ -89,7 +89,8 @@ void BM_RaycastAll(benchmark::State& state) {
     Screen s;
     s.fill(static_cast<int>(state.range(0)), 0);
     s.ui->updateLayout();
-    for (auto _ : state) benchmark::DoNotOptimize(s.ui->raycastAll({540, 960}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.ui->raycastAll({540, 960}));
 }
 BENCHMARK(BM_RaycastAll)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -110,7 +111,8 @@ BENCHMARK(BM_EngineFrameWithInterface)->Unit(benchmark::kMicrosecond);
 
 void BM_RichTextParagraph(benchmark::State& state) {
     std::string text;
-    for (int i = 0; i < 10; ++i) text += "小猫在<color=red>沙发</color>上睡着了，醒来以后想吃<b>小鱼干</b>。";
+    for (int i = 0; i < 10; ++i)
+        text += "小猫在<color=red>沙发</color>上睡着了，醒来以后想吃<b>小鱼干</b>。";
     ApproximateTextMetrics metrics;
     ui::TextStyle base;
     for (auto _ : state) {

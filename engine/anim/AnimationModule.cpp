@@ -25,7 +25,9 @@ void AnimatedComponent::OnDisable() {
     if (auto* m = engine().findModule<AnimationModule>()) m->leave(*this);
 }
 
-void AnimationModule::join(AnimatedComponent& c) { members_.emplace_back(&c); }
+void AnimationModule::join(AnimatedComponent& c) {
+    members_.emplace_back(&c);
+}
 
 void AnimationModule::leave(AnimatedComponent& c) {
     for (auto& m : members_)
@@ -37,7 +39,8 @@ void AnimationModule::leave(AnimatedComponent& c) {
 }
 
 size_t AnimationModule::memberCount() const {
-    return static_cast<size_t>(std::count_if(members_.begin(), members_.end(), [](auto& m) { return m.get(); }));
+    return static_cast<size_t>(
+        std::count_if(members_.begin(), members_.end(), [](auto& m) { return m.get(); }));
 }
 
 void AnimationModule::postUpdate(Engine& engine) {

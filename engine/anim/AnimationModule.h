@@ -23,7 +23,8 @@ public:
 
 protected:
     AnimatedComponent() = default;
-    AnimatedComponent(const AnimatedComponent& other) : Component(other) {}
+    AnimatedComponent(const AnimatedComponent& other)
+        : Component(other) {}
     void OnEnable() override;
     void OnDisable() override;
 

@@ -19,10 +19,14 @@ const std::string kNoState;
 
 const char* parameterTypeName(AnimatorParameterType t) {
     switch (t) {
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float:
+        return "float";
+    case AnimatorParameterType::Int:
+        return "int";
+    case AnimatorParameterType::Bool:
+        return "bool";
+    case AnimatorParameterType::Trigger:
+        return "trigger";
     }
     return "?";
 }
@@ -49,7 +53,9 @@ void Animator::OnEnable() {
     if (!initialised_ || !keepStateOnDisable_) resetToDefault();
 }
 
-void Animator::Rebind() { resetToDefault(); }
+void Animator::Rebind() {
+    resetToDefault();
+}
 
 void Animator::resetToDefault() {
     initialised_ = true;
@@ -59,7 +65,8 @@ void Animator::resetToDefault() {
     eventsDoneTo_ = -1;
     ++generation_;
     if (!controller_) return;
-    for (const auto& p : controller_->parameters) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const auto& p : controller_->parameters)
+        values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     int first = controller_->defaultStateIndex();
     if (first >= 0) enter(first, 0, true);
 }
@@ -103,8 +110,8 @@ Animator::Value* Animator::parameter(const std::string& name, AnimatorParameterT
     const AnimatorParameter& p = controller_->parameters[static_cast<size_t>(i)];
     if (p.type != type) {
         if (gameObject().scene())
-            log().warning("Animator on '" + gameObject().name() + "': " + call + "(\"" + name + "\"): parameter is a " +
-                          parameterTypeName(p.type));
+            log().warning("Animator on '" + gameObject().name() + "': " + call + "(\"" + name +
+                          "\"): parameter is a " + parameterTypeName(p.type));
         return nullptr;
     }
     return &values_[static_cast<size_t>(i)];
@@ -143,17 +150,21 @@ float Animator::GetFloat(const std::string& name) const {
     const Value* v = parameter(name);
     return v ? v->f : 0.0f;
 }
-bool Animator::hasParameter(const std::string& name) const { return controller_ && controller_->parameterIndex(name) >= 0; }
+bool Animator::hasParameter(const std::string& name) const {
+    return controller_ && controller_->parameterIndex(name) >= 0;
+}
 
 // --- states
 
 void Animator::Play(const std::string& name, int layer, std::optional<float> normalizedTime) {
     if (!controller_) return;
-    if (layer > 0 && gameObject().scene()) log().warning("Animator on '" + gameObject().name() + "': only layer 0 exists; playing there");
+    if (layer > 0 && gameObject().scene())
+        log().warning("Animator on '" + gameObject().name() + "': only layer 0 exists; playing there");
     int i = controller_->stateIndex(name);
     if (i < 0) {
         if (gameObject().scene())
-            log().warning("Animator on '" + gameObject().name() + "': Play(\"" + name + "\"): state does not exist");
+            log().warning("Animator on '" + gameObject().name() + "': Play(\"" + name +
+                          "\"): state does not exist");
         return;
     }
     if (!normalizedTime && i == current_) return;
@@ -186,12 +197,24 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
         bool flag = v.b;
         bool ok = false;
         switch (c.mode) {
-        case AnimatorConditionMode::If: ok = flag; break;
-        case AnimatorConditionMode::IfNot: ok = !flag; break;
-        case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
-        case AnimatorConditionMode::Less: ok = number < c.threshold; break;
-        case AnimatorConditionMode::Equals: ok = number == c.threshold; break;
-        case AnimatorConditionMode::NotEqual: ok = number != c.threshold; break;
+        case AnimatorConditionMode::If:
+            ok = flag;
+            break;
+        case AnimatorConditionMode::IfNot:
+            ok = !flag;
+            break;
+        case AnimatorConditionMode::Greater:
+            ok = number > c.threshold;
+            break;
+        case AnimatorConditionMode::Less:
+            ok = number < c.threshold;
+            break;
+        case AnimatorConditionMode::Equals:
+            ok = number == c.threshold;
+            break;
+        case AnimatorConditionMode::NotEqual:
+            ok = number != c.threshold;
+            break;
         }
         if (!ok) return false;
     }
@@ -237,8 +260,10 @@ void Animator::advance(double seconds, int depth) {
     uint64_t generation = generation_;
     double rate = s->speed;
     double raw;
-    if (s->duration <= 0) raw = rate > 0 ? 1 : time_;
-    else raw = time_ + seconds * rate / s->duration;
+    if (s->duration <= 0)
+        raw = rate > 0 ? 1 : time_;
+    else
+        raw = time_ + seconds * rate / s->duration;
     time_ = s->loop ? raw : std::min(raw, 1.0);
     applyCurves();
     runEvents(eventsDoneTo_, time_);
@@ -248,8 +273,10 @@ void Animator::advance(double seconds, int depth) {
     if (!s->loop && time_ >= 1 && !s->next.empty() && depth < kMaxStatesPerStep) {
         // Seconds left over after the end carry into the next state.
         double left = 0;
-        if (s->duration <= 0) left = seconds;
-        else if (rate > 0) left = (raw - 1) * s->duration / rate;
+        if (s->duration <= 0)
+            left = seconds;
+        else if (rate > 0)
+            left = (raw - 1) * s->duration / rate;
         enter(controller_->stateIndex(s->next), 0, true);
         advance(std::max(0.0, left), depth + 1);
     }
@@ -276,7 +303,9 @@ void Animator::addEventHandler(const std::string& function, EventHandler handler
     handlers_[function] = std::move(handler);
 }
 
-void Animator::removeEventHandler(const std::string& function) { handlers_.erase(function); }
+void Animator::removeEventHandler(const std::string& function) {
+    handlers_.erase(function);
+}
 
 void Animator::dispatch(const AnimatorEvent& e) {
     try {
@@ -287,12 +316,13 @@ void Animator::dispatch(const AnimatorEvent& e) {
         }
         if (gameObject().SendMessageUpwards(e.function, e.parameter)) return;
     } catch (const std::exception& ex) {
-        log().exception("Animator on '" + gameObject().name() + "': event '" + e.function + "': " + ex.what());
+        log().exception("Animator on '" + gameObject().name() + "': event '" + e.function +
+                        "': " + ex.what());
         return;
     }
     if (unhandledReported_.insert(e.function).second)
-        log().warning("Animator on '" + gameObject().name() + "': animation event '" + e.function + "' of state '" +
-                      currentStateName() + "' has no receiver");
+        log().warning("Animator on '" + gameObject().name() + "': animation event '" + e.function +
+                      "' of state '" + currentStateName() + "' has no receiver");
 }
 
 Fadeable* Animator::fadeable() {
@@ -328,7 +358,9 @@ void Animator::applyCurves() {
             tr.setLocalPosition(p);
             break;
         }
-        case AnimatedProperty::Scale: tr.setLocalScale({v, v, tr.localScale().z}); break;
+        case AnimatedProperty::Scale:
+            tr.setLocalScale({v, v, tr.localScale().z});
+            break;
         case AnimatedProperty::ScaleX: {
             Vec3 sc = tr.localScale();
             sc.x = v;
@@ -341,7 +373,9 @@ void Animator::applyCurves() {
             tr.setLocalScale(sc);
             break;
         }
-        case AnimatedProperty::Rotation: tr.setLocalRotation(v); break;
+        case AnimatedProperty::Rotation:
+            tr.setLocalRotation(v);
+            break;
         case AnimatedProperty::Alpha:
             if (alphaBound_ && alphaHasOwner_ && !alphaOwner_) {
                 // The bound component died: its binding goes with it.

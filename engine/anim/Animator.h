@@ -44,7 +44,8 @@ class Animator final : public AnimatedComponent {
     ENGINE_COMPONENT(Animator)
 public:
     Animator() = default;
-    explicit Animator(std::shared_ptr<const AnimatorController> controller) : controller_(std::move(controller)) {
+    explicit Animator(std::shared_ptr<const AnimatorController> controller)
+        : controller_(std::move(controller)) {
         resetToDefault();
     }
     Animator(const Animator& other);
@@ -59,7 +60,7 @@ public:
     void SetBool(const std::string& name, bool value);
     void SetInteger(const std::string& name, int value);
     void SetFloat(const std::string& name, float value);
-    bool GetBool(const std::string& name) const;   // triggers read as set or not
+    bool GetBool(const std::string& name) const; // triggers read as set or not
     int GetInteger(const std::string& name) const;
     float GetFloat(const std::string& name) const;
     bool hasParameter(const std::string& name) const;
@@ -86,10 +87,10 @@ public:
     // What "alpha" curves drive. By default the first Fadeable component of the object;
     // bind a fading group or a sprite renderer here (not copied by Instantiate: bind again).
     template <class T>
-        requires(HasAlpha<T> || HasColor<T>)
-    void bindAlpha(T& target) {
+    requires(HasAlpha<T> || HasColor<T>) void bindAlpha(T& target) {
         T* p = &target;
-        if constexpr (HasAlpha<T>) alphaSetter_ = [p](float a) { p->setAlpha(a); };
+        if constexpr (HasAlpha<T>)
+            alphaSetter_ = [p](float a) { p->setAlpha(a); };
         else
             alphaSetter_ = [p](float a) {
                 Color c = p->color();
@@ -97,8 +98,10 @@ public:
                 p->setColor(c);
             };
         alphaHasOwner_ = std::is_base_of_v<Component, T>;
-        if constexpr (std::is_base_of_v<Component, T>) alphaOwner_ = p;
-        else alphaOwner_.reset();
+        if constexpr (std::is_base_of_v<Component, T>)
+            alphaOwner_ = p;
+        else
+            alphaOwner_.reset();
         alphaBound_ = true;
     }
 
@@ -106,7 +109,9 @@ public:
     void addEventHandler(const std::string& function, EventHandler handler);
     void removeEventHandler(const std::string& function);
     // Called after every state change with the new state's name (the game's own bookkeeping).
-    void onStateEntered(std::function<void(const std::string&)> listener) { stateListener_ = std::move(listener); }
+    void onStateEntered(std::function<void(const std::string&)> listener) {
+        stateListener_ = std::move(listener);
+    }
 
     // Advances by `seconds` of animator time (already scaled and sped up) now, the way the
     // module does each frame: for scrubbing and tests.

@@ -13,7 +13,8 @@ float AnimatorCurve::evaluate(float t) const {
     if (keys.empty()) return 0;
     if (t <= keys.front().first) return keys.front().second;
     if (t >= keys.back().first) return keys.back().second;
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const auto& k) { return v < k.first; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const auto& k) { return v < k.first; });
     const auto& b = *it;
     const auto& a = *(it - 1);
     float span = b.first - a.first;
@@ -47,20 +48,25 @@ void AnimatorController::finalize(Log& log) {
         }
         std::stable_sort(s.events.begin(), s.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
         for (auto& c : s.curves)
-            std::stable_sort(c.keys.begin(), c.keys.end(), [](auto& a, auto& b) { return a.first < b.first; });
+            std::stable_sort(c.keys.begin(), c.keys.end(),
+                             [](auto& a, auto& b) { return a.first < b.first; });
     }
     for (size_t i = 0; i < parameters.size(); ++i)
         if (!parameterLookup_.emplace(parameters[i].name, static_cast<int>(i)).second)
-            log.error(where() + "parameter '" + parameters[i].name + "' is defined twice; the first one is used");
+            log.error(where() + "parameter '" + parameters[i].name +
+                      "' is defined twice; the first one is used");
     for (AnimatorState& s : states)
         if (!s.next.empty() && stateIndex(s.next) < 0) {
-            log.error(where() + "state '" + s.name + "' goes on to unknown state '" + s.next + "'; it stays instead");
+            log.error(where() + "state '" + s.name + "' goes on to unknown state '" + s.next +
+                      "'; it stays instead");
             s.next.clear();
         }
     std::erase_if(transitions, [&](const AnimatorTransition& t) {
         std::string problem;
-        if (stateIndex(t.to) < 0) problem = "goes to unknown state '" + t.to + "'";
-        else if (!t.from.empty() && stateIndex(t.from) < 0) problem = "starts from unknown state '" + t.from + "'";
+        if (stateIndex(t.to) < 0)
+            problem = "goes to unknown state '" + t.to + "'";
+        else if (!t.from.empty() && stateIndex(t.from) < 0)
+            problem = "starts from unknown state '" + t.from + "'";
         for (auto& c : t.conditions)
             if (problem.empty() && parameterIndex(c.parameter) < 0)
                 problem = "tests unknown parameter '" + c.parameter + "'";
@@ -197,13 +203,16 @@ void readState(const json& js, AnimatorController& c, Reader& r) {
             }
             AnimatorCurve curve;
             curve.property = *property;
-            if (auto ease = parseEase(sr.text(jc, "ease", "Linear"))) curve.ease = *ease;
-            else sr.bad("unknown ease '" + sr.text(jc, "ease") + "'; using Linear");
+            if (auto ease = parseEase(sr.text(jc, "ease", "Linear")))
+                curve.ease = *ease;
+            else
+                sr.bad("unknown ease '" + sr.text(jc, "ease") + "'; using Linear");
             if (const json* keys = sr.list(jc, "keys"))
                 for (const json& k : *keys) {
                     if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number())
                         curve.keys.emplace_back(k[0].get<float>(), k[1].get<float>());
-                    else sr.bad("a curve key should be [time, value]; it is left out");
+                    else
+                        sr.bad("a curve key should be [time, value]; it is left out");
                 }
             if (!curve.keys.empty()) s.curves.push_back(std::move(curve));
         }
@@ -266,29 +275,34 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const json& j, 
             p.type = *type;
             if (jp.contains("default")) {
                 const json& d = jp["default"];
-                if (d.is_boolean()) p.defaultBool = d.get<bool>();
+                if (d.is_boolean())
+                    p.defaultBool = d.get<bool>();
                 else if (d.is_number()) {
                     p.defaultFloat = d.get<float>();
                     p.defaultInt = static_cast<int>(d.get<double>());
-                } else r.bad("parameter '" + p.name + "': its default should be a number or true/false");
+                } else
+                    r.bad("parameter '" + p.name + "': its default should be a number or true/false");
             }
             c->parameters.push_back(std::move(p));
         }
     if (const json* states = r.list(j, "states"))
-        for (const json& js : *states) readState(js, *c, r);
+        for (const json& js : *states)
+            readState(js, *c, r);
     if (c->states.empty()) r.bad("has no states; it will do nothing");
     if (const json* transitions = r.list(j, "transitions"))
-        for (const json& jt : *transitions) readTransition(jt, *c, r);
+        for (const json& jt : *transitions)
+            readTransition(jt, *c, r);
     c->finalize(log);
     return c;
 }
 
-std::vector<std::shared_ptr<AnimatorController>> AnimatorController::loadAll(std::string_view text,
-                                                                            std::string_view source, Log& log) {
+std::vector<std::shared_ptr<AnimatorController>>
+AnimatorController::loadAll(std::string_view text, std::string_view source, Log& log) {
     std::vector<std::shared_ptr<AnimatorController>> out;
     json j = json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) {
-        log.error("animation timeline '" + std::string(source) + "' is not valid JSON; no controllers loaded");
+        log.error("animation timeline '" + std::string(source) +
+                  "' is not valid JSON; no controllers loaded");
         return out;
     }
     if (j.is_object() && j.contains("controllers")) {

@@ -70,8 +70,8 @@ struct AnimatorState {
     float duration = 1; // seconds at speed 1
     bool loop = false;
     float speed = 1;
-    std::string next;   // entered when a non-looping state ends (empty: stay on its last frame)
-    std::vector<AnimatorEvent> events;  // in time order
+    std::string next; // entered when a non-looping state ends (empty: stay on its last frame)
+    std::vector<AnimatorEvent> events; // in time order
     std::vector<AnimatorCurve> curves;
 };
 
@@ -87,7 +87,7 @@ public:
     // states in transitions or `next` are logged and dropped) and builds the lookups.
     void finalize(Log& log);
 
-    int stateIndex(std::string_view state) const;   // -1 if unknown
+    int stateIndex(std::string_view state) const;    // -1 if unknown
     int parameterIndex(std::string_view name) const; // -1 if unknown
     int defaultStateIndex() const;
     const AnimatorState* findState(std::string_view state) const;
@@ -96,8 +96,8 @@ public:
     static std::shared_ptr<AnimatorController> fromJson(const nlohmann::json& json, Log& log);
     // A file holds one controller object or {"controllers": [ ... ]}. `source` names the file
     // in log lines. Unreadable JSON gives an empty list and an error line.
-    static std::vector<std::shared_ptr<AnimatorController>> loadAll(std::string_view text, std::string_view source,
-                                                                     Log& log);
+    static std::vector<std::shared_ptr<AnimatorController>> loadAll(std::string_view text,
+                                                                    std::string_view source, Log& log);
 
 private:
     std::unordered_map<std::string, int> stateLookup_;

@@ -42,8 +42,12 @@ void PathAnimator::Awake() {
     if (playOnAwake_) Restart(true);
 }
 
-void PathAnimator::Play() { playing_ = true; }
-void PathAnimator::Pause() { playing_ = false; }
+void PathAnimator::Play() {
+    playing_ = true;
+}
+void PathAnimator::Pause() {
+    playing_ = false;
+}
 
 void PathAnimator::Restart(bool autoplay) {
     elapsed_ = 0;
@@ -55,8 +59,10 @@ float PathAnimator::normalizedTime() const {
     if (duration_ <= 0) return 1;
     float passes = elapsed_ / duration_;
     switch (loopMode_) {
-    case PathLoopMode::Once: return std::min(passes, 1.0f);
-    case PathLoopMode::Loop: return passes - std::floor(passes);
+    case PathLoopMode::Once:
+        return std::min(passes, 1.0f);
+    case PathLoopMode::Loop:
+        return passes - std::floor(passes);
     case PathLoopMode::PingPong: {
         float phase = std::fmod(passes, 2.0f);
         return phase <= 1 ? phase : 2 - phase;
@@ -78,7 +84,8 @@ void PathAnimator::place() {
     transform().setPosition(s->evaluateAtDistance(distance));
     if (align_) {
         Vec3 dir = s->tangentAtDistance(distance);
-        if (dir.x != 0 || dir.y != 0) transform().setRotation(std::atan2(dir.y, dir.x) / kDegToRad + alignOffset_);
+        if (dir.x != 0 || dir.y != 0)
+            transform().setRotation(std::atan2(dir.y, dir.x) / kDegToRad + alignOffset_);
     }
 }
 
@@ -91,7 +98,8 @@ void PathAnimator::animate(float scaledSeconds, float unscaledSeconds) {
     }
     elapsed_ += unscaled_ ? unscaledSeconds : scaledSeconds;
     bool finished = loopMode_ == PathLoopMode::Once && elapsed_ >= duration_;
-    if (finished) elapsed_ = duration_;
+    if (finished)
+        elapsed_ = duration_;
     else if (loopMode_ != PathLoopMode::Once && duration_ > 0)
         elapsed_ = std::fmod(elapsed_, loopMode_ == PathLoopMode::PingPong ? 2 * duration_ : duration_);
     place();

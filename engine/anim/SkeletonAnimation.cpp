@@ -38,12 +38,24 @@ const std::string kNone;
 
 // --- TrackEntry
 
-const std::string& TrackEntry::animationName() const { return state_ ? state_->animation->name : kNone; }
-int TrackEntry::trackIndex() const { return state_ ? state_->track : -1; }
-bool TrackEntry::loop() const { return state_ && state_->loop; }
-float TrackEntry::delay() const { return state_ ? static_cast<float>(state_->delay) : 0.0f; }
-float TrackEntry::trackTime() const { return state_ ? static_cast<float>(state_->trackTime) : 0.0f; }
-float TrackEntry::duration() const { return state_ ? state_->animation->duration : 0.0f; }
+const std::string& TrackEntry::animationName() const {
+    return state_ ? state_->animation->name : kNone;
+}
+int TrackEntry::trackIndex() const {
+    return state_ ? state_->track : -1;
+}
+bool TrackEntry::loop() const {
+    return state_ && state_->loop;
+}
+float TrackEntry::delay() const {
+    return state_ ? static_cast<float>(state_->delay) : 0.0f;
+}
+float TrackEntry::trackTime() const {
+    return state_ ? static_cast<float>(state_->trackTime) : 0.0f;
+}
+float TrackEntry::duration() const {
+    return state_ ? state_->animation->duration : 0.0f;
+}
 float TrackEntry::animationTime() const {
     if (!state_) return 0;
     double d = state_->animation->duration;
@@ -54,12 +66,18 @@ float TrackEntry::animationTime() const {
     if (t == 0 && state_->trackTime > 0) t = d;
     return static_cast<float>(t);
 }
-float TrackEntry::timeScale() const { return state_ ? state_->timeScale : 1.0f; }
+float TrackEntry::timeScale() const {
+    return state_ ? state_->timeScale : 1.0f;
+}
 void TrackEntry::setTimeScale(float scale) {
     if (state_) state_->timeScale = std::max(0.0f, scale);
 }
-bool TrackEntry::isComplete() const { return state_ && state_->complete; }
-bool TrackEntry::isEnded() const { return !state_ || state_->ended; }
+bool TrackEntry::isComplete() const {
+    return state_ && state_->complete;
+}
+bool TrackEntry::isEnded() const {
+    return !state_ || state_->ended;
+}
 TrackEntry& TrackEntry::onStart(Listener fn) {
     if (state_ && !state_->ended) state_->onStart = std::move(fn);
     return *this;
@@ -95,7 +113,9 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
 
 SkeletonAnimation::~SkeletonAnimation() = default;
 
-std::string SkeletonAnimation::who() const { return "SkeletonAnimation on '" + gameObject().name() + "'"; }
+std::string SkeletonAnimation::who() const {
+    return "SkeletonAnimation on '" + gameObject().name() + "'";
+}
 
 namespace {
 Log* logOf(const Component& c) {
@@ -132,7 +152,8 @@ const SkeletonAnimationData* SkeletonAnimation::findAnimation(const std::string&
     const SkeletonAnimationData* a = data_->findAnimation(name);
     if (!a)
         if (Log* l = logOf(*this))
-            l->error(who() + ": " + call + ": animation '" + name + "' not found in skeleton '" + data_->name + "'");
+            l->error(who() + ": " + call + ": animation '" + name + "' not found in skeleton '" +
+                     data_->name + "'");
     return a;
 }
 
@@ -142,8 +163,8 @@ SkeletonAnimation::Track& SkeletonAnimation::track(int index) {
     return tracks_[i];
 }
 
-std::shared_ptr<detail::TrackEntryState> SkeletonAnimation::makeEntry(int trackIndex, const SkeletonAnimationData& a,
-                                                                       bool loop) {
+std::shared_ptr<detail::TrackEntryState>
+SkeletonAnimation::makeEntry(int trackIndex, const SkeletonAnimationData& a, bool loop) {
     auto e = std::make_shared<detail::TrackEntryState>();
     e->data = data_;
     e->animation = &a;
@@ -168,7 +189,8 @@ TrackEntry SkeletonAnimation::SetAnimation(int trackIndex, const std::string& na
     const SkeletonAnimationData* a = findAnimation(name, "SetAnimation");
     if (!a) return {};
     Track& t = track(trackIndex);
-    for (auto& q : t.queue) q->ended = true; // never started: no notifications
+    for (auto& q : t.queue)
+        q->ended = true; // never started: no notifications
     t.queue.clear();
     endEntry(t.current);
     auto entry = makeEntry(trackIndex, *a, loop);
@@ -204,7 +226,8 @@ TrackEntry SkeletonAnimation::AddAnimation(int trackIndex, const std::string& na
 void SkeletonAnimation::ClearTrack(int trackIndex) {
     if (trackIndex < 0 || static_cast<size_t>(trackIndex) >= tracks_.size()) return;
     Track& t = tracks_[static_cast<size_t>(trackIndex)];
-    for (auto& q : t.queue) q->ended = true;
+    for (auto& q : t.queue)
+        q->ended = true;
     t.queue.clear();
     endEntry(t.current);
     t.current.reset();
@@ -215,7 +238,8 @@ void SkeletonAnimation::ClearTrack(int trackIndex) {
 void SkeletonAnimation::ClearTracks() {
     for (size_t i = 0; i < tracks_.size(); ++i) {
         Track& t = tracks_[i];
-        for (auto& q : t.queue) q->ended = true;
+        for (auto& q : t.queue)
+            q->ended = true;
         t.queue.clear();
         endEntry(t.current);
         t.current.reset();
@@ -249,8 +273,8 @@ SkeletonPose SkeletonAnimation::pose(int trackIndex) const {
 bool SkeletonAnimation::SetSkin(const std::string& skin) {
     if (!data_ || !data_->hasSkin(skin)) {
         if (Log* l = logOf(*this))
-            l->warning(who() + ": skin '" + skin + "' not found in skeleton '" + (data_ ? data_->name : "(none)") +
-                       "'; the skin stays '" + skin_ + "'");
+            l->warning(who() + ": skin '" + skin + "' not found in skeleton '" +
+                       (data_ ? data_->name : "(none)") + "'; the skin stays '" + skin_ + "'");
         return false;
     }
     skin_ = skin;
@@ -294,7 +318,8 @@ void SkeletonAnimation::removeListener(int id) {
     std::erase_if(listeners_, [id](const ListenerSlot& s) { return s.id == id; });
 }
 
-void SkeletonAnimation::post(Note note, const std::shared_ptr<detail::TrackEntryState>& entry, SkeletonEvent event) {
+void SkeletonAnimation::post(Note note, const std::shared_ptr<detail::TrackEntryState>& entry,
+                             SkeletonEvent event) {
     pending_.push_back({note, entry, std::move(event)});
 }
 
@@ -336,8 +361,10 @@ void SkeletonAnimation::deliver(const Pending& p) {
     auto snapshot = listeners_; // a listener may add or remove listeners
     for (const ListenerSlot& s : snapshot) {
         if (s.note != p.note) continue;
-        if (s.note == Note::Event) guarded([&] { s.eventFn(handle, p.event); });
-        else guarded([&] { s.fn(handle); });
+        if (s.note == Note::Event)
+            guarded([&] { s.eventFn(handle, p.event); });
+        else
+            guarded([&] { s.fn(handle); });
     }
     if (p.note == Note::End) { // nothing more will reach this entry: let go of what it captured
         e.onStart = e.onComplete = e.onEnd = nullptr;
@@ -353,7 +380,8 @@ void SkeletonAnimation::animate(float scaledSeconds, float unscaledSeconds) {
 
 void SkeletonAnimation::step(float seconds) {
     double dt = std::max(0.0, static_cast<double>(seconds) * timeScale_);
-    for (size_t i = 0; i < tracks_.size(); ++i) advanceTrack(tracks_[i], dt, 0);
+    for (size_t i = 0; i < tracks_.size(); ++i)
+        advanceTrack(tracks_[i], dt, 0);
     drain();
 }
 
@@ -404,7 +432,8 @@ void SkeletonAnimation::raiseEvents(const std::shared_ptr<detail::TrackEntryStat
     if (length <= 0) {
         // Nothing to play: its events and its completion happen the moment it starts.
         if (!e->complete) {
-            for (const auto& k : a.events) raise(k);
+            for (const auto& k : a.events)
+                raise(k);
             e->complete = true;
             e->loopsCompleted = 1;
             e->eventsDoneTo = 0;

@@ -58,8 +58,8 @@ public:
     float duration() const;
     float timeScale() const;
     void setTimeScale(float scale);
-    bool isComplete() const;     // reached its end at least once
-    bool isEnded() const;        // replaced or cleared
+    bool isComplete() const; // reached its end at least once
+    bool isEnded() const;    // replaced or cleared
 
     using Listener = std::function<void(const TrackEntry&)>;
     using EventListener = std::function<void(const TrackEntry&, const SkeletonEvent&)>;
@@ -72,7 +72,8 @@ public:
 
 private:
     friend class SkeletonAnimation;
-    explicit TrackEntry(std::shared_ptr<detail::TrackEntryState> s) : state_(std::move(s)) {}
+    explicit TrackEntry(std::shared_ptr<detail::TrackEntryState> s)
+        : state_(std::move(s)) {}
     std::shared_ptr<detail::TrackEntryState> state_;
 };
 
@@ -81,7 +82,7 @@ struct SkeletonPose {
     std::string animation; // empty when the track plays nothing
     float time = 0;        // seconds within the animation
     float duration = 0;
-    float progress = 0;    // time / duration, 0..1
+    float progress = 0; // time / duration, 0..1
     bool loop = false;
 };
 
@@ -89,7 +90,8 @@ class SkeletonAnimation final : public AnimatedComponent {
     ENGINE_COMPONENT(SkeletonAnimation)
 public:
     SkeletonAnimation() = default;
-    explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+    explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data)
+        : data_(std::move(data)) {}
     SkeletonAnimation(const SkeletonAnimation& other);
     ~SkeletonAnimation() override;
 

@@ -39,8 +39,8 @@ void SkeletonData::finalize(Log& log) {
         std::stable_sort(a.events.begin(), a.events.end(), [](auto& x, auto& y) { return x.time < y.time; });
         for (auto& k : a.events) {
             if (!findEvent(k.name)) {
-                log.warning("skeleton '" + name + "': animation '" + a.name + "' keys undeclared event '" + k.name +
-                            "'; declaring it");
+                log.warning("skeleton '" + name + "': animation '" + a.name + "' keys undeclared event '" +
+                            k.name + "'; declaring it");
                 events.push_back({k.name, 0, 0, {}});
             }
             k.time = std::clamp(k.time, 0.0f, a.duration);
@@ -54,15 +54,18 @@ struct Reader {
     Log& log;
     std::string context;
     void bad(const std::string& what) const { log.error(context + what); }
-    template <class T>
-    T get(const json& j, const char* key, T fallback) const {
+    template <class T> T get(const json& j, const char* key, T fallback) const {
         if (!j.contains(key)) return fallback;
         const json& v = j[key];
         bool ok = false;
-        if constexpr (std::is_same_v<T, std::string>) ok = v.is_string();
-        else if constexpr (std::is_same_v<T, bool>) ok = v.is_boolean();
-        else if constexpr (std::is_integral_v<T>) ok = v.is_number_integer();
-        else ok = v.is_number();
+        if constexpr (std::is_same_v<T, std::string>)
+            ok = v.is_string();
+        else if constexpr (std::is_same_v<T, bool>)
+            ok = v.is_boolean();
+        else if constexpr (std::is_integral_v<T>)
+            ok = v.is_number_integer();
+        else
+            ok = v.is_number();
         if (!ok) {
             bad(std::string("'") + key + "' has the wrong type; using the default");
             return fallback;
@@ -77,9 +80,12 @@ struct Reader {
             return out;
         }
         for (const json& e : j[key]) {
-            if (e.is_string()) out.push_back(e.get<std::string>());
-            else if (e.is_object() && e.contains("name") && e["name"].is_string()) out.push_back(e["name"].get<std::string>());
-            else bad(std::string("an entry of '") + key + "' without a name is left out");
+            if (e.is_string())
+                out.push_back(e.get<std::string>());
+            else if (e.is_object() && e.contains("name") && e["name"].is_string())
+                out.push_back(e["name"].get<std::string>());
+            else
+                bad(std::string("an entry of '") + key + "' without a name is left out");
         }
         return out;
     }
@@ -142,8 +148,10 @@ std::shared_ptr<SkeletonData> SkeletonData::fromJson(const json& j, Log& log) {
                 }
             }
             a.duration = ar.get<float>(ja, "duration", std::max(lastKey, 1.0f));
-            if (d->findAnimation(a.name)) ar.bad("is defined twice; the first one is used");
-            else d->animations.push_back(std::move(a));
+            if (d->findAnimation(a.name))
+                ar.bad("is defined twice; the first one is used");
+            else
+                d->animations.push_back(std::move(a));
         }
     } else {
         r.bad("has no 'animations' list");

@@ -34,8 +34,8 @@ struct SkeletonEventKey {
 
 struct SkeletonAnimationData {
     std::string name;
-    float duration = 1; // seconds
-    bool loop = true;   // the default for the figure's starting animation
+    float duration = 1;                   // seconds
+    bool loop = true;                     // the default for the figure's starting animation
     std::vector<SkeletonEventKey> events; // in time order
 };
 

@@ -6,7 +6,9 @@
 namespace engine {
 
 Spline::Spline(std::vector<Vec3> points, SplineKind kind, bool closed)
-    : points_(std::move(points)), kind_(kind), closed_(closed) {}
+    : points_(std::move(points))
+    , kind_(kind)
+    , closed_(closed) {}
 
 void Spline::setPoints(std::vector<Vec3> points) {
     points_ = std::move(points);
@@ -47,7 +49,8 @@ void Spline::controlPoints(size_t segment, Vec3& p0, Vec3& p1, Vec3& p2, Vec3& p
 
 Vec3 Spline::segmentPoint(size_t segment, float u) const {
     switch (kind_) {
-    case SplineKind::Linear: return Vec3::lerp(point(static_cast<long>(segment)), point(static_cast<long>(segment) + 1), u);
+    case SplineKind::Linear:
+        return Vec3::lerp(point(static_cast<long>(segment)), point(static_cast<long>(segment) + 1), u);
     case SplineKind::Bezier: {
         const Vec3* p = &points_[segment * 3];
         float v = 1 - u;
@@ -57,7 +60,9 @@ Vec3 Spline::segmentPoint(size_t segment, float u) const {
         Vec3 p0, p1, p2, p3;
         controlPoints(segment, p0, p1, p2, p3);
         float u2 = u * u, u3 = u2 * u;
-        return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) * 0.5f;
+        return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 +
+                (p1 * 3 - p0 - p2 * 3 + p3) * u3) *
+               0.5f;
     }
     }
     return {};
@@ -65,7 +70,8 @@ Vec3 Spline::segmentPoint(size_t segment, float u) const {
 
 Vec3 Spline::segmentDerivative(size_t segment, float u) const {
     switch (kind_) {
-    case SplineKind::Linear: return point(static_cast<long>(segment) + 1) - point(static_cast<long>(segment));
+    case SplineKind::Linear:
+        return point(static_cast<long>(segment) + 1) - point(static_cast<long>(segment));
     case SplineKind::Bezier: {
         const Vec3* p = &points_[segment * 3];
         float v = 1 - u;
@@ -74,7 +80,9 @@ Vec3 Spline::segmentDerivative(size_t segment, float u) const {
     case SplineKind::CatmullRom: {
         Vec3 p0, p1, p2, p3;
         controlPoints(segment, p0, p1, p2, p3);
-        return ((p2 - p0) + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * (2 * u) + (p1 * 3 - p0 - p2 * 3 + p3) * (3 * u * u)) * 0.5f;
+        return ((p2 - p0) + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * (2 * u) +
+                (p1 * 3 - p0 - p2 * 3 + p3) * (3 * u * u)) *
+               0.5f;
     }
     }
     return {};
@@ -146,8 +154,12 @@ float Spline::parameterAtDistance(float distance) const {
     return (static_cast<float>(i - 1) + within) / static_cast<float>(table_.size() - 1);
 }
 
-Vec3 Spline::evaluateAtDistance(float distance) const { return evaluate(parameterAtDistance(distance)); }
-Vec3 Spline::tangentAtDistance(float distance) const { return tangent(parameterAtDistance(distance)); }
+Vec3 Spline::evaluateAtDistance(float distance) const {
+    return evaluate(parameterAtDistance(distance));
+}
+Vec3 Spline::tangentAtDistance(float distance) const {
+    return tangent(parameterAtDistance(distance));
+}
 
 std::vector<Vec3> Spline::sample(int count) const {
     count = std::max(count, 2);

@@ -20,7 +20,8 @@ const Spline& SplinePath::worldSpline() const {
     if (stale_ || worldVersion_ != t.worldVersion()) {
         std::vector<Vec3> points;
         points.reserve(local_.points().size());
-        for (const Vec3& p : local_.points()) points.push_back(t.transformPoint(p));
+        for (const Vec3& p : local_.points())
+            points.push_back(t.transformPoint(p));
         world_ = Spline(std::move(points), local_.kind(), local_.closed());
         worldVersion_ = t.worldVersion();
         stale_ = false;

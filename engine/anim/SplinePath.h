@@ -14,8 +14,11 @@ class SplinePath final : public Component {
     ENGINE_COMPONENT(SplinePath)
 public:
     SplinePath() = default;
-    explicit SplinePath(Spline local) : local_(std::move(local)) {}
-    SplinePath(const SplinePath& other) : Component(other), local_(other.local_) {}
+    explicit SplinePath(Spline local)
+        : local_(std::move(local)) {}
+    SplinePath(const SplinePath& other)
+        : Component(other)
+        , local_(other.local_) {}
 
     const Spline& localSpline() const { return local_; }
     void setLocalSpline(Spline spline);

@@ -35,7 +35,9 @@ double TweenCore::span() const {
     return static_cast<double>(delay) + static_cast<double>(duration) * std::max(loops, 1);
 }
 
-Log* TweenCore::log() const { return manager ? &manager->log() : nullptr; }
+Log* TweenCore::log() const {
+    return manager ? &manager->log() : nullptr;
+}
 
 void TweenCore::fire(const std::function<void()>& fn, const char* what) {
     if (!fn) return;
@@ -125,7 +127,8 @@ void TweenCore::finish() {
         fire(onStart, "onStart");
         if (killed) return;
     }
-    int loopIndex = duration > 0 ? static_cast<int>(std::floor(std::max(0.0, elapsed - delay) / duration)) : 0;
+    int loopIndex =
+        duration > 0 ? static_cast<int>(std::floor(std::max(0.0, elapsed - delay) / duration)) : 0;
     apply(1, loopIndex, false, 1);
     if (killed) return;
     completed = true;
@@ -177,8 +180,10 @@ void SequenceCore::apply(float e, int loopIndex, bool reversed, double linear) {
         if (loopIndex > currentLoop) {
             // Finish the loop that was playing before starting the next one.
             bool wasReversed = loopType == LoopType::Yoyo && currentLoop % 2 == 1;
-            if (wasReversed) runBackward(position, 0);
-            else runForward(position, end);
+            if (wasReversed)
+                runBackward(position, 0);
+            else
+                runForward(position, end);
             if (killed) return;
             if (loopType == LoopType::Yoyo) {
                 position = reversed ? end : 0;
@@ -192,8 +197,10 @@ void SequenceCore::apply(float e, int loopIndex, bool reversed, double linear) {
         }
         currentLoop = loopIndex;
     }
-    if (pos >= position) runForward(position, pos);
-    else runBackward(position, pos);
+    if (pos >= position)
+        runForward(position, pos);
+    else
+        runBackward(position, pos);
     position = pos;
 }
 
@@ -258,7 +265,8 @@ detail::TweenCore* Tween::controllable(const char* what) const {
     detail::TweenCore* c = core_.get();
     if (!c || c->killed) return nullptr;
     if (c->parent) {
-        warn(c, std::string("tween: ") + what + " on a tween inside a sequence is ignored; control the sequence");
+        warn(c, std::string("tween: ") + what +
+                    " on a tween inside a sequence is ignored; control the sequence");
         return nullptr;
     }
     return c;
@@ -272,7 +280,8 @@ detail::TweenCore* alive(const std::shared_ptr<detail::TweenCore>& core) {
 detail::TweenCore* timing(const std::shared_ptr<detail::TweenCore>& core, const char* what) {
     detail::TweenCore* c = alive(core);
     if (c && c->parent) {
-        warn(c, std::string("tween: ") + what + " on a tween inside a sequence is ignored; set it before adding");
+        warn(c, std::string("tween: ") + what +
+                    " on a tween inside a sequence is ignored; set it before adding");
         return nullptr;
     }
     return c;
@@ -304,8 +313,10 @@ Tween& Tween::setUpdate(bool unscaled) {
 }
 Tween& Tween::setRelative(bool relative) {
     if (auto* c = alive(core_)) {
-        if (c->started) warn(c, "tween: setRelative after the tween started has no effect");
-        else c->relative = relative;
+        if (c->started)
+            warn(c, "tween: setRelative after the tween started has no effect");
+        else
+            c->relative = relative;
     }
     return *this;
 }
@@ -383,24 +394,37 @@ void Tween::rewind() {
     }
 }
 
-bool Tween::isActive() const { return alive(core_) != nullptr; }
+bool Tween::isActive() const {
+    return alive(core_) != nullptr;
+}
 bool Tween::isPlaying() const {
     auto* c = alive(core_);
     return c && !c->paused && !c->completed;
 }
-bool Tween::isComplete() const { return core_ && core_->completed; }
-bool Tween::isNested() const { return core_ && core_->parent; }
-float Tween::delay() const { return core_ ? core_->delay : 0.0f; }
+bool Tween::isComplete() const {
+    return core_ && core_->completed;
+}
+bool Tween::isNested() const {
+    return core_ && core_->parent;
+}
+float Tween::delay() const {
+    return core_ ? core_->delay : 0.0f;
+}
 float Tween::duration(bool includeLoops) const {
     if (!core_) return 0;
     float d = core_->duration;
-    if (auto* seq = dynamic_cast<const detail::SequenceCore*>(core_.get())) d = static_cast<float>(seq->timelineEnd);
+    if (auto* seq = dynamic_cast<const detail::SequenceCore*>(core_.get()))
+        d = static_cast<float>(seq->timelineEnd);
     if (!includeLoops) return d;
     if (core_->infinite() && d > 0) return -1;
     return d * static_cast<float>(std::max(core_->loops, 1));
 }
-float Tween::elapsed() const { return core_ ? static_cast<float>(core_->elapsed) : 0.0f; }
-int Tween::completedLoops() const { return core_ ? core_->loopsDone : 0; }
+float Tween::elapsed() const {
+    return core_ ? static_cast<float>(core_->elapsed) : 0.0f;
+}
+int Tween::completedLoops() const {
+    return core_ ? core_->loopsDone : 0;
+}
 
 // --- Sequence handle
 
@@ -423,16 +447,21 @@ bool Sequence::adopt(const Tween& tween, const char* what) {
     detail::TweenCore* child = tween.core_.get();
     if (!seq || !child) return false;
     std::string problem;
-    if (child == seq) problem = "a sequence cannot contain itself";
-    else if (child->killed) problem = "the tween was already killed";
-    else if (child->parent) problem = "the tween is already in a sequence";
-    else if (child->started || child->elapsed > 0) problem = "the tween has already started";
+    if (child == seq)
+        problem = "a sequence cannot contain itself";
+    else if (child->killed)
+        problem = "the tween was already killed";
+    else if (child->parent)
+        problem = "the tween is already in a sequence";
+    else if (child->started || child->elapsed > 0)
+        problem = "the tween has already started";
     if (!problem.empty()) {
         warn(seq, std::string("sequence: ") + what + " refused: " + problem);
         return false;
     }
     if (child->infinite()) {
-        warn(seq, std::string("sequence: ") + what + ": a tween looping forever plays once inside a sequence");
+        warn(seq,
+             std::string("sequence: ") + what + ": a tween looping forever plays once inside a sequence");
         child->loops = 1;
     }
     child->parent = seq;
@@ -440,7 +469,8 @@ bool Sequence::adopt(const Tween& tween, const char* what) {
 }
 
 namespace {
-detail::SequenceCore::Item makeItem(detail::SequenceCore& seq, double start, std::shared_ptr<detail::TweenCore> tween,
+detail::SequenceCore::Item makeItem(detail::SequenceCore& seq, double start,
+                                    std::shared_ptr<detail::TweenCore> tween,
                                     std::function<void()> callback) {
     detail::SequenceCore::Item it;
     it.start = start;
@@ -456,7 +486,8 @@ void place(detail::SequenceCore& seq, detail::SequenceCore::Item it) {
     seq.items.push_back(std::move(it));
 }
 void shiftAll(detail::SequenceCore& seq, double by) {
-    for (auto& it : seq.items) it.start += by;
+    for (auto& it : seq.items)
+        it.start += by;
     seq.timelineEnd += by;
     seq.lastStart += by;
     seq.duration = static_cast<float>(seq.timelineEnd);
@@ -510,7 +541,8 @@ Sequence& Sequence::prependInterval(float seconds) {
 }
 
 Sequence& Sequence::appendCallback(std::function<void()> fn) {
-    if (auto* seq = building("appendCallback")) place(*seq, makeItem(*seq, seq->timelineEnd, nullptr, std::move(fn)));
+    if (auto* seq = building("appendCallback"))
+        place(*seq, makeItem(*seq, seq->timelineEnd, nullptr, std::move(fn)));
     return *this;
 }
 

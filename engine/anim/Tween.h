@@ -79,13 +79,13 @@ public:
     void rewind();
 
     // --- state
-    bool isActive() const;   // not killed (a completed tween with auto-kill off is active)
-    bool isPlaying() const;  // active, not paused, not complete
+    bool isActive() const;  // not killed (a completed tween with auto-kill off is active)
+    bool isPlaying() const; // active, not paused, not complete
     bool isComplete() const;
-    bool isNested() const;   // part of a sequence
+    bool isNested() const; // part of a sequence
     float delay() const;
     float duration(bool includeLoops = false) const; // -1 with loops forever and includeLoops
-    float elapsed() const;   // seconds since start, delay included
+    float elapsed() const;                           // seconds since start, delay included
     int completedLoops() const;
     explicit operator bool() const { return isActive(); }
     bool operator==(const Tween& other) const { return core_ == other.core_; }
@@ -93,7 +93,8 @@ public:
 protected:
     friend class TweenManager;
     friend class Sequence;
-    explicit Tween(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
+    explicit Tween(std::shared_ptr<detail::TweenCore> core)
+        : core_(std::move(core)) {}
     detail::TweenCore* controllable(const char* what) const;
     std::shared_ptr<detail::TweenCore> core_;
 };
@@ -106,10 +107,10 @@ class Sequence : public Tween {
 public:
     Sequence() = default;
 
-    Sequence& append(const Tween& tween);            // after everything so far
-    Sequence& join(const Tween& tween);              // together with the last appended/inserted
+    Sequence& append(const Tween& tween); // after everything so far
+    Sequence& join(const Tween& tween);   // together with the last appended/inserted
     Sequence& insert(float atSeconds, const Tween& tween);
-    Sequence& prepend(const Tween& tween);           // before everything, shifting it later
+    Sequence& prepend(const Tween& tween); // before everything, shifting it later
     Sequence& appendInterval(float seconds);
     Sequence& prependInterval(float seconds);
     // Callbacks run when the timeline passes their time going forward (not on yoyo returns).
@@ -119,7 +120,8 @@ public:
 
 private:
     friend class TweenManager;
-    explicit Sequence(std::shared_ptr<detail::TweenCore> core) : Tween(std::move(core)) {}
+    explicit Sequence(std::shared_ptr<detail::TweenCore> core)
+        : Tween(std::move(core)) {}
     detail::SequenceCore* building(const char* what) const;
     bool adopt(const Tween& tween, const char* what);
 };

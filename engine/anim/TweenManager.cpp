@@ -10,9 +10,11 @@
 
 namespace engine {
 
-TweenManager::TweenManager() : log_(&ownLog_) {}
+TweenManager::TweenManager()
+    : log_(&ownLog_) {}
 
-TweenManager::TweenManager(Engine& engine) : log_(&engine.log()) {}
+TweenManager::TweenManager(Engine& engine)
+    : log_(&engine.log()) {}
 
 TweenManager::~TweenManager() {
     // Handles may outlive the manager: leave their tweens dead and unable to reach it.
@@ -20,8 +22,10 @@ TweenManager::~TweenManager() {
         core->manager = nullptr;
         core->kill(false);
     };
-    for (auto& t : tweens_) detach(t);
-    for (auto& t : incoming_) detach(t);
+    for (auto& t : tweens_)
+        detach(t);
+    for (auto& t : incoming_)
+        detach(t);
 }
 
 TweenManager& TweenManager::of(Engine& engine) {
@@ -75,10 +79,12 @@ Tween TweenManager::makeValue(std::function<T()> get, std::function<void(T)> set
     core->end = end;
     return add(std::move(core), duration);
 }
-template Tween TweenManager::makeValue<float>(std::function<float()>, std::function<void(float)>, float, float);
+template Tween TweenManager::makeValue<float>(std::function<float()>, std::function<void(float)>, float,
+                                              float);
 template Tween TweenManager::makeValue<Vec2>(std::function<Vec2()>, std::function<void(Vec2)>, Vec2, float);
 template Tween TweenManager::makeValue<Vec3>(std::function<Vec3()>, std::function<void(Vec3)>, Vec3, float);
-template Tween TweenManager::makeValue<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
+template Tween TweenManager::makeValue<Color>(std::function<Color()>, std::function<void(Color)>, Color,
+                                              float);
 
 // Transform tweens hold the transform by pointer: the tween checks that its target object
 // is alive before every step, and the transform lives exactly as long as its object.
@@ -140,20 +146,23 @@ Tween TweenManager::localMoveY(Transform& t, float to, float duration) {
 }
 Tween TweenManager::scale(Transform& t, Vec3 to, float duration) {
     Transform* p = &t;
-    return makeValue<Vec3>([p] { return p->localScale(); }, [p](Vec3 v) { p->setLocalScale(v); }, to, duration)
+    return makeValue<Vec3>([p] { return p->localScale(); }, [p](Vec3 v) { p->setLocalScale(v); }, to,
+                           duration)
         .setTarget(&t.gameObject());
 }
 Tween TweenManager::scale(Transform& t, float uniform, float duration) {
     Transform* p = &t;
     return makeValue<Vec2>([p] { return p->localScale().xy(); },
-                           [p](Vec2 v) { p->setLocalScale({v.x, v.y, p->localScale().z}); }, Vec2{uniform, uniform},
-                           duration)
+                           [p](Vec2 v) {
+                               p->setLocalScale({v.x, v.y, p->localScale().z});
+                           },
+                           Vec2{uniform, uniform}, duration)
         .setTarget(&t.gameObject());
 }
 Tween TweenManager::rotate(Transform& t, float degrees, float duration) {
     Transform* p = &t;
-    return makeValue<float>([p] { return p->localRotation(); }, [p](float d) { p->setLocalRotation(d); }, degrees,
-                            duration)
+    return makeValue<float>([p] { return p->localRotation(); }, [p](float d) { p->setLocalRotation(d); },
+                            degrees, duration)
         .setTarget(&t.gameObject());
 }
 
@@ -171,7 +180,9 @@ Tween TweenManager::path(Transform& t, std::vector<Vec3> waypoints, float durati
         spline->setPoints(std::move(all));
         return 0.0f;
     };
-    core->set = [p, spline](const float& f) { p->setPosition(spline->evaluateAtDistance(f * spline->length())); };
+    core->set = [p, spline](const float& f) {
+        p->setPosition(spline->evaluateAtDistance(f * spline->length()));
+    };
     core->end = 1;
     core->ease = Ease::Linear;
     return add(std::move(core), duration).setTarget(&t.gameObject());
@@ -245,14 +256,17 @@ int TweenManager::killTweensOf(const Object& target, bool complete) {
     return n;
 }
 
-int TweenManager::killTweensOf(const Transform& t, bool complete) { return killTweensOf(t.gameObject(), complete); }
+int TweenManager::killTweensOf(const Transform& t, bool complete) {
+    return killTweensOf(t.gameObject(), complete);
+}
 
 int TweenManager::killAll(bool complete) {
     std::vector<std::shared_ptr<detail::TweenCore>> all;
     for (auto* list : {&tweens_, &incoming_})
         for (auto& t : *list)
             if (!t->killed && !t->parent) all.push_back(t);
-    for (auto& t : all) Tween(t).kill(complete);
+    for (auto& t : all)
+        Tween(t).kill(complete);
     return static_cast<int>(all.size());
 }
 

@@ -35,12 +35,12 @@ class Object;
 class Transform;
 
 template <class T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
-                     std::same_as<T, Color>;
+concept TweenValue =
+    std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Color>;
 
 class TweenManager final : public EngineModule {
 public:
-    TweenManager();                       // standalone, with a log of its own
+    TweenManager(); // standalone, with a log of its own
     explicit TweenManager(Engine& engine);
     ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
@@ -66,41 +66,44 @@ public:
     Tween rotate(Transform& t, float degrees, float duration);
     // Moves along a path that starts where the object is when the tween starts and goes
     // through `waypoints` (world positions), at constant speed (easing applies to distance).
-    Tween path(Transform& t, std::vector<Vec3> waypoints, float duration, SplineKind kind = SplineKind::Linear);
+    Tween path(Transform& t, std::vector<Vec3> waypoints, float duration,
+               SplineKind kind = SplineKind::Linear);
 
     // --- fades
     Tween fade(Fadeable& target, float alpha, float duration);
-    Tween fade(std::function<float()> getAlpha, std::function<void(float)> setAlpha, float alpha, float duration);
+    Tween fade(std::function<float()> getAlpha, std::function<void(float)> setAlpha, float alpha,
+               float duration);
     // Fades the alpha of a colour property, keeping its red, green and blue as they are then.
     Tween fadeColor(std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration);
     // Fades anything with alpha()/setAlpha() (a fading group) or color()/setColor() (a sprite
     // renderer, an interface image); a component becomes the fade's target.
     template <class T>
-        requires((HasAlpha<T> || HasColor<T>) && !std::derived_from<T, Fadeable>)
-    Tween fade(T& target, float alpha, float duration) {
+    requires((HasAlpha<T> || HasColor<T>)&&!std::derived_from<T, Fadeable>) Tween
+        fade(T& target, float alpha, float duration) {
         T* p = &target;
         Tween t;
         if constexpr (HasAlpha<T>)
-            t = fade([p] { return static_cast<float>(p->alpha()); }, [p](float a) { p->setAlpha(a); }, alpha, duration);
+            t = fade([p] { return static_cast<float>(p->alpha()); }, [p](float a) { p->setAlpha(a); }, alpha,
+                     duration);
         else
-            t = fadeColor([p] { return static_cast<Color>(p->color()); }, [p](Color c) { p->setColor(c); }, alpha,
-                          duration);
+            t = fadeColor([p] { return static_cast<Color>(p->color()); }, [p](Color c) { p->setColor(c); },
+                          alpha, duration);
         if constexpr (std::is_base_of_v<Object, T>) t.setTarget(p);
         return t;
     }
     // Tweens the whole colour of anything with color()/setColor().
-    template <HasColor T>
-    Tween color(T& target, Color end, float duration) {
+    template <HasColor T> Tween color(T& target, Color end, float duration) {
         T* p = &target;
-        Tween t = makeValue<Color>([p] { return static_cast<Color>(p->color()); }, [p](Color c) { p->setColor(c); },
-                                   end, duration);
+        Tween t = makeValue<Color>([p] { return static_cast<Color>(p->color()); },
+                                   [p](Color c) { p->setColor(c); }, end, duration);
         if constexpr (std::is_base_of_v<Object, T>) t.setTarget(p);
         return t;
     }
 
     // --- values through a getter and a setter
     template <TweenValue T>
-    Tween to(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> end, float duration) {
+    Tween to(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> end,
+             float duration) {
         return makeValue<T>(std::move(get), std::move(set), end, duration);
     }
     // Calls `fn` after `delay` seconds (a tween: setUpdate(true) for real time, kill to cancel).

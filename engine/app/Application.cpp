@@ -20,7 +20,8 @@ namespace {
 
 std::string sceneList(const SceneManager& scenes) {
     std::string names;
-    for (int i = 0; i < scenes.sceneCount(); ++i) names += (i ? ", " : "") + scenes.nameAt(i);
+    for (int i = 0; i < scenes.sceneCount(); ++i)
+        names += (i ? ", " : "") + scenes.nameAt(i);
     return names.empty() ? "(none)" : names;
 }
 
@@ -31,9 +32,13 @@ std::unique_ptr<Runtime> chooseRuntime(const LaunchOptions& options, std::string
     return makeDesktopRuntime();
 }
 
-Application::Application(ApplicationConfig config) : config_(std::move(config)), runtime_(std::move(config_.runtime)) {}
+Application::Application(ApplicationConfig config)
+    : config_(std::move(config))
+    , runtime_(std::move(config_.runtime)) {}
 
-Application::~Application() { finish(); }
+Application::~Application() {
+    finish();
+}
 
 Vec2 Application::screenSize() const {
     PixelSize s = runtime_->screenSize();
@@ -96,10 +101,12 @@ int Application::run() {
         if (!outcome.ok()) exitCode_ = 1;
         // A finished script ends a headless run unless --frames asks for more; a window
         // stays open for the player.
-        if (outcome.status == ScriptOutcome::Status::Finished && (runtime_->interactive() || o.frames)) loop();
+        if (outcome.status == ScriptOutcome::Status::Finished && (runtime_->interactive() || o.frames))
+            loop();
     } else {
         if (!o.frames && !runtime_->interactive())
-            engine_->log().info("Headless run without --frames or --script: it runs until the game quits (Ctrl+C stops it)");
+            engine_->log().info(
+                "Headless run without --frames or --script: it runs until the game quits (Ctrl+C stops it)");
         loop();
     }
 
@@ -123,7 +130,8 @@ bool Application::start() {
     if (!o.clock.empty()) {
         auto t = DateTime::parseLocal(o.clock, 0);
         if (!t) {
-            std::cerr << "cathouse: --clock " << o.clock << " is not a date and time like 2024-05-01T18:30:00\n";
+            std::cerr << "cathouse: --clock " << o.clock
+                      << " is not a date and time like 2024-05-01T18:30:00\n";
             return false;
         }
         clock = std::make_unique<ManualClock>(inLocalZone(*t));
@@ -134,8 +142,8 @@ bool Application::start() {
         DateTime now = SystemClock().now();
         now.millisecond = 0;
         clock = std::make_unique<ManualClock>(now);
-        clockNote = "device clock starts at " + now.toLocalString() + " (pass --clock " + now.toLocalString() +
-                    " to repeat this run)";
+        clockNote = "device clock starts at " + now.toLocalString() + " (pass --clock " +
+                    now.toLocalString() + " to repeat this run)";
     } else {
         clock = std::make_unique<SystemClock>();
         clockNote = "device clock is the system clock";
@@ -154,13 +162,15 @@ bool Application::start() {
     log.info("Cat House " + config_.version + ", " + runtime_->name() + " runtime");
     log.info(clockNote);
     log.info(o.seed ? "seed " + std::to_string(seed)
-                    : "seed " + std::to_string(seed) + " (pass --seed " + std::to_string(seed) + " to repeat this run)");
+                    : "seed " + std::to_string(seed) + " (pass --seed " + std::to_string(seed) +
+                          " to repeat this run)");
 
     Paths paths = config_.assets ? *config_.assets : buildTreeAssetPaths();
     if (!prepareDataFolder(paths)) return false;
     Runtime* runtime = runtime_.get();
-    installEngineModules(*engine_, EngineModulesConfig{paths, runtime_->screenSize(),
-                                                       [runtime](Engine& e) { return runtime->createAudioDevice(e); }});
+    installEngineModules(*engine_, EngineModulesConfig{paths, runtime_->screenSize(), [runtime](Engine& e) {
+                                                           return runtime->createAudioDevice(e);
+                                                       }});
     runtime_->attach(*engine_);
 
     SceneManager& scenes = engine_->scenes();
@@ -187,7 +197,8 @@ bool Application::prepareDataFolder(Paths& paths) {
     } else {
         paths.persistentData = runtime_->defaultDataFolder(&error);
         if (paths.persistentData.empty() && !error.empty())
-            log.warning("No private data folder from the " + std::string(runtime_->name()) + " runtime: " + error);
+            log.warning("No private data folder from the " + std::string(runtime_->name()) +
+                        " runtime: " + error);
     }
     if (paths.persistentData.empty()) {
         if (!temporaryDataFolder_.create("cathouse-data", &error)) {
@@ -212,7 +223,7 @@ void Application::finish() {
     if (engine_) {
         engine_->shutdown(); // OnApplicationQuit, then the scenes unload
         if (runtime_) runtime_->detach(*engine_);
-        engine_.reset();     // modules go: settings are flushed
+        engine_.reset(); // modules go: settings are flushed
     }
     temporaryDataFolder_.remove();
 }

@@ -13,8 +13,10 @@ DateTime inLocalZone(const DateTime& local) {
 }
 
 void setDeviceClock(Engine& engine, const DateTime& local) {
-    if (auto* manual = dynamic_cast<ManualClock*>(&engine.clock())) manual->set(local);
-    else engine.setClock(std::make_unique<ManualClock>(local));
+    if (auto* manual = dynamic_cast<ManualClock*>(&engine.clock()))
+        manual->set(local);
+    else
+        engine.setClock(std::make_unique<ManualClock>(local));
 }
 
 void advanceDeviceClock(Engine& engine, double seconds) {

@@ -17,7 +17,7 @@ struct CommandLineResult {
     std::optional<int> exitCode;
 };
 
-CommandLineResult parseCommandLine(int argc, const char* const* argv, std::string_view version, std::ostream& out,
-                                   std::ostream& err);
+CommandLineResult parseCommandLine(int argc, const char* const* argv, std::string_view version,
+                                   std::ostream& out, std::ostream& err);
 
 } // namespace engine

@@ -15,8 +15,8 @@ namespace engine {
 class Engine;
 
 struct EngineModulesConfig {
-    Paths paths;                        // storage: private data, resources, bundles
-    PixelSize screen{1080, 1920};       // the Graphics module's screen
+    Paths paths;                  // storage: private data, resources, bundles
+    PixelSize screen{1080, 1920}; // the Graphics module's screen
     // Makes the sound backend, once storage is in (it reads sounds through it). Unset, or
     // returning null: the recording null device (headless runs, tests).
     std::function<std::unique_ptr<AudioDevice>(Engine&)> makeAudioDevice;

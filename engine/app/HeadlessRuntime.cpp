@@ -13,7 +13,9 @@ namespace {
 // Set from the signal handler; only read by the main loop.
 std::atomic<bool> gStopRequested{false};
 
-extern "C" void onStopSignal(int) { gStopRequested.store(true); }
+extern "C" void onStopSignal(int) {
+    gStopRequested.store(true);
+}
 
 using Handler = void (*)(int);
 Handler gPreviousInt = SIG_DFL;
@@ -37,9 +39,13 @@ bool HeadlessRuntime::open(const LaunchOptions&, std::string*) {
     return true;
 }
 
-std::unique_ptr<Platform> HeadlessRuntime::createPlatform() { return std::make_unique<RecordingPlatform>("Headless"); }
+std::unique_ptr<Platform> HeadlessRuntime::createPlatform() {
+    return std::make_unique<RecordingPlatform>("Headless");
+}
 
-PixelSize HeadlessRuntime::screenSize() const { return Graphics::kReferenceScreen; }
+PixelSize HeadlessRuntime::screenSize() const {
+    return Graphics::kReferenceScreen;
+}
 
 std::filesystem::path HeadlessRuntime::defaultDataFolder(std::string*) {
     // None: every headless run without --data-dir starts from an empty folder of its own,

@@ -29,7 +29,9 @@ bool release(FrameHost& host, Vec2 p) {
     return host.stepFrame();
 }
 
-bool tap(FrameHost& host, Vec2 p) { return press(host, p) && release(host, p); }
+bool tap(FrameHost& host, Vec2 p) {
+    return press(host, p) && release(host, p);
+}
 
 bool hold(FrameHost& host, Vec2 p, double seconds) {
     return press(host, p) && frames(host, scriptFramesFor(seconds)) && release(host, p);

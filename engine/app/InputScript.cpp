@@ -20,22 +20,35 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"wait", ScriptCommandKind::Wait},         {"frames", ScriptCommandKind::Frames},
-    {"tap", ScriptCommandKind::Tap},           {"press", ScriptCommandKind::Press},
-    {"move", ScriptCommandKind::Move},         {"release", ScriptCommandKind::Release},
-    {"drag", ScriptCommandKind::Drag},         {"hold", ScriptCommandKind::Hold},
-    {"tapworld", ScriptCommandKind::TapWorld}, {"click", ScriptCommandKind::Click},
-    {"wheel", ScriptCommandKind::Wheel},       {"key", ScriptCommandKind::Key},
-    {"type", ScriptCommandKind::Type},         {"clock", ScriptCommandKind::Clock},
-    {"advance", ScriptCommandKind::Advance},   {"save", ScriptCommandKind::Save},
-    {"screenshot", ScriptCommandKind::Screenshot}, {"quit", ScriptCommandKind::Quit},
+    {"wait", ScriptCommandKind::Wait},
+    {"frames", ScriptCommandKind::Frames},
+    {"tap", ScriptCommandKind::Tap},
+    {"press", ScriptCommandKind::Press},
+    {"move", ScriptCommandKind::Move},
+    {"release", ScriptCommandKind::Release},
+    {"drag", ScriptCommandKind::Drag},
+    {"hold", ScriptCommandKind::Hold},
+    {"tapworld", ScriptCommandKind::TapWorld},
+    {"click", ScriptCommandKind::Click},
+    {"wheel", ScriptCommandKind::Wheel},
+    {"key", ScriptCommandKind::Key},
+    {"type", ScriptCommandKind::Type},
+    {"clock", ScriptCommandKind::Clock},
+    {"advance", ScriptCommandKind::Advance},
+    {"save", ScriptCommandKind::Save},
+    {"screenshot", ScriptCommandKind::Screenshot},
+    {"quit", ScriptCommandKind::Quit},
 };
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -50,9 +63,11 @@ std::vector<std::string_view> splitWords(std::string_view s) {
     std::vector<std::string_view> out;
     size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && isSpace(s[i])) ++i;
+        while (i < s.size() && isSpace(s[i]))
+            ++i;
         size_t start = i;
-        while (i < s.size() && !isSpace(s[i])) ++i;
+        while (i < s.size() && !isSpace(s[i]))
+            ++i;
         if (i > start) out.push_back(s.substr(start, i - start));
     }
     return out;
@@ -65,12 +80,15 @@ struct LineFault {
 
 class LineParser {
 public:
-    LineParser(std::string_view name, std::string_view rest) : name_(name), rest_(rest), words_(splitWords(rest)) {}
+    LineParser(std::string_view name, std::string_view rest)
+        : name_(name)
+        , rest_(rest)
+        , words_(splitWords(rest)) {}
 
     void expectCount(size_t n, std::string_view usage) const {
         if (words_.size() != n)
-            fail(std::string(name_) + " needs " + std::to_string(n) + (n == 1 ? " argument" : " arguments") + " (" +
-                 std::string(usage) + "), got " + std::to_string(words_.size()));
+            fail(std::string(name_) + " needs " + std::to_string(n) + (n == 1 ? " argument" : " arguments") +
+                 " (" + std::string(usage) + "), got " + std::to_string(words_.size()));
     }
 
     double number(size_t i, std::string_view what) const {
@@ -196,7 +214,8 @@ ScriptCommand parseCommand(ScriptCommandKind kind, std::string_view name, std::s
     case ScriptCommandKind::Clock: {
         p.expectCount(1, "YYYY-MM-DDTHH:MM:SS");
         auto t = DateTime::parseLocal(p.word(0), 0);
-        if (!t) p.fail("clock: '" + std::string(p.word(0)) + "' is not a date and time like 2024-05-01T18:30:00");
+        if (!t)
+            p.fail("clock: '" + std::string(p.word(0)) + "' is not a date and time like 2024-05-01T18:30:00");
         c.dateTime = *t;
         break;
     }
@@ -219,7 +238,9 @@ const char* toString(ScriptCommandKind kind) {
     return "?";
 }
 
-int64_t scriptFramesFor(double seconds) { return std::llround(seconds * 60.0); }
+int64_t scriptFramesFor(double seconds) {
+    return std::llround(seconds * 60.0);
+}
 
 ParsedScript parseInputScript(std::string_view text) {
     ParsedScript out;
@@ -236,7 +257,8 @@ ParsedScript parseInputScript(std::string_view text) {
         std::string_view line = trim(stripComment(raw));
         if (line.empty()) continue;
         size_t split = 0;
-        while (split < line.size() && !isSpace(line[split])) ++split;
+        while (split < line.size() && !isSpace(line[split]))
+            ++split;
         std::string_view name = line.substr(0, split);
         std::string_view rest = trim(line.substr(split));
 

@@ -20,21 +20,21 @@ namespace engine {
 inline constexpr Vec2 kScriptScreenSize{1080, 1920};
 
 enum class ScriptCommandKind {
-    Wait,       // seconds
-    Frames,     // count
-    Tap,        // a
-    Press,      // a
-    Move,       // a
-    Release,    // a
-    Drag,       // a -> b over seconds
-    Hold,       // a for seconds
-    TapWorld,   // a in world units
-    Click,      // text = object path
-    Wheel,      // amount
-    Key,        // text = key name
-    Type,       // text = UTF-8 text
-    Clock,      // dateTime
-    Advance,    // seconds
+    Wait,     // seconds
+    Frames,   // count
+    Tap,      // a
+    Press,    // a
+    Move,     // a
+    Release,  // a
+    Drag,     // a -> b over seconds
+    Hold,     // a for seconds
+    TapWorld, // a in world units
+    Click,    // text = object path
+    Wheel,    // amount
+    Key,      // text = key name
+    Type,     // text = UTF-8 text
+    Clock,    // dateTime
+    Advance,  // seconds
     Save,
     Screenshot, // text = file
     Quit,
@@ -44,13 +44,13 @@ const char* toString(ScriptCommandKind kind);
 
 struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Wait;
-    int line = 0;          // 1-based line of the script
-    Vec2 a, b;             // points (screen pixels, or world units for tapworld)
-    double seconds = 0;    // wait, drag, hold, advance
-    int64_t count = 0;     // frames
-    float amount = 0;      // wheel
-    std::string text;      // click path, key name, typed text, screenshot file
-    DateTime dateTime;     // clock; its UTC offset is the device's when it runs
+    int line = 0;       // 1-based line of the script
+    Vec2 a, b;          // points (screen pixels, or world units for tapworld)
+    double seconds = 0; // wait, drag, hold, advance
+    int64_t count = 0;  // frames
+    float amount = 0;   // wheel
+    std::string text;   // click path, key name, typed text, screenshot file
+    DateTime dateTime;  // clock; its UTC offset is the device's when it runs
 
     bool operator==(const ScriptCommand&) const = default;
 };

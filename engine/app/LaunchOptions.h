@@ -11,15 +11,15 @@ namespace engine {
 
 struct LaunchOptions {
     bool headless = false;
-    std::string scene;              // empty: the first registered scene
+    std::string scene; // empty: the first registered scene
     bool skipTutorial = false;
-    std::optional<int64_t> frames;  // run this many frames, then quit
-    std::string scriptFile;         // input script (docs/input-scripts.md)
-    std::string screenshotFile;     // PNG of the last frame, written after the run
-    std::string dataDir;            // private data folder; empty: the runtime's default
-    std::string clock;              // "YYYY-MM-DDTHH:MM:SS"; empty: the system clock
-    std::optional<uint32_t> seed;   // empty: a fresh seed, logged so the run can be repeated
-    std::string logFile;            // also append every log line here
+    std::optional<int64_t> frames; // run this many frames, then quit
+    std::string scriptFile;        // input script (docs/input-scripts.md)
+    std::string screenshotFile;    // PNG of the last frame, written after the run
+    std::string dataDir;           // private data folder; empty: the runtime's default
+    std::string clock;             // "YYYY-MM-DDTHH:MM:SS"; empty: the system clock
+    std::optional<uint32_t> seed;  // empty: a fresh seed, logged so the run can be repeated
+    std::string logFile;           // also append every log line here
 };
 
 } // namespace engine

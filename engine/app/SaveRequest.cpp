@@ -11,11 +11,13 @@ int broadcastTo(GameObject& object, const std::string& name, const std::any& arg
     int heard = 0;
     // Handlers may add components or children; walk copies of the lists.
     std::vector<Ref<Component>> components;
-    for (auto& c : object.components()) components.emplace_back(c.get());
+    for (auto& c : object.components())
+        components.emplace_back(c.get());
     for (auto& ref : components)
         if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->receiveMessage(name, arg)) ++heard;
     std::vector<Ref<GameObject>> children;
-    for (GameObject* child : object.children()) children.emplace_back(child);
+    for (GameObject* child : object.children())
+        children.emplace_back(child);
     for (auto& ref : children)
         if (GameObject* child = ref.get()) heard += broadcastTo(*child, name, arg);
     return heard;
@@ -26,7 +28,8 @@ int broadcastMessage(Engine& engine, const std::string& name, const std::any& ar
     int heard = 0;
     engine.scenes().forEachLive([&](Scene& scene) {
         std::vector<Ref<GameObject>> roots;
-        for (GameObject* root : scene.rootObjects()) roots.emplace_back(root);
+        for (GameObject* root : scene.rootObjects())
+            roots.emplace_back(root);
         for (auto& ref : roots)
             if (GameObject* root = ref.get()) heard += broadcastTo(*root, name, arg);
     });
@@ -35,7 +38,8 @@ int broadcastMessage(Engine& engine, const std::string& name, const std::any& ar
 
 int requestSave(Engine& engine) {
     int heard = broadcastMessage(engine, kSaveRequestedMessage);
-    if (heard == 0) engine.log().warning("Save requested, but nothing in the running scenes listens for SaveRequested");
+    if (heard == 0)
+        engine.log().warning("Save requested, but nothing in the running scenes listens for SaveRequested");
     return heard;
 }
 

@@ -32,7 +32,8 @@ std::optional<Vec2> screenPointOfWorld(Engine& engine, Vec2 world, std::string* 
     }
     Vec2 p = camera->worldToScreenPoint(Vec3{world, 0}).xy();
     if (!onScreen(engine, p)) {
-        if (error) *error = "tapworld: world point " + pointText(world) + " is off the screen, at " + pointText(p);
+        if (error)
+            *error = "tapworld: world point " + pointText(world) + " is off the screen, at " + pointText(p);
         return std::nullopt;
     }
     return p;

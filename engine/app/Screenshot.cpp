@@ -40,7 +40,8 @@ bool renderScreenshot(Engine& engine, const std::filesystem::path& file, std::st
     Graphics* graphics = Graphics::of(engine);
     if (!graphics) return fail("cannot write " + file.string() + ": the engine has no Graphics module");
     std::string why;
-    if (!ensureOffscreenRenderer(engine, *graphics, &why)) return fail("cannot write " + file.string() + ": " + why);
+    if (!ensureOffscreenRenderer(engine, *graphics, &why))
+        return fail("cannot write " + file.string() + ": " + why);
     if (file.has_parent_path() && !ensureFolder(file.parent_path(), &why)) return fail(why);
     graphics->renderFrame(engine);
     return graphics->backend().saveScreenshot(file.string(), error);

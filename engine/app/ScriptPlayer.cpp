@@ -17,25 +17,39 @@ std::string describe(const ScriptCommand& c) {
     char buf[160];
     switch (c.kind) {
     case ScriptCommandKind::Wait:
-    case ScriptCommandKind::Advance: std::snprintf(buf, sizeof buf, " %g", c.seconds); break;
-    case ScriptCommandKind::Frames: std::snprintf(buf, sizeof buf, " %lld", static_cast<long long>(c.count)); break;
+    case ScriptCommandKind::Advance:
+        std::snprintf(buf, sizeof buf, " %g", c.seconds);
+        break;
+    case ScriptCommandKind::Frames:
+        std::snprintf(buf, sizeof buf, " %lld", static_cast<long long>(c.count));
+        break;
     case ScriptCommandKind::Tap:
     case ScriptCommandKind::Press:
     case ScriptCommandKind::Move:
     case ScriptCommandKind::Release:
-    case ScriptCommandKind::TapWorld: std::snprintf(buf, sizeof buf, " %g %g", c.a.x, c.a.y); break;
+    case ScriptCommandKind::TapWorld:
+        std::snprintf(buf, sizeof buf, " %g %g", c.a.x, c.a.y);
+        break;
     case ScriptCommandKind::Drag:
         std::snprintf(buf, sizeof buf, " %g %g %g %g %g", c.a.x, c.a.y, c.b.x, c.b.y, c.seconds);
         break;
-    case ScriptCommandKind::Hold: std::snprintf(buf, sizeof buf, " %g %g %g", c.a.x, c.a.y, c.seconds); break;
-    case ScriptCommandKind::Wheel: std::snprintf(buf, sizeof buf, " %g", c.amount); break;
-    case ScriptCommandKind::Clock: return std::string(toString(c.kind)) + " " + c.dateTime.toLocalString();
+    case ScriptCommandKind::Hold:
+        std::snprintf(buf, sizeof buf, " %g %g %g", c.a.x, c.a.y, c.seconds);
+        break;
+    case ScriptCommandKind::Wheel:
+        std::snprintf(buf, sizeof buf, " %g", c.amount);
+        break;
+    case ScriptCommandKind::Clock:
+        return std::string(toString(c.kind)) + " " + c.dateTime.toLocalString();
     case ScriptCommandKind::Click:
     case ScriptCommandKind::Key:
     case ScriptCommandKind::Type:
-    case ScriptCommandKind::Screenshot: return std::string(toString(c.kind)) + " " + c.text;
+    case ScriptCommandKind::Screenshot:
+        return std::string(toString(c.kind)) + " " + c.text;
     case ScriptCommandKind::Save:
-    case ScriptCommandKind::Quit: buf[0] = 0; break;
+    case ScriptCommandKind::Quit:
+        buf[0] = 0;
+        break;
     }
     return std::string(toString(c.kind)) + buf;
 }
@@ -43,22 +57,31 @@ std::string describe(const ScriptCommand& c) {
 class Player {
 public:
     explicit Player(FrameHost& host)
-        : host_(host), engine_(host.engine()), scale_{host.screenSize().x / kScriptScreenSize.x,
-                                                      host.screenSize().y / kScriptScreenSize.y} {}
+        : host_(host)
+        , engine_(host.engine())
+        , scale_{host.screenSize().x / kScriptScreenSize.x, host.screenSize().y / kScriptScreenSize.y} {}
 
     // Returns false when the run ended before the command was complete.
     bool run(const ScriptCommand& c, std::string& error) {
         using K = ScriptCommandKind;
         namespace act = input_actions;
         switch (c.kind) {
-        case K::Wait: return act::frames(host_, scriptFramesFor(c.seconds));
-        case K::Frames: return act::frames(host_, c.count);
-        case K::Tap: return act::tap(host_, screen(c.a));
-        case K::Press: return act::press(host_, screen(c.a));
-        case K::Move: return act::move(host_, screen(c.a));
-        case K::Release: return act::release(host_, screen(c.a));
-        case K::Drag: return act::drag(host_, screen(c.a), screen(c.b), c.seconds);
-        case K::Hold: return act::hold(host_, screen(c.a), c.seconds);
+        case K::Wait:
+            return act::frames(host_, scriptFramesFor(c.seconds));
+        case K::Frames:
+            return act::frames(host_, c.count);
+        case K::Tap:
+            return act::tap(host_, screen(c.a));
+        case K::Press:
+            return act::press(host_, screen(c.a));
+        case K::Move:
+            return act::move(host_, screen(c.a));
+        case K::Release:
+            return act::release(host_, screen(c.a));
+        case K::Drag:
+            return act::drag(host_, screen(c.a), screen(c.b), c.seconds);
+        case K::Hold:
+            return act::hold(host_, screen(c.a), c.seconds);
         case K::TapWorld: {
             auto p = screenPointOfWorld(engine_, c.a, &error);
             if (!p) return true;
@@ -69,18 +92,29 @@ public:
             if (!p) return true;
             return act::tap(host_, *p);
         }
-        case K::Wheel: return act::wheel(host_, c.amount);
-        case K::Key: return act::key(host_, c.text);
-        case K::Type: return act::type(host_, c.text);
-        case K::Clock: setDeviceClock(engine_, inLocalZone(c.dateTime)); return true;
-        case K::Advance: advanceDeviceClock(engine_, c.seconds); return true;
-        case K::Save: requestSave(engine_); return true;
+        case K::Wheel:
+            return act::wheel(host_, c.amount);
+        case K::Key:
+            return act::key(host_, c.text);
+        case K::Type:
+            return act::type(host_, c.text);
+        case K::Clock:
+            setDeviceClock(engine_, inLocalZone(c.dateTime));
+            return true;
+        case K::Advance:
+            advanceDeviceClock(engine_, c.seconds);
+            return true;
+        case K::Save:
+            requestSave(engine_);
+            return true;
         case K::Screenshot: {
             std::string why;
             if (!host_.saveScreenshot(c.text, &why)) error = "screenshot: " + why;
             return true;
         }
-        case K::Quit: engine_.quit(); return true;
+        case K::Quit:
+            engine_.quit();
+            return true;
         }
         return true;
     }

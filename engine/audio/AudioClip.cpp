@@ -13,6 +13,8 @@ std::shared_ptr<const AudioClip> AudioClip::make(std::string path, float lengthS
     return clip;
 }
 
-const char* toString(AudioGroup group) { return group == AudioGroup::Music ? "music" : "sound"; }
+const char* toString(AudioGroup group) {
+    return group == AudioGroup::Music ? "music" : "sound";
+}
 
 } // namespace engine

@@ -9,9 +9,9 @@
 namespace engine {
 
 struct AudioClip {
-    std::string name;   // the last part of the path, without extension
-    std::string path;   // resource path, as given
-    float length = 0;   // seconds; 0 when unknown
+    std::string name; // the last part of the path, without extension
+    std::string path; // resource path, as given
+    float length = 0; // seconds; 0 when unknown
 
     static std::shared_ptr<const AudioClip> make(std::string path, float lengthSeconds = 0);
 };

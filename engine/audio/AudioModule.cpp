@@ -48,7 +48,9 @@ void AudioModule::setMasterVolume(float volume) {
     refreshAll();
 }
 
-float AudioModule::groupVolume(AudioGroup group) const { return group == AudioGroup::Music ? music_ : sound_; }
+float AudioModule::groupVolume(AudioGroup group) const {
+    return group == AudioGroup::Music ? music_ : sound_;
+}
 
 void AudioModule::setGroupVolume(AudioGroup group, float volume) {
     (group == AudioGroup::Music ? music_ : sound_) = std::clamp(volume, 0.0f, 1.0f);

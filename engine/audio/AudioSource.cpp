@@ -73,7 +73,8 @@ void AudioSource::setGroup(AudioGroup group) {
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) {
         if (gameObject().scene())
-            log().warning("AudioSource on '" + gameObject().name() + "': cannot play while disabled or inactive");
+            log().warning("AudioSource on '" + gameObject().name() +
+                          "': cannot play while disabled or inactive");
         return;
     }
     if (!clip_) {
@@ -87,12 +88,15 @@ void AudioSource::Play() {
     main_ = m->device().play({clip_, finalVolume(1), loop_, group_});
 }
 
-void AudioSource::Stop() { stopVoices(); }
+void AudioSource::Stop() {
+    stopVoices();
+}
 
 void AudioSource::stopVoices() {
     if (module_) {
         if (main_) module_->device().stop(main_);
-        for (auto& s : oneShots_) module_->device().stop(s.voice);
+        for (auto& s : oneShots_)
+            module_->device().stop(s.voice);
     }
     main_ = 0;
     oneShots_.clear();
@@ -114,7 +118,8 @@ void AudioSource::UnPause() {
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!isActiveAndEnabled()) {
         if (gameObject().scene())
-            log().warning("AudioSource on '" + gameObject().name() + "': cannot play while disabled or inactive");
+            log().warning("AudioSource on '" + gameObject().name() +
+                          "': cannot play while disabled or inactive");
         return;
     }
     if (!clip) {
@@ -132,18 +137,22 @@ bool AudioSource::isPlaying() const {
     return main_ && !paused_ && module_ && module_->device().isAlive(main_);
 }
 
-float AudioSource::time() const { return main_ && module_ ? module_->device().position(main_) : 0.0f; }
+float AudioSource::time() const {
+    return main_ && module_ ? module_->device().position(main_) : 0.0f;
+}
 
 size_t AudioSource::oneShotsPlaying() const {
     if (!module_) return 0;
-    return static_cast<size_t>(std::count_if(oneShots_.begin(), oneShots_.end(),
-                                             [&](const OneShot& s) { return module_->device().isAlive(s.voice); }));
+    return static_cast<size_t>(std::count_if(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) {
+        return module_->device().isAlive(s.voice);
+    }));
 }
 
 void AudioSource::refreshVolume() {
     if (!module_) return;
     if (main_) module_->device().setVolume(main_, finalVolume(1));
-    for (auto& s : oneShots_) module_->device().setVolume(s.voice, std::min(1.0f, finalVolume(s.scale)));
+    for (auto& s : oneShots_)
+        module_->device().setVolume(s.voice, std::min(1.0f, finalVolume(s.scale)));
 }
 
 void AudioSource::forgetEndedVoices() {

@@ -22,7 +22,8 @@ class AudioSource final : public Component {
     ENGINE_COMPONENT(AudioSource)
 public:
     AudioSource() = default;
-    explicit AudioSource(std::shared_ptr<const AudioClip> clip) : clip_(std::move(clip)) {}
+    explicit AudioSource(std::shared_ptr<const AudioClip> clip)
+        : clip_(std::move(clip)) {}
     AudioSource(const AudioSource& other);
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }

@@ -46,29 +46,38 @@ std::shared_ptr<VideoClip> VideoClip::fromJson(const json& j, Log& log) {
     clip->name = j["name"].get<std::string>();
     std::string where = "video clip '" + clip->name + "': ";
     if (j.contains("fps")) {
-        if (j["fps"].is_number() && j["fps"].get<float>() > 0) clip->fps = j["fps"].get<float>();
-        else log.error(where + "'fps' should be a positive number; using 24");
+        if (j["fps"].is_number() && j["fps"].get<float>() > 0)
+            clip->fps = j["fps"].get<float>();
+        else
+            log.error(where + "'fps' should be a positive number; using 24");
     }
     if (j.contains("frames")) {
-        if (!j["frames"].is_array()) log.error(where + "'frames' should be a list of sprite paths");
+        if (!j["frames"].is_array())
+            log.error(where + "'frames' should be a list of sprite paths");
         else
             for (const json& f : j["frames"]) {
-                if (f.is_string()) clip->frames.push_back(f.get<std::string>());
-                else log.error(where + "a frame that is not a sprite path is left out");
+                if (f.is_string())
+                    clip->frames.push_back(f.get<std::string>());
+                else
+                    log.error(where + "a frame that is not a sprite path is left out");
             }
     } else if (j.contains("framePattern")) {
-        if (!j["framePattern"].is_string() || !j.contains("frameCount") || !j["frameCount"].is_number_integer()) {
+        if (!j["framePattern"].is_string() || !j.contains("frameCount") ||
+            !j["frameCount"].is_number_integer()) {
             log.error(where + "'framePattern' needs text and a whole 'frameCount'");
         } else {
             std::string pattern = j["framePattern"].get<std::string>();
             int count = j["frameCount"].get<int>();
-            int first = j.contains("firstIndex") && j["firstIndex"].is_number_integer() ? j["firstIndex"].get<int>() : 0;
+            int first = j.contains("firstIndex") && j["firstIndex"].is_number_integer()
+                            ? j["firstIndex"].get<int>()
+                            : 0;
             if (count > kMaxFrames) {
                 log.error(where + "'frameCount' " + std::to_string(count) + " is too many; using " +
                           std::to_string(kMaxFrames));
                 count = kMaxFrames;
             }
-            for (int i = 0; i < count; ++i) clip->frames.push_back(expandFramePattern(pattern, first + i));
+            for (int i = 0; i < count; ++i)
+                clip->frames.push_back(expandFramePattern(pattern, first + i));
         }
     }
     if (clip->frames.empty()) {
@@ -78,7 +87,8 @@ std::shared_ptr<VideoClip> VideoClip::fromJson(const json& j, Log& log) {
     return clip;
 }
 
-std::vector<std::shared_ptr<VideoClip>> VideoClip::loadAll(std::string_view text, std::string_view source, Log& log) {
+std::vector<std::shared_ptr<VideoClip>> VideoClip::loadAll(std::string_view text, std::string_view source,
+                                                           Log& log) {
     std::vector<std::shared_ptr<VideoClip>> out;
     json j = json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) {

@@ -25,7 +25,8 @@ struct VideoClip {
     // with "frameCount" (and "firstIndex", default 0). A clip without frames is logged and null.
     static std::shared_ptr<VideoClip> fromJson(const nlohmann::json& json, Log& log);
     // A file holds one clip object or {"videos": [ ... ]}.
-    static std::vector<std::shared_ptr<VideoClip>> loadAll(std::string_view text, std::string_view source, Log& log);
+    static std::vector<std::shared_ptr<VideoClip>> loadAll(std::string_view text, std::string_view source,
+                                                           Log& log);
 };
 
 // "{index}" becomes the number, "{index:03}" the number padded with zeros to 3 digits.

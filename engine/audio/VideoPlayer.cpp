@@ -48,7 +48,8 @@ void VideoPlayer::setClip(std::shared_ptr<const VideoClip> clip) {
 
 void VideoPlayer::Play() {
     if (!clip_) {
-        if (gameObject().scene()) log().warning("VideoPlayer on '" + gameObject().name() + "': Play without a clip");
+        if (gameObject().scene())
+            log().warning("VideoPlayer on '" + gameObject().name() + "': Play without a clip");
         return;
     }
     // Playing again after a non-looping clip ended starts it over.

@@ -21,7 +21,8 @@ class VideoPlayer final : public Component {
     ENGINE_COMPONENT(VideoPlayer)
 public:
     VideoPlayer() = default;
-    explicit VideoPlayer(std::shared_ptr<const VideoClip> clip) : clip_(std::move(clip)) {}
+    explicit VideoPlayer(std::shared_ptr<const VideoClip> clip)
+        : clip_(std::move(clip)) {}
     VideoPlayer(const VideoPlayer& other);
 
     const std::shared_ptr<const VideoClip>& clip() const { return clip_; }
@@ -44,7 +45,7 @@ public:
 
     double time() const { return time_; }
     void setTime(double seconds);
-    long frame() const;         // current frame index, 0-based
+    long frame() const; // current frame index, 0-based
     void setFrame(long index);
     size_t frameCount() const { return clip_ ? clip_->frameCount() : 0; }
     // The sprite to draw now; empty without a clip.

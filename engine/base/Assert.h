@@ -8,9 +8,9 @@ namespace engine::detail {
 }
 
 #if defined(CATHOUSE_ASSERTS)
-#define ENGINE_ASSERT(expr, message)                                                      \
-    do {                                                                                  \
-        if (!(expr)) ::engine::detail::assertFailed(#expr, message, __FILE__, __LINE__);  \
+#define ENGINE_ASSERT(expr, message)                                                                         \
+    do {                                                                                                     \
+        if (!(expr)) ::engine::detail::assertFailed(#expr, message, __FILE__, __LINE__);                     \
     } while (0)
 #else
 #define ENGINE_ASSERT(expr, message) ((void)0)

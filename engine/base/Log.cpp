@@ -8,10 +8,14 @@ namespace engine {
 
 const char* toString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Exception: return "exception";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Exception:
+        return "exception";
     }
     return "?";
 }
@@ -30,13 +34,15 @@ void Log::write(LogLevel level, std::string_view message) {
         std::fflush(file_);
     }
     if (historyLimit_ > 0) {
-        if (history_.size() >= historyLimit_) history_.erase(history_.begin(), history_.begin() + history_.size() / 2);
+        if (history_.size() >= historyLimit_)
+            history_.erase(history_.begin(), history_.begin() + history_.size() / 2);
         history_.push_back(line);
     }
     // Copy ids first: a listener may add or remove listeners while it runs.
     std::vector<ListenerId> ids;
     ids.reserve(listeners_.size());
-    for (auto& e : listeners_) ids.push_back(e.id);
+    for (auto& e : listeners_)
+        ids.push_back(e.id);
     for (ListenerId id : ids) {
         for (auto& e : listeners_) {
             if (e.id == id) {

@@ -8,18 +8,25 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_), messages_(other.messages_) {}
+Component::Component(const Component& other)
+    : Object(other)
+    , enabled_(other.enabled_)
+    , messages_(other.messages_) {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 Scene& Component::scene() const {
     ENGINE_ASSERT(owner_ && owner_->scene(), "this component's object is a template outside every scene");
     return *owner_->scene();
 }
 
-Engine& Component::engine() const { return scene().engine(); }
+Engine& Component::engine() const {
+    return scene().engine();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -38,7 +45,9 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroying_ && owner_ && owner_->activeInHierarchy();
 }
 
-void Component::onMessage(const std::string& name, MessageHandler handler) { messages_[name] = std::move(handler); }
+void Component::onMessage(const std::string& name, MessageHandler handler) {
+    messages_[name] = std::move(handler);
+}
 
 bool Component::receiveMessage(const std::string& name, const std::any& arg) {
     auto it = messages_.find(name);
@@ -48,20 +57,41 @@ bool Component::receiveMessage(const std::string& name, const std::any& arg) {
     return true;
 }
 
-Log& Component::log() const { return engine().log(); }
-const Time& Component::time() const { return engine().time(); }
-Input& Component::input() const { return engine().input(); }
-Random& Component::random() const { return engine().random(); }
-DeviceClock& Component::clock() const { return engine().clock(); }
-Scheduler& Component::scheduler() const { return engine().scheduler(); }
-
-uint64_t Component::StartCoroutine(Coroutine coroutine) { return scheduler().start(this, std::move(coroutine)); }
-void Component::StopCoroutine(uint64_t id) { scheduler().stop(id); }
-void Component::StopAllCoroutines() { scheduler().stopCoroutinesOf(this); }
-uint64_t Component::Invoke(std::function<void()> fn, float delaySeconds, bool unscaled) {
-    return scheduler().invoke(this, delaySeconds, std::move(fn), unscaled ? TimeKind::Unscaled : TimeKind::Scaled);
+Log& Component::log() const {
+    return engine().log();
 }
-void Component::CancelInvoke() { scheduler().cancelInvokesOf(this); }
+const Time& Component::time() const {
+    return engine().time();
+}
+Input& Component::input() const {
+    return engine().input();
+}
+Random& Component::random() const {
+    return engine().random();
+}
+DeviceClock& Component::clock() const {
+    return engine().clock();
+}
+Scheduler& Component::scheduler() const {
+    return engine().scheduler();
+}
+
+uint64_t Component::StartCoroutine(Coroutine coroutine) {
+    return scheduler().start(this, std::move(coroutine));
+}
+void Component::StopCoroutine(uint64_t id) {
+    scheduler().stop(id);
+}
+void Component::StopAllCoroutines() {
+    scheduler().stopCoroutinesOf(this);
+}
+uint64_t Component::Invoke(std::function<void()> fn, float delaySeconds, bool unscaled) {
+    return scheduler().invoke(this, delaySeconds, std::move(fn),
+                              unscaled ? TimeKind::Unscaled : TimeKind::Scaled);
+}
+void Component::CancelInvoke() {
+    scheduler().cancelInvokesOf(this);
+}
 
 void Component::SendMessageUpwards(const std::string& name, const std::any& arg) const {
     owner_->SendMessageUpwards(name, arg);

@@ -43,8 +43,7 @@ class Scheduler;
 class RefRemap {
 public:
     void add(const Object* original, Object* copy) { map_[original] = copy; }
-    template <class T>
-    void apply(Ref<T>& ref) const {
+    template <class T> void apply(Ref<T>& ref) const {
         if (T* p = ref.get()) {
             auto it = map_.find(p);
             if (it != map_.end()) ref = static_cast<T*>(it->second);
@@ -124,15 +123,19 @@ private:
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not matched it yet
     bool destroying_ = false;
     bool registered_ = false; // in its scene's update list
-    uint64_t sequence_ = 0;  // creation order within its scene, for stable update order
+    uint64_t sequence_ = 0;   // creation order within its scene, for stable update order
     std::unordered_map<std::string, MessageHandler> messages_;
 };
 
 } // namespace engine
 
-#define ENGINE_COMPONENT(Type)                                                                   \
-public:                                                                                          \
-    const char* typeName() const override { return #Type; }                                      \
-    std::unique_ptr<::engine::Component> clone() const override { return std::make_unique<Type>(*this); } \
-                                                                                                 \
+#define ENGINE_COMPONENT(Type)                                                                               \
+public:                                                                                                      \
+    const char* typeName() const override {                                                                  \
+        return #Type;                                                                                        \
+    }                                                                                                        \
+    std::unique_ptr<::engine::Component> clone() const override {                                            \
+        return std::make_unique<Type>(*this);                                                                \
+    }                                                                                                        \
+                                                                                                             \
 private:

@@ -54,7 +54,9 @@ public:
         void unhandled_exception() { error = std::current_exception(); }
 
         std::suspend_always await_transform(WaitForSeconds w) { return set(WaitKind::Seconds, w.seconds); }
-        std::suspend_always await_transform(WaitForSecondsRealtime w) { return set(WaitKind::RealSeconds, w.seconds); }
+        std::suspend_always await_transform(WaitForSecondsRealtime w) {
+            return set(WaitKind::RealSeconds, w.seconds);
+        }
         std::suspend_always await_transform(NextFrame) { return set(WaitKind::NextFrame, 0); }
         std::suspend_always await_transform(EndOfFrame) { return set(WaitKind::EndOfFrame, 0); }
         std::suspend_always await_transform(WaitUntil w) {
@@ -75,8 +77,10 @@ public:
     };
 
     Coroutine() = default;
-    explicit Coroutine(Handle h) : handle_(h) {}
-    Coroutine(Coroutine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    explicit Coroutine(Handle h)
+        : handle_(h) {}
+    Coroutine(Coroutine&& o) noexcept
+        : handle_(std::exchange(o.handle_, {})) {}
     Coroutine& operator=(Coroutine&& o) noexcept {
         if (this != &o) {
             if (handle_) handle_.destroy();

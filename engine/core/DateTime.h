@@ -21,7 +21,9 @@ struct DateTime {
 
     DateTime addSeconds(double seconds) const;
     // Seconds from `earlier` to this, by the wall clocks' instants (offsets respected).
-    double secondsSince(const DateTime& earlier) const { return (utcMillis() - earlier.utcMillis()) / 1000.0; }
+    double secondsSince(const DateTime& earlier) const {
+        return (utcMillis() - earlier.utcMillis()) / 1000.0;
+    }
     int dayOfWeek() const; // 0 = Sunday
 
     bool operator==(const DateTime& o) const { return utcMillis() == o.utcMillis(); }

@@ -12,7 +12,13 @@ DateTime SystemClock::now() const {
     int ms = static_cast<int>(duration_cast<milliseconds>(tp.time_since_epoch()).count() % 1000);
     std::tm local{};
     localtime_r(&secs, &local);
-    DateTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, ms,
+    DateTime t{local.tm_year + 1900,
+               local.tm_mon + 1,
+               local.tm_mday,
+               local.tm_hour,
+               local.tm_min,
+               local.tm_sec,
+               ms,
                static_cast<int>(local.tm_gmtoff / 60)};
     return t;
 }

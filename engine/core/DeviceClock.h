@@ -27,7 +27,8 @@ public:
 // A clock that starts where it is told and advances with frames.
 class ManualClock final : public DeviceClock {
 public:
-    explicit ManualClock(DateTime start) : now_(start) {}
+    explicit ManualClock(DateTime start)
+        : now_(start) {}
     DateTime now() const override { return now_; }
     void advance(double seconds) override {
         carry_ += seconds;
@@ -38,7 +39,10 @@ public:
             carry_ -= whole;
         }
     }
-    void set(DateTime t) { now_ = t; carry_ = 0; }
+    void set(DateTime t) {
+        now_ = t;
+        carry_ = 0;
+    }
 
 private:
     DateTime now_;

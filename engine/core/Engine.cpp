@@ -14,7 +14,9 @@ Engine::Engine(EngineConfig config)
     scheduler_.setClock(&time_);
 }
 
-Engine::~Engine() { shutdown(); }
+Engine::~Engine() {
+    shutdown();
+}
 
 void Engine::frame(float unscaledSeconds) {
     ++time_.frameCount;
@@ -22,18 +24,22 @@ void Engine::frame(float unscaledSeconds) {
     clock_->advance(unscaledSeconds);
     input_.beginFrame();
 
-    for (auto& m : modules_) m->preUpdate(*this);
+    for (auto& m : modules_)
+        m->preUpdate(*this);
     scenes_.forEachLive([](Scene& s) { s.runStartPhase(); });
     scenes_.forEachLive([](Scene& s) { s.runUpdatePhase(); });
     scheduler_.update();
-    for (auto& m : modules_) m->postUpdate(*this);
+    for (auto& m : modules_)
+        m->postUpdate(*this);
     scenes_.forEachLive([](Scene& s) { s.runLateUpdatePhase(); });
-    for (auto& m : modules_) m->lateUpdate(*this);
+    for (auto& m : modules_)
+        m->lateUpdate(*this);
 
     if (draw_) draw_();
 
     scheduler_.endOfFrame();
-    for (auto& m : modules_) m->endOfFrame(*this);
+    for (auto& m : modules_)
+        m->endOfFrame(*this);
     scenes_.forEachLive([](Scene& s) { s.flushDestroyed(); });
     scenes_.endOfFrame();
 }
@@ -53,7 +59,8 @@ void Engine::shutdown() {
 }
 
 void Engine::notifySceneUnloading(Scene& scene) {
-    for (auto& m : modules_) m->sceneUnloading(*this, scene);
+    for (auto& m : modules_)
+        m->sceneUnloading(*this, scene);
 }
 
 } // namespace engine

@@ -23,8 +23,8 @@ namespace engine {
 
 struct EngineConfig {
     uint32_t seed = 1;
-    std::unique_ptr<DeviceClock> clock;      // default: the system clock
-    std::unique_ptr<Platform> platform;      // default: a recording (headless) platform
+    std::unique_ptr<DeviceClock> clock; // default: the system clock
+    std::unique_ptr<Platform> platform; // default: a recording (headless) platform
     std::string version = "0.1.0";
 };
 
@@ -46,15 +46,13 @@ public:
     Platform& platform() { return *platform_; }
     Layers& layers() { return layers_; }
 
-    template <class T, class... Args>
-    T& addModule(Args&&... args) {
+    template <class T, class... Args> T& addModule(Args&&... args) {
         auto m = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *m;
         modules_.push_back(std::move(m));
         return ref;
     }
-    template <class T>
-    T* findModule() const {
+    template <class T> T* findModule() const {
         for (auto& m : modules_)
             if (auto* t = dynamic_cast<T*>(m.get())) return t;
         return nullptr;

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(std::string name)
+    : name_(std::move(name))
+    , transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children and components go first so that their destructors still see a valid owner.
@@ -72,7 +74,8 @@ void GameObject::propagateActivation(bool nowActive) {
 std::vector<GameObject*> GameObject::children() const {
     std::vector<GameObject*> out;
     out.reserve(children_.size());
-    for (auto& c : children_) out.push_back(c.get());
+    for (auto& c : children_)
+        out.push_back(c.get());
     return out;
 }
 
@@ -95,7 +98,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     ENGINE_ASSERT(newParent != this && !(newParent && newParent->isChildOf(*this)),
                   "an object cannot become a child of itself or of its own descendant");
-    ENGINE_ASSERT(newParent || scene_, "a template's child cannot become a root: templates belong to no scene");
+    ENGINE_ASSERT(newParent || scene_,
+                  "a template's child cannot become a root: templates belong to no scene");
 
     Vec3 worldPos = transform_.position();
     float worldRot = transform_.rotation();
@@ -118,7 +122,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
             Vec3 ps = p->lossyScale();
             transform_.localPosition_ = p->localToWorld().inverse().apply(worldPos);
             transform_.localRotation_ = worldRot - p->rotation();
-            transform_.localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+            transform_.localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0,
+                                      ps.y != 0 ? worldScale.y / ps.y : 0,
                                       ps.z != 0 ? worldScale.z / ps.z : 0};
         } else {
             transform_.localPosition_ = worldPos;
@@ -194,7 +199,8 @@ void GameObject::setSceneRecursive(Scene* scene) {
         if (scene) scene->registerComponent(*c);
     }
     scene_ = scene;
-    for (auto& ch : children_) ch->setSceneRecursive(scene);
+    for (auto& ch : children_)
+        ch->setSceneRecursive(scene);
 }
 
 bool GameObject::SendMessageUpwards(const std::string& name, const std::any& arg) const {

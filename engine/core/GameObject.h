@@ -68,8 +68,7 @@ public:
     GameObject* findInDescendants(std::string_view name) const;
 
     // --- components
-    template <class T, class... Args>
-    T* addComponent(Args&&... args) {
+    template <class T, class... Args> T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         attach(std::move(c));
@@ -77,37 +76,32 @@ public:
     }
     Component* addComponent(std::unique_ptr<Component> component) { return attach(std::move(component)); }
 
-    template <class T>
-    T* getComponent() const {
+    template <class T> T* getComponent() const {
         for (auto& c : components_)
             if (!c->destroying_)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> getComponents() const {
+    template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroying_)
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (auto* t = getComponent<T>()) return t;
         for (auto& ch : children_)
             if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         collect<T>(out, includeInactive);
         return out;
     }
-    template <class T>
-    T* getComponentInParent() const {
+    template <class T> T* getComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parent_)
             if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
@@ -127,13 +121,13 @@ private:
     explicit GameObject(std::string name);
 
     Component* attach(std::unique_ptr<Component> component);
-    template <class T>
-    void collect(std::vector<T*>& out, bool includeInactive) const {
+    template <class T> void collect(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
             if (!c->destroying_)
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& ch : children_) ch->template collect<T>(out, includeInactive);
+        for (auto& ch : children_)
+            ch->template collect<T>(out, includeInactive);
     }
     // Runs Awake/OnEnable or OnDisable on the subtree after its active state changed.
     void propagateActivation(bool nowActive);

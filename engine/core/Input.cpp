@@ -7,16 +7,16 @@ namespace engine {
 
 bool isKnownKeyName(std::string_view name) {
     static const std::array<std::string_view, 24> named = {
-        "Escape", "Return", "Backspace", "Delete", "Tab", "Space", "Left", "Right", "Up", "Down", "Home", "End",
-        "PageUp", "PageDown", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"};
+        "Escape", "Return", "Backspace", "Delete", "Tab",    "Space",    "Left", "Right",
+        "Up",     "Down",   "Home",      "End",    "PageUp", "PageDown", "F1",   "F2",
+        "F3",     "F4",     "F5",        "F6",     "F7",     "F8",       "F9",   "F10"};
     if (std::find(named.begin(), named.end(), name) != named.end()) return true;
     // Single letters and digits: "A".."Z", "0".."9".
     return name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'));
 }
 
 namespace {
-template <class E>
-E makeEvent(typename E::Kind kind, Vec2 position = {}) {
+template <class E> E makeEvent(typename E::Kind kind, Vec2 position = {}) {
     E e;
     e.kind = kind;
     e.position = position;
@@ -24,9 +24,15 @@ E makeEvent(typename E::Kind kind, Vec2 position = {}) {
 }
 } // namespace
 
-void Input::pushPointerDown(Vec2 p) { queue_.push_back(makeEvent<Event>(Event::PointerDown, p)); }
-void Input::pushPointerMove(Vec2 p) { queue_.push_back(makeEvent<Event>(Event::PointerMove, p)); }
-void Input::pushPointerUp(Vec2 p) { queue_.push_back(makeEvent<Event>(Event::PointerUp, p)); }
+void Input::pushPointerDown(Vec2 p) {
+    queue_.push_back(makeEvent<Event>(Event::PointerDown, p));
+}
+void Input::pushPointerMove(Vec2 p) {
+    queue_.push_back(makeEvent<Event>(Event::PointerMove, p));
+}
+void Input::pushPointerUp(Vec2 p) {
+    queue_.push_back(makeEvent<Event>(Event::PointerUp, p));
+}
 void Input::pushTouch(int finger, TouchPhase phase, Vec2 p) {
     Event e = makeEvent<Event>(Event::Touch, p);
     e.finger = finger;
@@ -62,7 +68,9 @@ void Input::beginFrame() {
     keysUp_.clear();
     text_.clear();
     // Ended touches leave; the rest are stationary until an event moves them.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -75,26 +83,32 @@ void Input::beginFrame() {
             pointerDown_ = true;
             pointerHeld_ = true;
             break;
-        case Event::PointerMove: pointer_ = e.position; break;
+        case Event::PointerMove:
+            pointer_ = e.position;
+            break;
         case Event::PointerUp:
             pointer_ = e.position;
             if (pointerHeld_ || pointerDown_) pointerUp_ = true;
             pointerHeld_ = false;
             break;
         case Event::Touch: {
-            auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
+            auto it = std::find_if(touches_.begin(), touches_.end(),
+                                   [&](const Touch& t) { return t.fingerId == e.finger; });
             if (it == touches_.end()) {
                 if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) break;
                 touches_.push_back(Touch{e.finger, e.position, {}, TouchPhase::Began});
             } else {
                 it->deltaPosition += e.position - it->position;
                 it->position = e.position;
-                if (it->phase != TouchPhase::Began || e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)
+                if (it->phase != TouchPhase::Began || e.phase == TouchPhase::Ended ||
+                    e.phase == TouchPhase::Canceled)
                     it->phase = e.phase == TouchPhase::Began ? TouchPhase::Moved : e.phase;
             }
             break;
         }
-        case Event::Wheel: wheel_ += e.amount; break;
+        case Event::Wheel:
+            wheel_ += e.amount;
+            break;
         case Event::KeyDown:
             if (!keysHeld_.contains(e.text)) keysDown_.insert(e.text);
             keysHeld_.insert(e.text);
@@ -102,7 +116,9 @@ void Input::beginFrame() {
         case Event::KeyUp:
             if (keysHeld_.erase(e.text)) keysUp_.insert(e.text);
             break;
-        case Event::Text: text_ += e.text; break;
+        case Event::Text:
+            text_ += e.text;
+            break;
         case Event::SecondaryDown:
             secondaryDown_ = true;
             secondaryHeld_ = true;

@@ -70,8 +70,18 @@ public:
 
 private:
     struct Event {
-        enum Kind { PointerDown, PointerMove, PointerUp, Touch, Wheel, KeyDown, KeyUp, Text, SecondaryDown, SecondaryUp } kind =
-            PointerDown;
+        enum Kind {
+            PointerDown,
+            PointerMove,
+            PointerUp,
+            Touch,
+            Wheel,
+            KeyDown,
+            KeyUp,
+            Text,
+            SecondaryDown,
+            SecondaryUp
+        } kind = PointerDown;
         Vec2 position;
         int finger = 0;
         TouchPhase phase = TouchPhase::Began;

@@ -37,8 +37,7 @@ public:
         return index >= 0 && index < 32 ? names_[static_cast<size_t>(index)] : none;
     }
     // Bit mask of the named layers; unknown names add nothing.
-    template <class... Names>
-    uint32_t mask(Names... names) const {
+    template <class... Names> uint32_t mask(Names... names) const {
         uint32_t m = 0;
         for (std::string_view n : {std::string_view(names)...})
             if (int l = nameToLayer(n); l >= 0) m |= 1u << l;

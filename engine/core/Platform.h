@@ -27,7 +27,8 @@ private:
 // Remembers the links it was asked to open instead of opening them.
 class RecordingPlatform final : public Platform {
 public:
-    explicit RecordingPlatform(std::string name = "Headless") : name_(std::move(name)) {}
+    explicit RecordingPlatform(std::string name = "Headless")
+        : name_(std::move(name)) {}
     std::string name() const override { return name_; }
     bool openURL(const std::string& url) override {
         opened.push_back(url);

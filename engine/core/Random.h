@@ -9,7 +9,8 @@ namespace engine {
 
 class Random {
 public:
-    explicit Random(uint32_t seed = 5489u) : gen_(seed) {}
+    explicit Random(uint32_t seed = 5489u)
+        : gen_(seed) {}
     void seed(uint32_t s) { gen_.seed(s); }
 
     // Integer in [min, maxExclusive); returns min when the range is empty.

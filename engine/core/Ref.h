@@ -21,8 +21,10 @@ struct Life {
 // Base of everything a Ref can name (GameObject and Component). Copies get a fresh identity.
 class Object {
 public:
-    Object() : life_(std::make_shared<detail::Life>(detail::Life{this})) {}
-    Object(const Object&) : Object() {}
+    Object()
+        : life_(std::make_shared<detail::Life>(detail::Life{this})) {}
+    Object(const Object&)
+        : Object() {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { life_->object = nullptr; }
 
@@ -32,17 +34,17 @@ private:
     std::shared_ptr<detail::Life> life_;
 };
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : ptr_(target) {
+    Ref(T* target)
+        : ptr_(target) {
         if (target) life_ = static_cast<const Object*>(target)->life();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(other.get()) {}
 
     T* get() const { return life_ && life_->object ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -50,7 +52,10 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
-    void reset() { life_.reset(); ptr_ = nullptr; }
+    void reset() {
+        life_.reset();
+        ptr_ = nullptr;
+    }
 
 private:
     std::shared_ptr<detail::Life> life_;

@@ -17,8 +17,7 @@ bool Scene::updateOrder(const Component* a, const Component* b) {
 
 namespace {
 // A throwing component must not stop the frame: log it as an exception line and go on.
-template <class Fn>
-void guarded(Engine& engine, const Component& c, const char* phase, Fn&& fn) {
+template <class Fn> void guarded(Engine& engine, const Component& c, const char* phase, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
@@ -28,7 +27,9 @@ void guarded(Engine& engine, const Component& c, const char* phase, Fn&& fn) {
 } // namespace
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
-    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+    : engine_(&engine)
+    , name_(std::move(name))
+    , buildIndex_(buildIndex) {}
 
 Scene::~Scene() {
     destroyAll();
@@ -63,12 +64,15 @@ GameObject* Scene::placeCopy(const GameObject& original, GameObject* parent, con
     std::vector<Component*> copies;
     auto copy = cloneTree(original, remap, copies);
     copy->setName(original.name() + "(Clone)");
-    for (Component* c : copies) c->remapRefs(remap);
+    for (Component* c : copies)
+        c->remapRefs(remap);
 
     GameObject* raw = copy.get();
     raw->parent_ = parent;
-    if (parent) parent->children_.push_back(std::move(copy));
-    else roots_.push_back(std::move(copy));
+    if (parent)
+        parent->children_.push_back(std::move(copy));
+    else
+        roots_.push_back(std::move(copy));
     raw->transform_.markDirty();
     // Placed before waking, so that Awake and OnEnable already see the final position.
     if (worldPosition) raw->transform_.setPosition(*worldPosition);
@@ -77,7 +81,8 @@ GameObject* Scene::placeCopy(const GameObject& original, GameObject* parent, con
     return raw;
 }
 
-std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& src, RefRemap& remap, std::vector<Component*>& copies) {
+std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& src, RefRemap& remap,
+                                             std::vector<Component*>& copies) {
     auto dst = GameObject::createTemplate(src.name());
     dst->tag_ = src.tag_;
     dst->layer_ = src.layer_;
@@ -119,7 +124,8 @@ GameObject* Scene::find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::walk(const GameObject& o, bool includeInactive, const std::function<bool(GameObject&)>& visit) const {
+void Scene::walk(const GameObject& o, bool includeInactive,
+                 const std::function<bool(GameObject&)>& visit) const {
     // Depth-first, pre-order; `visit` returns false to stop.
     std::vector<const GameObject*> stack{&o};
     while (!stack.empty()) {
@@ -127,7 +133,8 @@ void Scene::walk(const GameObject& o, bool includeInactive, const std::function<
         stack.pop_back();
         if (n->destroying_ || (!includeInactive && !n->activeSelf_)) continue;
         if (!visit(const_cast<GameObject&>(*n))) return;
-        for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
+        for (size_t i = n->children_.size(); i-- > 0;)
+            stack.push_back(n->children_[i].get());
     }
 }
 
@@ -247,7 +254,8 @@ void Scene::runLateUpdatePhase() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c->started_ && c->isActiveAndEnabled()) guarded(*engine_, *c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (c->started_ && c->isActiveAndEnabled())
+            guarded(*engine_, *c, "LateUpdate", [&] { c->LateUpdate(); });
     }
 }
 
@@ -255,7 +263,8 @@ void Scene::sendApplicationQuit() {
     mergeIncoming();
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c->awoken_ && !c->destroying_) guarded(*engine_, *c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        if (c->awoken_ && !c->destroying_)
+            guarded(*engine_, *c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     }
 }
 
@@ -270,8 +279,10 @@ void Scene::sendApplicationPause(bool paused) {
 
 void Scene::markDestroying(GameObject& o) {
     o.destroying_ = true;
-    for (auto& c : o.components_) c->destroying_ = true;
-    for (auto& ch : o.children_) markDestroying(*ch);
+    for (auto& c : o.components_)
+        c->destroying_ = true;
+    for (auto& ch : o.children_)
+        markDestroying(*ch);
 }
 
 void Scene::destroy(GameObject& object) {
@@ -288,7 +299,8 @@ void Scene::destroy(Component& component) {
 }
 
 void Scene::destroyAll() {
-    for (auto& r : roots_) destroy(*r);
+    for (auto& r : roots_)
+        destroy(*r);
 }
 
 void Scene::runDestroyCallbacks(GameObject& o) {
@@ -306,7 +318,8 @@ void Scene::runDestroyCallbacks(GameObject& o) {
         }
         engine_->scheduler().cancelAllOf(c);
     }
-    for (size_t i = 0; i < o.children_.size(); ++i) runDestroyCallbacks(*o.children_[i]);
+    for (size_t i = 0; i < o.children_.size(); ++i)
+        runDestroyCallbacks(*o.children_[i]);
 }
 
 void Scene::flushDestroyed() {
@@ -325,9 +338,9 @@ void Scene::flushDestroyed() {
                 guarded(*engine_, *c, "OnDisable", [&] { c->OnDisable(); });
             }
             if (c->awoken_) {
-            c->awoken_ = false;
-            guarded(*engine_, *c, "OnDestroy", [&] { c->OnDestroy(); });
-        }
+                c->awoken_ = false;
+                guarded(*engine_, *c, "OnDestroy", [&] { c->OnDestroy(); });
+            }
             engine_->scheduler().cancelAllOf(c);
         }
         for (auto& ref : objects)
@@ -351,7 +364,7 @@ void Scene::flushDestroyed() {
         }
         for (auto& ref : objects) {
             GameObject* o = ref.get();
-            if (!o) continue; // freed with an ancestor destroyed in this same batch
+            if (!o) continue;      // freed with an ancestor destroyed in this same batch
             o->detachFromParent(); // the returned owner frees the subtree here
         }
     }

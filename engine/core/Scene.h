@@ -41,8 +41,7 @@ public:
     GameObject* findByName(std::string_view name, bool includeInactive = false) const;
     GameObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto& r : roots_) {
             auto v = r->getComponentsInChildren<T>(includeInactive);
@@ -50,8 +49,7 @@ public:
         }
         return out;
     }
-    template <class T>
-    T* findObjectOfType(bool includeInactive = false) const {
+    template <class T> T* findObjectOfType(bool includeInactive = false) const {
         for (auto& r : roots_)
             if (auto* t = r->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;

@@ -7,11 +7,14 @@
 namespace engine {
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(&engine), persistent_(std::make_unique<Scene>(engine, "DontDestroyOnLoad", -1)) {
+    : engine_(&engine)
+    , persistent_(std::make_unique<Scene>(engine, "DontDestroyOnLoad", -1)) {
     persistent_->activate();
 }
 
-SceneManager::~SceneManager() { unloadAll(); }
+SceneManager::~SceneManager() {
+    unloadAll();
+}
 
 void SceneManager::add(std::string name, Builder builder) {
     ENGINE_ASSERT(buildIndexOf(name) < 0, "scene names must be unique");
@@ -40,7 +43,8 @@ bool SceneManager::LoadScene(const std::string& name) {
 
 bool SceneManager::LoadScene(int index) {
     if (index < 0 || index >= sceneCount()) {
-        engine_->log().error("Scene with build index " + std::to_string(index) + " couldn't be loaded: out of range");
+        engine_->log().error("Scene with build index " + std::to_string(index) +
+                             " couldn't be loaded: out of range");
         return false;
     }
     pending_ = std::make_unique<Pending>();
@@ -59,7 +63,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     if (index < 0 || index >= sceneCount()) {
-        engine_->log().error("Scene with build index " + std::to_string(index) + " couldn't be loaded: out of range");
+        engine_->log().error("Scene with build index " + std::to_string(index) +
+                             " couldn't be loaded: out of range");
         return nullptr;
     }
     pending_ = std::make_unique<Pending>();
@@ -96,7 +101,8 @@ void SceneManager::swapIn(std::unique_ptr<Scene> scene) {
     active_ = std::move(scene);
     engine_->time().timeSinceLevelLoad = 0;
     active_->activate();
-    for (auto& l : loaded_) l(*active_);
+    for (auto& l : loaded_)
+        l(*active_);
 }
 
 void SceneManager::endOfFrame() {

@@ -16,7 +16,7 @@ class Scene;
 class GameObject;
 
 struct AsyncOperation {
-    float progress = 0;  // 0.9 once built and waiting for activation, 1 when done
+    float progress = 0; // 0.9 once built and waiting for activation, 1 when done
     bool isDone = false;
     bool allowSceneActivation = true;
     std::function<void()> completed;
@@ -50,8 +50,7 @@ public:
     void addLoadedListener(std::function<void(Scene&)> listener) { loaded_.push_back(std::move(listener)); }
 
     // --- driven by the engine
-    template <class Fn>
-    void forEachLive(Fn&& fn) {
+    template <class Fn> void forEachLive(Fn&& fn) {
         fn(*persistent_);
         if (active_) fn(*active_);
     }

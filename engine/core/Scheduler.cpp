@@ -35,9 +35,12 @@ struct Scheduler::Task {
     bool isCoroutine() const { return static_cast<bool>(handle); }
 };
 
-Scheduler::Scheduler(Log& log) : log_(&log) {}
+Scheduler::Scheduler(Log& log)
+    : log_(&log) {}
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+    clear();
+}
 
 void Scheduler::clear() {
     for (auto& t : tasks_)
@@ -56,7 +59,6 @@ Scheduler::Task* Scheduler::add(std::unique_ptr<Task> task) {
     tasks_.push_back(std::move(task));
     return raw;
 }
-
 
 uint64_t Scheduler::start(Object* owner, Coroutine coroutine) {
     Coroutine::Handle h = coroutine.release();
@@ -78,7 +80,8 @@ uint64_t Scheduler::invoke(Object* owner, float delay, std::function<void()> fn,
     return invokeRepeating(owner, delay, -1, std::move(fn), kind);
 }
 
-uint64_t Scheduler::invokeRepeating(Object* owner, float delay, float interval, std::function<void()> fn, TimeKind kind) {
+uint64_t Scheduler::invokeRepeating(Object* owner, float delay, float interval, std::function<void()> fn,
+                                    TimeKind kind) {
     auto task = std::make_unique<Task>();
     if (owner) {
         task->hasOwner = true;
@@ -92,7 +95,9 @@ uint64_t Scheduler::invokeRepeating(Object* owner, float delay, float interval, 
     return add(std::move(task))->id;
 }
 
-bool Scheduler::ownerGone(const Task& t) const { return t.hasOwner && (!t.owner || !t.owner->object); }
+bool Scheduler::ownerGone(const Task& t) const {
+    return t.hasOwner && (!t.owner || !t.owner->object);
+}
 
 void Scheduler::finish(Task& t) {
     if (t.finished) return;
@@ -211,20 +216,31 @@ void Scheduler::update() {
         if (!t.isCoroutine()) {
             if (now(t.timeKind) + kTimeSlack < t.resumeAt) continue;
             auto fn = t.call;
-            if (t.interval >= 0) t.resumeAt += std::max(t.interval, 1e-4);
-            else finish(t);
+            if (t.interval >= 0)
+                t.resumeAt += std::max(t.interval, 1e-4);
+            else
+                finish(t);
             fn();
             continue;
         }
         bool ready = false;
         switch (t.wait) {
         case Coroutine::WaitKind::Seconds:
-        case Coroutine::WaitKind::RealSeconds: ready = now(t.timeKind) + kTimeSlack >= t.resumeAt; break;
-        case Coroutine::WaitKind::NextFrame: ready = frame >= t.readyFrame; break;
-        case Coroutine::WaitKind::Until: ready = !t.condition || t.condition(); break;
-        case Coroutine::WaitKind::Child: ready = !isRunning(t.childId); break;
+        case Coroutine::WaitKind::RealSeconds:
+            ready = now(t.timeKind) + kTimeSlack >= t.resumeAt;
+            break;
+        case Coroutine::WaitKind::NextFrame:
+            ready = frame >= t.readyFrame;
+            break;
+        case Coroutine::WaitKind::Until:
+            ready = !t.condition || t.condition();
+            break;
+        case Coroutine::WaitKind::Child:
+            ready = !isRunning(t.childId);
+            break;
         case Coroutine::WaitKind::EndOfFrame:
-        case Coroutine::WaitKind::None: break;
+        case Coroutine::WaitKind::None:
+            break;
         }
         if (ready) stepAndResumeParents(t);
     }
@@ -260,7 +276,8 @@ void Scheduler::compact() {
             if (c->id == t->childId && c->finished && !c->handle.done()) t->finished = true;
     }
     bool anyFinished = false;
-    for (auto& t : tasks_) anyFinished |= t->finished;
+    for (auto& t : tasks_)
+        anyFinished |= t->finished;
     if (!anyFinished) return;
     // Nested coroutines outliving a stopped parent must not keep a pointer to it.
     for (auto& t : tasks_)

@@ -28,9 +28,10 @@ public:
 
     // Runs the coroutine's first step at once, like a call. Returns its id (0 if it already ended).
     uint64_t start(Object* owner, Coroutine coroutine);
-    uint64_t invoke(Object* owner, float delaySeconds, std::function<void()> fn, TimeKind kind = TimeKind::Scaled);
-    uint64_t invokeRepeating(Object* owner, float delaySeconds, float intervalSeconds, std::function<void()> fn,
-                             TimeKind kind = TimeKind::Scaled);
+    uint64_t invoke(Object* owner, float delaySeconds, std::function<void()> fn,
+                    TimeKind kind = TimeKind::Scaled);
+    uint64_t invokeRepeating(Object* owner, float delaySeconds, float intervalSeconds,
+                             std::function<void()> fn, TimeKind kind = TimeKind::Scaled);
 
     void stop(uint64_t id);
     void stopCoroutinesOf(const Object* owner);

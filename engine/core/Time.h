@@ -7,13 +7,13 @@
 namespace engine {
 
 struct Time {
-    float deltaTime = 0;          // scaled seconds of the last frame
-    float unscaledDeltaTime = 0;  // real seconds of the last frame (fixed 1/60 headless)
+    float deltaTime = 0;         // scaled seconds of the last frame
+    float unscaledDeltaTime = 0; // real seconds of the last frame (fixed 1/60 headless)
     float timeScale = 1;
-    double time = 0;              // scaled seconds since start
-    double unscaledTime = 0;      // unscaled seconds since start
+    double time = 0;               // scaled seconds since start
+    double unscaledTime = 0;       // unscaled seconds since start
     double timeSinceLevelLoad = 0; // scaled seconds since the active scene was loaded
-    int64_t frameCount = 0;       // number of the current frame (1 for the first); between frames, the last one
+    int64_t frameCount = 0; // number of the current frame (1 for the first); between frames, the last one
     int targetFrameRate = 60;
 
     void advance(float unscaledSeconds) {

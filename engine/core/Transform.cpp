@@ -50,11 +50,13 @@ void Transform::markDirty() {
     if (Scene* s = owner_->scene()) s->noteTransformChanged();
     if (dirty_) {
         // Descendants of a dirty node are dirty already; only versions need bumping.
-        for (auto& child : owner_->children_) child->transform_.markDirty();
+        for (auto& child : owner_->children_)
+            child->transform_.markDirty();
         return;
     }
     dirty_ = true;
-    for (auto& child : owner_->children_) child->transform_.markDirty();
+    for (auto& child : owner_->children_)
+        child->transform_.markDirty();
 }
 
 const Affine2D& Transform::world() const {

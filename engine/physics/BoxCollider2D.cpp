@@ -4,7 +4,8 @@
 
 namespace engine::physics {
 
-BoxCollider2D::BoxCollider2D(Vec2 size, Vec2 offset) : size_(size) {
+BoxCollider2D::BoxCollider2D(Vec2 size, Vec2 offset)
+    : size_(size) {
     setOffset(offset);
     shapeChanged();
 }

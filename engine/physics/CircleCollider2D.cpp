@@ -4,7 +4,8 @@
 
 namespace engine::physics {
 
-CircleCollider2D::CircleCollider2D(float radius, Vec2 offset) : radius_(radius) {
+CircleCollider2D::CircleCollider2D(float radius, Vec2 offset)
+    : radius_(radius) {
     setOffset(offset);
     shapeChanged();
 }

@@ -8,7 +8,10 @@
 namespace engine::physics {
 
 Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), shape_(other.shape_), isTrigger_(other.isTrigger_), offset_(other.offset_) {}
+    : Component(other)
+    , shape_(other.shape_)
+    , isTrigger_(other.isTrigger_)
+    , offset_(other.offset_) {}
 
 Collider2D::~Collider2D() {
     if (world_) world_->forgetCollider(*this);
@@ -32,7 +35,9 @@ void Collider2D::shapeChanged() {
     if (world_) world_->colliderChanged(*this);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return world_ ? world_->attachedRigidbody(*this) : nullptr; }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return world_ ? world_->attachedRigidbody(*this) : nullptr;
+}
 
 bool Collider2D::overlapPoint(Vec2 worldPoint) const {
     return world_ && isActiveAndEnabled() && world_->colliderContains(*this, worldPoint);

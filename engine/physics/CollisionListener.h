@@ -34,7 +34,7 @@ struct Collision2D {
     Collider2D* otherCollider = nullptr; // this side's collider
     Rigidbody2D* rigidbody = nullptr;    // the other collider's body; null when it is static
     Rigidbody2D* otherRigidbody = nullptr;
-    GameObject* gameObject = nullptr;    // the other collider's object
+    GameObject* gameObject = nullptr; // the other collider's object
     // Enter only (zero on Exit): the first contact point in world units, the normal pointing
     // from the other collider towards this one, and the other's velocity minus this one's.
     int contactCount = 0;

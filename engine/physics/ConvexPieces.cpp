@@ -7,12 +7,17 @@ namespace engine::physics {
 
 namespace {
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float cross(Vec2 o, Vec2 a, Vec2 b) { return cross(a - o, b - o); }
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+    return cross(a - o, b - o);
+}
 
 float signedArea(const std::vector<Vec2>& p) {
     double sum = 0;
-    for (size_t i = 0, n = p.size(); i < n; ++i) sum += double(cross(p[i], p[(i + 1) % n]));
+    for (size_t i = 0, n = p.size(); i < n; ++i)
+        sum += double(cross(p[i], p[(i + 1) % n]));
     return float(sum / 2);
 }
 
@@ -66,11 +71,13 @@ std::vector<Vec2> convexHull(std::vector<Vec2> p) {
     std::vector<Vec2> h(2 * p.size());
     size_t k = 0;
     for (size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0)
+            --k;
         h[k++] = p[i];
     }
     for (size_t i = p.size() - 1, t = k + 1; i-- > 0;) {
-        while (k >= t && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+        while (k >= t && cross(h[k - 2], h[k - 1], p[i]) <= 0)
+            --k;
         h[k++] = p[i];
     }
     h.resize(k - 1);
@@ -85,7 +92,8 @@ void fanSplit(const std::vector<Vec2>& ccw, size_t maxCorners, std::vector<std::
     }
     for (size_t start = 1; start + 1 < ccw.size(); start += maxCorners - 2) {
         std::vector<Vec2> piece{ccw[0]};
-        for (size_t i = start; i < ccw.size() && piece.size() < maxCorners; ++i) piece.push_back(ccw[i]);
+        for (size_t i = start; i < ccw.size() && piece.size() < maxCorners; ++i)
+            piece.push_back(ccw[i]);
         if (piece.size() >= 3) out.push_back(std::move(piece));
     }
 }
@@ -178,10 +186,14 @@ ConvexPieces splitIntoConvexPieces(std::span<const Vec2> outline, size_t maxCorn
 
 const char* describe(OutlineProblem problem) {
     switch (problem) {
-    case OutlineProblem::None: return "fine";
-    case OutlineProblem::TooFewPoints: return "fewer than 3 points";
-    case OutlineProblem::NoArea: return "the points enclose no area";
-    case OutlineProblem::CrossesItself: return "the outline crosses itself; its convex hull is used";
+    case OutlineProblem::None:
+        return "fine";
+    case OutlineProblem::TooFewPoints:
+        return "fewer than 3 points";
+    case OutlineProblem::NoArea:
+        return "the points enclose no area";
+    case OutlineProblem::CrossesItself:
+        return "the outline crosses itself; its convex hull is used";
     }
     return "?";
 }

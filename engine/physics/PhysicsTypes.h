@@ -14,8 +14,12 @@ class Collider2D;
 // Bit i selects the objects whose GameObject::layer() is i.
 using LayerMask = uint32_t;
 constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
-constexpr LayerMask layerBit(int layer) { return 1u << layer; }
-constexpr LayerMask allLayersExcept(int layer) { return kAllLayers & ~layerBit(layer); }
+constexpr LayerMask layerBit(int layer) {
+    return 1u << layer;
+}
+constexpr LayerMask allLayersExcept(int layer) {
+    return kAllLayers & ~layerBit(layer);
+}
 
 // Dynamic bodies fall and are pushed; kinematic ones move only by their velocity; static
 // ones never move by themselves (a collider without a Rigidbody2D is static too).

@@ -17,7 +17,9 @@ namespace {
 // would make every node of Box2D's tree a candidate.
 constexpr float kLongestRay = 1e5f;
 
-float depthOf(const Collider2D* c) { return c->transform().position().z; }
+float depthOf(const Collider2D* c) {
+    return c->transform().position().z;
+}
 
 } // namespace
 
@@ -26,7 +28,9 @@ struct QueryOrder {
     static bool before(const Collider2D* a, float za, const Collider2D* b, float zb) {
         return za != zb ? za < zb : a->joinOrder() > b->joinOrder();
     }
-    bool operator()(const Collider2D* a, const Collider2D* b) const { return before(a, depthOf(a), b, depthOf(b)); }
+    bool operator()(const Collider2D* a, const Collider2D* b) const {
+        return before(a, depthOf(a), b, depthOf(b));
+    }
 };
 
 static void sortAndUnique(std::vector<Collider2D*>& v) {
@@ -48,19 +52,32 @@ static Collider2D* firstOf(const std::vector<Collider2D*>& v) {
     return best;
 }
 
-PhysicsWorld::PhysicsWorld() : backend_(createBox2dBackend()) {}
+PhysicsWorld::PhysicsWorld()
+    : backend_(createBox2dBackend()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::of(const Engine& engine) { return engine.findModule<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::of(const Engine& engine) {
+    return engine.findModule<PhysicsWorld>();
+}
 
-Vec2 PhysicsWorld::gravity() const { return backend_->gravity(); }
-void PhysicsWorld::setGravity(Vec2 gravity) { backend_->setGravity(gravity); }
+Vec2 PhysicsWorld::gravity() const {
+    return backend_->gravity();
+}
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    backend_->setGravity(gravity);
+}
 
-size_t PhysicsWorld::colliderCount() const { return backend_->colliderCount(); }
-size_t PhysicsWorld::bodyCount() const { return backend_->bodyCount(); }
+size_t PhysicsWorld::colliderCount() const {
+    return backend_->colliderCount();
+}
+size_t PhysicsWorld::bodyCount() const {
+    return backend_->bodyCount();
+}
 
-void PhysicsWorld::syncTransforms() { backend_->sync(); }
+void PhysicsWorld::syncTransforms() {
+    backend_->sync();
+}
 
 // ---------------------------------------------------------------- queries
 
@@ -91,7 +108,8 @@ Collider2D* PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angle, LayerM
     return firstOf(scratch_);
 }
 
-std::vector<Collider2D*> PhysicsWorld::overlapBoxAll(Vec2 center, Vec2 size, float angle, LayerMask layerMask) {
+std::vector<Collider2D*> PhysicsWorld::overlapBoxAll(Vec2 center, Vec2 size, float angle,
+                                                     LayerMask layerMask) {
     std::vector<Collider2D*> out;
     backend_->sync();
     backend_->queryBox(center, size, angle, layerMask, out);
@@ -104,7 +122,8 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, 
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) {
+std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                   LayerMask layerMask) {
     std::vector<RaycastHit2D> hits;
     backend_->sync();
     Vec2 dir = direction.normalized();
@@ -113,7 +132,8 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, 
     scratch_.clear();
     backend_->queryPoint(origin, layerMask, scratch_);
     sortAndUnique(scratch_);
-    for (Collider2D* c : scratch_) hits.push_back({c, origin, -dir, 0});
+    for (Collider2D* c : scratch_)
+        hits.push_back({c, origin, -dir, 0});
 
     if (dir == Vec2{} || !(distance > 0)) return hits;
     std::vector<RaycastHit2D> along;
@@ -122,7 +142,8 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, 
         return a.distance != b.distance ? a.distance < b.distance : QueryOrder{}(a.collider, b.collider);
     });
     for (const RaycastHit2D& h : along) {
-        bool seen = std::any_of(hits.begin(), hits.end(), [&](const RaycastHit2D& o) { return o.collider == h.collider; });
+        bool seen = std::any_of(hits.begin(), hits.end(),
+                                [&](const RaycastHit2D& o) { return o.collider == h.collider; });
         if (!seen) hits.push_back(h);
     }
     return hits;
@@ -141,7 +162,8 @@ void PhysicsWorld::preUpdate(Engine& engine) {
         accumulator_ -= kFixedTimeStep;
         ++steps;
     }
-    if (accumulator_ >= kFixedTimeStep || !(accumulator_ > 0)) accumulator_ = 0; // a hitch's backlog is dropped
+    if (accumulator_ >= kFixedTimeStep || !(accumulator_ > 0))
+        accumulator_ = 0; // a hitch's backlog is dropped
     // With no step this frame (time scale 0) a zero step still refreshes the contacts, so
     // objects moved by hand start and stop touching and Box2D's move buffer stays small.
     if (steps == 0) backend_->step(0);
@@ -156,16 +178,38 @@ void PhysicsWorld::sceneUnloading(Engine& engine, Scene& scene) {
 
 // ---------------------------------------------------------------- components
 
-void PhysicsWorld::addCollider(Collider2D& c) { backend_->addCollider(c, *this); }
-void PhysicsWorld::removeCollider(Collider2D& c) { backend_->removeCollider(c, true); }
-void PhysicsWorld::forgetCollider(Collider2D& c) { backend_->removeCollider(c, false); }
-void PhysicsWorld::colliderChanged(Collider2D& c) { backend_->colliderChanged(c); }
-Rigidbody2D* PhysicsWorld::attachedRigidbody(const Collider2D& c) { return backend_->attachedRigidbody(c); }
-bool PhysicsWorld::colliderContains(const Collider2D& c, Vec2 point) { return backend_->contains(c, point); }
-Rect PhysicsWorld::colliderBounds(const Collider2D& c) { return backend_->bounds(c); }
-void PhysicsWorld::addBody(Rigidbody2D& rb) { backend_->addBody(rb, *this); }
-void PhysicsWorld::removeBody(Rigidbody2D& rb) { backend_->removeBody(rb, true); }
-void PhysicsWorld::forgetBody(Rigidbody2D& rb) { backend_->removeBody(rb, false); }
-void PhysicsWorld::bodyChanged(Rigidbody2D& rb) { backend_->bodyChanged(rb); }
+void PhysicsWorld::addCollider(Collider2D& c) {
+    backend_->addCollider(c, *this);
+}
+void PhysicsWorld::removeCollider(Collider2D& c) {
+    backend_->removeCollider(c, true);
+}
+void PhysicsWorld::forgetCollider(Collider2D& c) {
+    backend_->removeCollider(c, false);
+}
+void PhysicsWorld::colliderChanged(Collider2D& c) {
+    backend_->colliderChanged(c);
+}
+Rigidbody2D* PhysicsWorld::attachedRigidbody(const Collider2D& c) {
+    return backend_->attachedRigidbody(c);
+}
+bool PhysicsWorld::colliderContains(const Collider2D& c, Vec2 point) {
+    return backend_->contains(c, point);
+}
+Rect PhysicsWorld::colliderBounds(const Collider2D& c) {
+    return backend_->bounds(c);
+}
+void PhysicsWorld::addBody(Rigidbody2D& rb) {
+    backend_->addBody(rb, *this);
+}
+void PhysicsWorld::removeBody(Rigidbody2D& rb) {
+    backend_->removeBody(rb, true);
+}
+void PhysicsWorld::forgetBody(Rigidbody2D& rb) {
+    backend_->removeBody(rb, false);
+}
+void PhysicsWorld::bodyChanged(Rigidbody2D& rb) {
+    backend_->bodyChanged(rb);
+}
 
 } // namespace engine::physics

@@ -64,7 +64,8 @@ public:
     void overlapPointAll(Vec2 point, LayerMask layerMask, std::vector<Collider2D*>& out);
     // A box of `size` centred on `center`, turned by `angle` degrees.
     Collider2D* overlapBox(Vec2 center, Vec2 size, float angle = 0, LayerMask layerMask = kAllLayers);
-    std::vector<Collider2D*> overlapBoxAll(Vec2 center, Vec2 size, float angle = 0, LayerMask layerMask = kAllLayers);
+    std::vector<Collider2D*> overlapBoxAll(Vec2 center, Vec2 size, float angle = 0,
+                                           LayerMask layerMask = kAllLayers);
     // Hits along the ray from `origin` in `direction` (any length) up to `distance`, nearest
     // first; a collider that contains the origin is hit at distance 0. A zero direction makes
     // it a point query at the origin.

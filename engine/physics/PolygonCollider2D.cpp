@@ -3,9 +3,11 @@
 namespace engine::physics {
 
 // The default outline is the unit square, like a new box.
-PolygonCollider2D::PolygonCollider2D() : PolygonCollider2D({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {}
+PolygonCollider2D::PolygonCollider2D()
+    : PolygonCollider2D({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}) {}
 
-PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> points, Vec2 offset) : points_(std::move(points)) {
+PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> points, Vec2 offset)
+    : points_(std::move(points)) {
     split();
     setOffset(offset);
     shapeChanged();
@@ -17,7 +19,9 @@ void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
     shapeChanged();
 }
 
-void PolygonCollider2D::split() { split_ = splitIntoConvexPieces(points_); }
+void PolygonCollider2D::split() {
+    split_ = splitIntoConvexPieces(points_);
+}
 
 void PolygonCollider2D::buildLocalShape(ColliderShape& shape) const {
     shape.kind = ColliderShape::Kind::Polygons;
@@ -25,7 +29,8 @@ void PolygonCollider2D::buildLocalShape(ColliderShape& shape) const {
     Vec2 o = offset();
     if (o != Vec2{})
         for (auto& piece : shape.pieces)
-            for (Vec2& v : piece) v += o;
+            for (Vec2& v : piece)
+                v += o;
     if (split_.problem != OutlineProblem::None) shape.problem = describe(split_.problem);
 }
 

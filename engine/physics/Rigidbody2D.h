@@ -21,7 +21,8 @@ class Box2dBackend;
 class Rigidbody2D final : public Component {
     ENGINE_COMPONENT(Rigidbody2D)
 public:
-    explicit Rigidbody2D(RigidbodyType2D type = RigidbodyType2D::Dynamic) : bodyType_(type) {}
+    explicit Rigidbody2D(RigidbodyType2D type = RigidbodyType2D::Dynamic)
+        : bodyType_(type) {}
     Rigidbody2D(const Rigidbody2D& other);
     ~Rigidbody2D() override;
 

@@ -34,7 +34,8 @@ Vec3 CameraView::worldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 CameraView::screenToWorldPoint(Vec3 s) const {
-    float w = screen.width > 0 ? float(screen.width) : 1.0f, h = screen.height > 0 ? float(screen.height) : 1.0f;
+    float w = screen.width > 0 ? float(screen.width) : 1.0f,
+          h = screen.height > 0 ? float(screen.height) : 1.0f;
     return viewportToWorldPoint({s.x / w, s.y / h, s.z});
 }
 
@@ -50,11 +51,21 @@ PixelSize Camera::pixelSize() const {
     return s ? Graphics::screenSizeOf(s->engine()) : Graphics::kReferenceScreen;
 }
 
-float Camera::aspect() const { return viewOf(*this).aspect(); }
-Vec3 Camera::worldToViewportPoint(Vec3 w) const { return viewOf(*this).worldToViewportPoint(w); }
-Vec3 Camera::viewportToWorldPoint(Vec3 v) const { return viewOf(*this).viewportToWorldPoint(v); }
-Vec3 Camera::worldToScreenPoint(Vec3 w) const { return viewOf(*this).worldToScreenPoint(w); }
-Vec3 Camera::screenToWorldPoint(Vec3 s) const { return viewOf(*this).screenToWorldPoint(s); }
+float Camera::aspect() const {
+    return viewOf(*this).aspect();
+}
+Vec3 Camera::worldToViewportPoint(Vec3 w) const {
+    return viewOf(*this).worldToViewportPoint(w);
+}
+Vec3 Camera::viewportToWorldPoint(Vec3 v) const {
+    return viewOf(*this).viewportToWorldPoint(v);
+}
+Vec3 Camera::worldToScreenPoint(Vec3 w) const {
+    return viewOf(*this).worldToScreenPoint(w);
+}
+Vec3 Camera::screenToWorldPoint(Vec3 s) const {
+    return viewOf(*this).screenToWorldPoint(s);
+}
 
 Vec3 Camera::screenToViewportPoint(Vec3 s) const {
     PixelSize px = pixelSize();

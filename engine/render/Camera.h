@@ -61,7 +61,7 @@ private:
 // The same conversions for a camera that is not a component (the render list's view).
 struct CameraView {
     Vec3 position{};
-    float rotation = 0;  // degrees
+    float rotation = 0; // degrees
     float orthographicSize = 5;
     PixelSize screen{1080, 1920};
 

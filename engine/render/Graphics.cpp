@@ -14,7 +14,9 @@
 
 namespace engine {
 
-Graphics::Graphics(PixelSize screen) : screen_(screen), backend_(std::make_unique<NullRenderBackend>()) {}
+Graphics::Graphics(PixelSize screen)
+    : screen_(screen)
+    , backend_(std::make_unique<NullRenderBackend>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::setScreenSize(PixelSize size) {
@@ -22,7 +24,9 @@ void Graphics::setScreenSize(PixelSize size) {
     screen_ = size;
 }
 
-Graphics* Graphics::of(const Engine& engine) { return engine.findModule<Graphics>(); }
+Graphics* Graphics::of(const Engine& engine) {
+    return engine.findModule<Graphics>();
+}
 
 PixelSize Graphics::screenSizeOf(const Engine& engine) {
     const Graphics* g = of(engine);
@@ -136,12 +140,17 @@ struct Collector {
         for (const auto& c : o.components()) {
             if (c->isDestroying()) continue;
             Component* comp = c.get();
-            if (auto* r = dynamic_cast<SpriteRenderer*>(comp)) sprite(*r);
-            else if (auto* cr = dynamic_cast<CustomRenderer*>(comp)) custom(*cr);
-            else if (auto* m = dynamic_cast<SpriteMask*>(comp)) mask(*m);
-            else if (auto* l = dynamic_cast<Light2D*>(comp)) light(*l);
+            if (auto* r = dynamic_cast<SpriteRenderer*>(comp))
+                sprite(*r);
+            else if (auto* cr = dynamic_cast<CustomRenderer*>(comp))
+                custom(*cr);
+            else if (auto* m = dynamic_cast<SpriteMask*>(comp))
+                mask(*m);
+            else if (auto* l = dynamic_cast<Light2D*>(comp))
+                light(*l);
         }
-        for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
+        for (size_t i = 0; i < o.childCount(); ++i)
+            walk(*o.child(i));
     }
 };
 
@@ -161,7 +170,8 @@ RenderList Graphics::buildFrame(Engine& engine) const {
 
     if (Camera* cam = Camera::main(engine)) {
         list.hasCamera = true;
-        list.camera = {cam->transform().position(), cam->transform().rotation(), cam->orthographicSize(), screen_};
+        list.camera = {cam->transform().position(), cam->transform().rotation(), cam->orthographicSize(),
+                       screen_};
         list.background = cam->backgroundColor();
         if (auto* blur = cam->gameObject().getComponent<BlurEffect>(); blur && blur->isActiveAndEnabled())
             list.blurStrength = blur->strength();
@@ -169,7 +179,8 @@ RenderList Graphics::buildFrame(Engine& engine) const {
         list.camera.screen = screen_;
     }
 
-    for (const Source& s : sources_) s.fn(list.interface);
+    for (const Source& s : sources_)
+        s.fn(list.interface);
     return list;
 }
 

@@ -22,8 +22,12 @@ struct Image {
     std::vector<uint8_t> rgba; // width * height * 4, top row first
 
     Image() = default;
-    Image(int w, int h, Rgba8 fill = {}) : width(w), height(h), rgba(size_t(w) * h * 4) {
-        for (int i = 0; i < w * h; ++i) setIndex(i, fill);
+    Image(int w, int h, Rgba8 fill = {})
+        : width(w)
+        , height(h)
+        , rgba(size_t(w) * h * 4) {
+        for (int i = 0; i < w * h; ++i)
+            setIndex(i, fill);
     }
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }

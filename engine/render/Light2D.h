@@ -18,7 +18,8 @@ class Light2D : public Component {
 
 public:
     Light2D() = default;
-    explicit Light2D(LightType type) : type_(type) {}
+    explicit Light2D(LightType type)
+        : type_(type) {}
 
     LightType lightType() const { return type_; }
     void setLightType(LightType type) { type_ = type; }

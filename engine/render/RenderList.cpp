@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Rect WorldItem::worldBounds() const { return transformedBounds(localRect, toWorld); }
+Rect WorldItem::worldBounds() const {
+    return transformedBounds(localRect, toWorld);
+}
 
 std::vector<const WorldItem*> RenderList::worldItemsNamed(std::string_view name) const {
     std::vector<const WorldItem*> out;

@@ -23,10 +23,10 @@ class Component;
 // The skeletal-animation stand-in draws a placeholder figure: a body that moves with its
 // animation's time and shows the animation's name and skin.
 struct FigurePose {
-    std::string animation;  // empty: standing still
+    std::string animation; // empty: standing still
     std::string skin;
-    float time = 0;         // seconds into the animation
-    float duration = 1;     // seconds of one loop
+    float time = 0;     // seconds into the animation
+    float duration = 1; // seconds of one loop
     bool loop = true;
 };
 
@@ -34,19 +34,19 @@ enum class WorldItemKind { Sprite, Figure };
 
 struct WorldItem {
     WorldItemKind kind = WorldItemKind::Sprite;
-    SpritePtr sprite;                 // null: a white rectangle
-    Affine2D toWorld;                 // object local -> world
-    Rect localRect;                   // the drawn rectangle in local units, flips applied
+    SpritePtr sprite; // null: a white rectangle
+    Affine2D toWorld; // object local -> world
+    Rect localRect;   // the drawn rectangle in local units, flips applied
     bool flipX = false, flipY = false;
     Color color = Color::white();
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-    Vec2 tileSize{};                  // tiled: world size of one copy of the sprite
+    Vec2 tileSize{}; // tiled: world size of one copy of the sprite
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     int sortingLayer = 0;
     int sortingOrder = 0;
-    float depth = 0;                  // world z
-    uint64_t sequence = 0;            // scene order; breaks ties
-    FigurePose figure;                // Figure only
+    float depth = 0;       // world z
+    uint64_t sequence = 0; // scene order; breaks ties
+    FigurePose figure;     // Figure only
     const Component* source = nullptr;
     std::string objectName;
 
@@ -54,7 +54,7 @@ struct WorldItem {
 };
 
 struct MaskItem {
-    SpritePtr sprite;       // null: the rectangle itself
+    SpritePtr sprite; // null: the rectangle itself
     Affine2D toWorld;
     Rect localRect;
     float alphaCutoff = 0.2f;
@@ -82,15 +82,15 @@ struct RenderList {
     bool hasCamera = false;
     CameraView camera;
     Color background = Color::black();
-    float blurStrength = 0;          // reference pixels; 0: no blur pass
+    float blurStrength = 0; // reference pixels; 0: no blur pass
 
-    std::vector<WorldItem> world;    // back to front
+    std::vector<WorldItem> world; // back to front
     std::vector<MaskItem> masks;
     // Lighting is on when any light is enabled; then the world is multiplied by
     // `ambient` (sum of global lights) plus the point lights.
     bool lightingEnabled = false;
     Color ambient = Color::white();
-    std::vector<LightItem> lights;   // point lights only
+    std::vector<LightItem> lights; // point lights only
 
     std::vector<DrawCommand> interface; // back to front, over the world
 

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-std::shared_ptr<const Sprite> Sprite::fromTexture(std::string texture, std::string bundle, float pixelsPerUnit) {
+std::shared_ptr<const Sprite> Sprite::fromTexture(std::string texture, std::string bundle,
+                                                  float pixelsPerUnit) {
     auto s = std::make_shared<Sprite>();
     s->name = texture;
     s->texture = std::move(texture);
@@ -20,7 +21,9 @@ std::shared_ptr<const Sprite> Sprite::solid(PixelSize size, Vec2 pivot, float pi
     return s;
 }
 
-std::string Sprite::textureKey() const { return bundle.empty() ? texture : bundle + ":" + texture; }
+std::string Sprite::textureKey() const {
+    return bundle.empty() ? texture : bundle + ":" + texture;
+}
 
 Rect spritePixelRect(const Sprite& sprite, TextureInfo* info) {
     if (sprite.rect.width > 0 && sprite.rect.height > 0) return sprite.rect;

@@ -33,13 +33,13 @@ struct SpriteBorder {
 };
 
 struct Sprite {
-    std::string name;     // for logs and tests; defaults to the texture path
-    std::string texture;  // resource path or bundle asset; empty: a white rectangle
-    std::string bundle;   // asset bundle holding `texture`; empty: the resource folders
+    std::string name;    // for logs and tests; defaults to the texture path
+    std::string texture; // resource path or bundle asset; empty: a white rectangle
+    std::string bundle;  // asset bundle holding `texture`; empty: the resource folders
     // Sub-rectangle of the texture in pixels, origin at the texture's bottom-left. Empty: all.
     Rect rect{};
-    Vec2 pivot{0.5f, 0.5f};      // 0..1 across the rect, (0,0) bottom-left
-    float pixelsPerUnit = 100;   // art pixels per world unit
+    Vec2 pivot{0.5f, 0.5f};    // 0..1 across the rect, (0,0) bottom-left
+    float pixelsPerUnit = 100; // art pixels per world unit
     SpriteBorder border{};
     // The texture's size when known without decoding it (set by whoever built the sprite,
     // or by the null backend's tests); a TextureInfo provider overrides it.

@@ -8,8 +8,8 @@
 namespace engine {
 
 Rect transformedBounds(const Rect& local, const Affine2D& m) {
-    Vec3 c[4] = {m.apply({local.x, local.y}), m.apply({local.xMax(), local.y}), m.apply({local.x, local.yMax()}),
-                 m.apply({local.xMax(), local.yMax()})};
+    Vec3 c[4] = {m.apply({local.x, local.y}), m.apply({local.xMax(), local.y}),
+                 m.apply({local.x, local.yMax()}), m.apply({local.xMax(), local.yMax()})};
     float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
     for (const Vec3& p : c) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);

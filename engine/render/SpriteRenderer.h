@@ -11,8 +11,8 @@
 namespace engine {
 
 enum class SpriteDrawMode {
-    Simple,  // the sprite once, at its own size
-    Tiled,   // the sprite repeated over size() (scrolling backgrounds), anchored at the pivot
+    Simple, // the sprite once, at its own size
+    Tiled,  // the sprite repeated over size() (scrolling backgrounds), anchored at the pivot
 };
 
 // How a renderer meets the sprite masks whose range includes its sorting order.

@@ -45,7 +45,8 @@ public:
 // Read it on the main thread; progress() may be read from any thread.
 class BundleRequest {
 public:
-    explicit BundleRequest(std::string name) : name_(std::move(name)) {}
+    explicit BundleRequest(std::string name)
+        : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
     // 0 .. 1: the fraction of the zip's bytes read so far; 1 once the bundle is handed over.
@@ -77,7 +78,8 @@ private:
 class AssetBundles {
 public:
     // Called on the main loop once the load is over: the bundle, or null and the error.
-    using Callback = std::function<void(const std::shared_ptr<AssetBundle>& bundle, const std::string& error)>;
+    using Callback =
+        std::function<void(const std::shared_ptr<AssetBundle>& bundle, const std::string& error)>;
 
     virtual ~AssetBundles() = default;
 

@@ -29,7 +29,9 @@ std::string describe(const Path& path, std::string_view what, std::string_view r
     return s;
 }
 
-std::string errnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+std::string errnoText(int err) {
+    return std::error_code(err, std::generic_category()).message();
+}
 
 Path temporaryPathFor(const Path& file) {
     static std::atomic<unsigned> counter{0};
@@ -128,7 +130,8 @@ Status createFolder(const Path& folder) {
     if (fs::is_directory(folder, ec)) return {};
     fs::create_directories(folder, ec);
     if (fs::is_directory(folder)) return {};
-    return {describe(folder, "cannot create folder", ec ? ec.message() : "a file of that name is in the way")};
+    return {
+        describe(folder, "cannot create folder", ec ? ec.message() : "a file of that name is in the way")};
 }
 
 std::vector<Path> listFiles(const Path& folder, std::string* error) {
@@ -161,9 +164,9 @@ std::optional<std::string> readFile(const Path& file, std::string* error, std::s
     }
     if (size > maxBytes) {
         if (error)
-            *error = describe(file, "refusing to read", "the file holds " + std::to_string(size) +
-                                                            " bytes, more than the limit of " +
-                                                            std::to_string(maxBytes));
+            *error = describe(file, "refusing to read",
+                              "the file holds " + std::to_string(size) + " bytes, more than the limit of " +
+                                  std::to_string(maxBytes));
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);

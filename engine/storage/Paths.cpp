@@ -10,8 +10,8 @@ bool ensureFolder(const std::filesystem::path& folder, std::string* error) {
     std::filesystem::create_directories(folder, ec);
     if (!ec && std::filesystem::is_directory(folder, ec)) return true;
     if (error) {
-        *error = "cannot create folder '" + folder.string() + "': " +
-                 (ec ? ec.message() : std::string("a file of that name is in the way"));
+        *error = "cannot create folder '" + folder.string() +
+                 "': " + (ec ? ec.message() : std::string("a file of that name is in the way"));
     }
     return false;
 }

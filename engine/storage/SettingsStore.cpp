@@ -24,7 +24,9 @@ std::filesystem::path freeBrokenName(const std::filesystem::path& file) {
 
 } // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file, Log* log) { open(std::move(file), log); }
+SettingsStore::SettingsStore(std::filesystem::path file, Log* log) {
+    open(std::move(file), log);
+}
 
 bool SettingsStore::open(std::filesystem::path file, Log* log) {
     file_ = std::move(file);
@@ -41,14 +43,17 @@ bool SettingsStore::open(std::filesystem::path file, Log* log) {
         problem = readError;
     } else {
         doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (doc.is_discarded()) problem = "the file is not valid JSON";
-        else if (!doc.is_object()) problem = "the file does not hold a JSON object";
+        if (doc.is_discarded())
+            problem = "the file is not valid JSON";
+        else if (!doc.is_object())
+            problem = "the file does not hold a JSON object";
     }
     if (!problem.empty()) {
         auto aside = freeBrokenName(file_);
         auto moved = files::moveFile(file_, aside);
         if (log_) {
-            log_->warning("Settings: cannot use '" + file_.string() + "' (" + problem + "); starting with empty settings" +
+            log_->warning("Settings: cannot use '" + file_.string() + "' (" + problem +
+                          "); starting with empty settings" +
                           (moved ? ", the old file is kept as '" + aside.string() + "'"
                                  : "; it could not be moved aside: " + moved.error));
         }
@@ -65,7 +70,9 @@ bool SettingsStore::open(std::filesystem::path file, Log* log) {
             values_[key] = value.get<std::string>();
             continue;
         }
-        if (log_) log_->warning("Settings: skipping '" + key + "' in '" + file_.string() + "': not an integer or a text");
+        if (log_)
+            log_->warning("Settings: skipping '" + key + "' in '" + file_.string() +
+                          "': not an integer or a text");
     }
     return true;
 }
@@ -94,7 +101,9 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
     dirty_ = true;
 }
 
-bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void SettingsStore::deleteKey(std::string_view key) {
     auto it = values_.find(key);
@@ -113,8 +122,10 @@ bool SettingsStore::save() {
     if (file_.empty()) return true;
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : values_) {
-        if (auto* i = std::get_if<int32_t>(&value)) doc[key] = *i;
-        else doc[key] = std::get<std::string>(value);
+        if (auto* i = std::get_if<int32_t>(&value))
+            doc[key] = *i;
+        else
+            doc[key] = std::get<std::string>(value);
     }
     // Keys and texts are the caller's: replace bad UTF-8 instead of failing the whole save.
     std::string text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -25,6 +25,8 @@ StorageModule::~StorageModule() {
     if (settings_.dirty()) settings_.save();
 }
 
-StorageModule* StorageModule::of(Engine& engine) { return engine.findModule<StorageModule>(); }
+StorageModule* StorageModule::of(Engine& engine) {
+    return engine.findModule<StorageModule>();
+}
 
 } // namespace engine

@@ -16,7 +16,8 @@ namespace engine {
 
 namespace act = input_actions;
 
-TestGame::TestGame(TestGameConfig config) : config_(std::move(config)) {
+TestGame::TestGame(TestGameConfig config)
+    : config_(std::move(config)) {
     dataFolder_ = config_.dataFolder;
     if (dataFolder_.empty()) {
         std::string error;
@@ -44,12 +45,15 @@ TestGame::~TestGame() {
     if (engine_) engine_->shutdown();
 }
 
-StorageModule& TestGame::storage() { return *StorageModule::of(*engine_); }
+StorageModule& TestGame::storage() {
+    return *StorageModule::of(*engine_);
+}
 
 Scene& TestGame::load(std::function<void(Scene&)> builder, std::string name) {
     SceneManager& scenes = engine_->scenes();
     std::string unique = name;
-    while (scenes.buildIndexOf(unique) >= 0) unique = name + "#" + std::to_string(++loads_);
+    while (scenes.buildIndexOf(unique) >= 0)
+        unique = name + "#" + std::to_string(++loads_);
     scenes.add(unique, std::move(builder));
     scenes.loadNow(unique);
     return scene();
@@ -77,20 +81,46 @@ bool TestGame::stepFrame() {
     return true;
 }
 
-void TestGame::step(int64_t frames) { act::frames(*this, frames); }
-void TestGame::stepSeconds(double seconds) { act::frames(*this, scriptFramesFor(seconds)); }
-int64_t TestGame::frameCount() const { return engine_->time().frameCount; }
+void TestGame::step(int64_t frames) {
+    act::frames(*this, frames);
+}
+void TestGame::stepSeconds(double seconds) {
+    act::frames(*this, scriptFramesFor(seconds));
+}
+int64_t TestGame::frameCount() const {
+    return engine_->time().frameCount;
+}
 
-void TestGame::press(Vec2 p) { act::press(*this, p); }
-void TestGame::move(Vec2 p) { act::move(*this, p); }
-void TestGame::release(Vec2 p) { act::release(*this, p); }
-void TestGame::tap(Vec2 p) { act::tap(*this, p); }
-void TestGame::hold(Vec2 p, double seconds) { act::hold(*this, p, seconds); }
-void TestGame::drag(Vec2 from, Vec2 to, double seconds) { act::drag(*this, from, to, seconds); }
-void TestGame::wheel(float amount) { act::wheel(*this, amount); }
-void TestGame::key(const std::string& name) { act::key(*this, name); }
-void TestGame::type(const std::string& utf8) { act::type(*this, utf8); }
-void TestGame::touch(int fingerId, TouchPhase phase, Vec2 p) { engine_->input().pushTouch(fingerId, phase, p); }
+void TestGame::press(Vec2 p) {
+    act::press(*this, p);
+}
+void TestGame::move(Vec2 p) {
+    act::move(*this, p);
+}
+void TestGame::release(Vec2 p) {
+    act::release(*this, p);
+}
+void TestGame::tap(Vec2 p) {
+    act::tap(*this, p);
+}
+void TestGame::hold(Vec2 p, double seconds) {
+    act::hold(*this, p, seconds);
+}
+void TestGame::drag(Vec2 from, Vec2 to, double seconds) {
+    act::drag(*this, from, to, seconds);
+}
+void TestGame::wheel(float amount) {
+    act::wheel(*this, amount);
+}
+void TestGame::key(const std::string& name) {
+    act::key(*this, name);
+}
+void TestGame::type(const std::string& utf8) {
+    act::type(*this, utf8);
+}
+void TestGame::touch(int fingerId, TouchPhase phase, Vec2 p) {
+    engine_->input().pushTouch(fingerId, phase, p);
+}
 
 std::optional<Vec2> TestGame::worldToScreen(Vec2 world) {
     std::string error;
@@ -122,7 +152,9 @@ bool TestGame::click(std::string_view path) {
     return true;
 }
 
-void TestGame::setClock(const DateTime& local) { setDeviceClock(*engine_, local); }
+void TestGame::setClock(const DateTime& local) {
+    setDeviceClock(*engine_, local);
+}
 
 void TestGame::setClock(std::string_view local) {
     auto t = DateTime::parseLocal(local, now().utcOffsetMinutes);
@@ -133,13 +165,25 @@ void TestGame::setClock(std::string_view local) {
     setClock(*t);
 }
 
-void TestGame::advanceClock(double seconds) { advanceDeviceClock(*engine_, seconds); }
-DateTime TestGame::now() const { return engine_->clock().now(); }
-void TestGame::setSeed(uint32_t seed) { engine_->random().seed(seed); }
+void TestGame::advanceClock(double seconds) {
+    advanceDeviceClock(*engine_, seconds);
+}
+DateTime TestGame::now() const {
+    return engine_->clock().now();
+}
+void TestGame::setSeed(uint32_t seed) {
+    engine_->random().seed(seed);
+}
 
-Log& TestGame::log() { return engine_->log(); }
-const std::vector<LogLine>& TestGame::logLines() const { return engine_->log().history(); }
-bool TestGame::logged(std::string_view fragment) const { return engine_->log().contains(fragment); }
+Log& TestGame::log() {
+    return engine_->log();
+}
+const std::vector<LogLine>& TestGame::logLines() const {
+    return engine_->log().history();
+}
+bool TestGame::logged(std::string_view fragment) const {
+    return engine_->log().contains(fragment);
+}
 bool TestGame::logged(LogLevel level, std::string_view fragment) const {
     return engine_->log().contains(level, fragment);
 }

@@ -20,26 +20,26 @@ enum class PointerButton { Left, Right, Middle };
 // The state of one pointer as events see it. Positions are screen pixels, origin at the
 // bottom left.
 struct PointerEventData {
-    int pointerId = -1;              // the primary pointer (mouse or first finger)
+    int pointerId = -1; // the primary pointer (mouse or first finger)
     PointerButton button = PointerButton::Left;
     Vec2 position{};
-    Vec2 delta{};                    // movement since the last frame
-    Vec2 pressPosition{};            // where the current press went down
-    Vec2 scrollDelta{};              // wheel: y > 0 scrolls up
+    Vec2 delta{};                        // movement since the last frame
+    Vec2 pressPosition{};                // where the current press went down
+    Vec2 scrollDelta{};                  // wheel: y > 0 scrolls up
     RaycastResult pointerCurrentRaycast; // what is under the pointer now
     RaycastResult pointerPressRaycast;   // what was under it when it went down
-    Ref<GameObject> pointerEnter;    // the object the pointer is over (the one entered)
-    Ref<GameObject> pointerPress;    // the object that took the press (down or click handler)
-    Ref<GameObject> rawPointerPress; // the object hit by the press, handler or not
-    Ref<GameObject> pointerDrag;     // the object that takes drag events for this press
+    Ref<GameObject> pointerEnter;        // the object the pointer is over (the one entered)
+    Ref<GameObject> pointerPress;        // the object that took the press (down or click handler)
+    Ref<GameObject> rawPointerPress;     // the object hit by the press, handler or not
+    Ref<GameObject> pointerDrag;         // the object that takes drag events for this press
     bool eligibleForClick = false;
     bool dragging = false;
     // Set false by OnInitializePotentialDrag to start dragging without the threshold
     // (sliders follow the finger from the first pixel).
     bool useDragThreshold = true;
     int clickCount = 0;
-    double clickTime = 0;            // unscaled seconds of the last click
-    bool used = false;               // a handler may mark the event as consumed
+    double clickTime = 0; // unscaled seconds of the last click
+    bool used = false;    // a handler may mark the event as consumed
 
     bool isPointerMoving() const { return delta.sqrLength() > 0; }
 };

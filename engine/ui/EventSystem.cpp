@@ -11,7 +11,9 @@
 
 namespace engine::ui {
 
-EventSystem* EventSystem::of(const Engine& engine) { return engine.findModule<EventSystem>(); }
+EventSystem* EventSystem::of(const Engine& engine) {
+    return engine.findModule<EventSystem>();
+}
 
 EventSystem& installInterface(Engine& engine) {
     if (!engine.findModule<UiSystem>()) engine.addModule<UiSystem>();
@@ -106,9 +108,12 @@ void EventSystem::updateHover(GameObject* newEnter) {
         // whatever was hovered and has since been moved out of it.
         auto list = hovered_;
         hovered_.clear();
-        auto exit = [&](GameObject* o) { executeOn<IPointerExitHandler>(o, [&](IPointerExitHandler& x) { x.OnPointerExit(pointer_); }); };
+        auto exit = [&](GameObject* o) {
+            executeOn<IPointerExitHandler>(o, [&](IPointerExitHandler& x) { x.OnPointerExit(pointer_); });
+        };
         for (GameObject* o = oldEnter; o; o = o->parent()) {
-            auto it = std::find_if(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r.get() == o; });
+            auto it = std::find_if(list.begin(), list.end(),
+                                   [&](const Ref<GameObject>& r) { return r.get() == o; });
             if (it == list.end()) continue;
             list.erase(it);
             exit(o);
@@ -131,7 +136,8 @@ void EventSystem::updateHover(GameObject* newEnter) {
     }
     pointer_.pointerEnter = newEnter;
     std::vector<GameObject*> entering;
-    for (GameObject* o = newEnter; o && o != common; o = o->parent()) entering.push_back(o);
+    for (GameObject* o = newEnter; o && o != common; o = o->parent())
+        entering.push_back(o);
     for (GameObject* o : entering) {
         hovered_.emplace_back(o);
         executeOn<IPointerEnterHandler>(o, [&](IPointerEnterHandler& x) { x.OnPointerEnter(pointer_); });
@@ -153,7 +159,8 @@ void EventSystem::press() {
     GameObject* selectable = eventHandlerFor<ISelectHandler>(hit);
     if (selectable != selected_.get()) setSelectedGameObject(selectable);
 
-    GameObject* pressed = executeHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
+    GameObject* pressed = executeHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
     if (!pressed) pressed = eventHandlerFor<IPointerClickHandler>(hit);
 
     double now = engine_->time().unscaledTime;
@@ -170,7 +177,8 @@ void EventSystem::press() {
     GameObject* dragTarget = eventHandlerFor<IDragHandler>(hit);
     pointer_.pointerDrag = dragTarget;
     if (dragTarget)
-        executeOn<IInitializePotentialDragHandler>(dragTarget, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
+        executeOn<IInitializePotentialDragHandler>(
+            dragTarget, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
 }
 
 void EventSystem::drag() {
@@ -198,14 +206,17 @@ void EventSystem::drag() {
 void EventSystem::release() {
     GameObject* over = current_.gameObject.get();
     GameObject* pressed = pointer_.pointerPress.get();
-    if (pressed) executeOn<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+    if (pressed)
+        executeOn<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
     GameObject* clickHandler = eventHandlerFor<IPointerClickHandler>(over);
     if (pressed && pressed == clickHandler && pointer_.eligibleForClick)
-        executeOn<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
+        executeOn<IPointerClickHandler>(pressed,
+                                        [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
     else if (pointer_.dragging && pointer_.pointerDrag)
         executeHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(pointer_); });
     if (pointer_.dragging)
-        if (GameObject* d = pointer_.pointerDrag.get()) executeOn<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
+        if (GameObject* d = pointer_.pointerDrag.get())
+            executeOn<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
     pointer_.eligibleForClick = false;
     pointer_.pointerPress = nullptr;
     pointer_.rawPointerPress = nullptr;
@@ -217,7 +228,8 @@ void EventSystem::cancelPress() {
     if (GameObject* p = pointer_.pointerPress.get())
         executeOn<IPointerUpHandler>(p, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
     if (pointer_.dragging)
-        if (GameObject* d = pointer_.pointerDrag.get()) executeOn<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
+        if (GameObject* d = pointer_.pointerDrag.get())
+            executeOn<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
     pointer_.eligibleForClick = false;
     pointer_.pointerPress = nullptr;
     pointer_.rawPointerPress = nullptr;
@@ -227,7 +239,8 @@ void EventSystem::cancelPress() {
 
 void EventSystem::scroll(float amount) {
     pointer_.scrollDelta = {0, amount};
-    executeHierarchy<IScrollHandler>(current_.gameObject.get(), [&](IScrollHandler& h) { h.OnScroll(pointer_); });
+    executeHierarchy<IScrollHandler>(current_.gameObject.get(),
+                                     [&](IScrollHandler& h) { h.OnScroll(pointer_); });
     pointer_.scrollDelta = {};
 }
 

@@ -11,8 +11,7 @@
 namespace engine::ui {
 
 // Whether `object` has an active, enabled component implementing Handler.
-template <class Handler>
-bool hasHandler(const GameObject& object) {
+template <class Handler> bool hasHandler(const GameObject& object) {
     if (!object.activeInHierarchy()) return false;
     for (auto& c : object.components())
         if (!c->isDestroying() && c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
@@ -20,8 +19,7 @@ bool hasHandler(const GameObject& object) {
 }
 
 // The object itself or its nearest ancestor that handles Handler; null when none does.
-template <class Handler>
-GameObject* eventHandlerFor(GameObject* object) {
+template <class Handler> GameObject* eventHandlerFor(GameObject* object) {
     for (GameObject* o = object; o; o = o->parent())
         if (hasHandler<Handler>(*o)) return o;
     return nullptr;
@@ -30,8 +28,7 @@ GameObject* eventHandlerFor(GameObject* object) {
 // Calls `fn(handler)` on every handler component of `object`. A handler may deactivate
 // or destroy objects, or add components, while we call: each is checked before its turn.
 // Returns whether any handler was called.
-template <class Handler, class Fn>
-bool executeOn(GameObject* object, Fn&& fn) {
+template <class Handler, class Fn> bool executeOn(GameObject* object, Fn&& fn) {
     if (!object) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : object->components())
@@ -48,8 +45,7 @@ bool executeOn(GameObject* object, Fn&& fn) {
 
 // Bubbles: executes on the first object from `object` upwards that handles Handler, and
 // returns it (null when nobody handled the event).
-template <class Handler, class Fn>
-GameObject* executeHierarchy(GameObject* object, Fn&& fn) {
+template <class Handler, class Fn> GameObject* executeHierarchy(GameObject* object, Fn&& fn) {
     GameObject* target = eventHandlerFor<Handler>(object);
     if (target) executeOn<Handler>(target, fn);
     return target;

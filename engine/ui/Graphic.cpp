@@ -9,7 +9,9 @@
 
 namespace engine::ui {
 
-ScreenQuad screenQuadOf(const RectTransform& rt, const Rect& local) { return screenQuadOf(rt, local, rt.rootCanvas()); }
+ScreenQuad screenQuadOf(const RectTransform& rt, const Rect& local) {
+    return screenQuadOf(rt, local, rt.rootCanvas());
+}
 
 ScreenQuad screenQuadOf(const RectTransform& rt, const Rect& local, const Canvas* c) {
     const Affine2D& m = rt.gameObject().transform().localToWorld();
@@ -27,11 +29,14 @@ ScreenQuad screenQuadOf(const RectTransform& rt, const Rect& local, const Canvas
     q.rotation = std::atan2(ex.y, ex.x) / kDegToRad;
     if (std::abs(q.rotation) < 1e-4f) q.rotation = 0;
     q.pivot = origin;
-    q.rect = {origin.x + local.x * q.scale.x, origin.y + local.y * q.scale.y, local.width * q.scale.x, local.height * q.scale.y};
+    q.rect = {origin.x + local.x * q.scale.x, origin.y + local.y * q.scale.y, local.width * q.scale.x,
+              local.height * q.scale.y};
     return q;
 }
 
-void Graphic::Awake() { rectTransformOf(gameObject()); }
+void Graphic::Awake() {
+    rectTransformOf(gameObject());
+}
 
 void Graphic::Update() {
     if (tintDuration_ <= 0) return;
@@ -67,7 +72,9 @@ RectTransform& Graphic::rectTransform() const {
     return r;
 }
 
-Canvas* Graphic::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return gameObject().getComponentInParent<Canvas>();
+}
 
 Color Graphic::drawColor(const DrawContext& ctx) const {
     Color c = color_ * tint_;
@@ -75,9 +82,13 @@ Color Graphic::drawColor(const DrawContext& ctx) const {
     return c;
 }
 
-bool Graphic::raycastHit(Vec2 screen, const Canvas* root) const { return rectTransform().containsScreenPoint(screen, root); }
+bool Graphic::raycastHit(Vec2 screen, const Canvas* root) const {
+    return rectTransform().containsScreenPoint(screen, root);
+}
 
-bool Graphic::raycastHit(Vec2 screen) const { return raycastHit(screen, rectTransform().rootCanvas()); }
+bool Graphic::raycastHit(Vec2 screen) const {
+    return raycastHit(screen, rectTransform().rootCanvas());
+}
 
 DrawCommand Graphic::baseCommand(DrawKind kind, const DrawContext& ctx) const {
     DrawCommand cmd;

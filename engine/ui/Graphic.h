@@ -28,8 +28,8 @@ class RectTransform;
 // What a graphic needs to know while it fills commands.
 struct DrawContext {
     const Canvas* rootCanvas = nullptr; // the canvas whose space the graphic is drawn in
-    float groupAlpha = 1;          // product of the fading groups above it
-    std::optional<Rect> clip;      // screen pixels, from masks above it
+    float groupAlpha = 1;               // product of the fading groups above it
+    std::optional<Rect> clip;           // screen pixels, from masks above it
     TextMetrics* metrics = nullptr;
     TextureInfo* textures = nullptr;
 };

@@ -6,7 +6,9 @@
 namespace engine::ui {
 
 namespace {
-int ceilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+int ceilDiv(int a, int b) {
+    return b <= 0 ? a : (a + b - 1) / b;
+}
 int fitting(float available, float cell, float spacing) {
     if (cell + spacing <= 0) return 1 << 20;
     return std::max(1, static_cast<int>(std::floor((available + spacing + 0.001f) / (cell + spacing))));
@@ -15,9 +17,12 @@ int fitting(float available, float cell, float spacing) {
 
 int GridLayoutGroup::columnsFor(int count, float width) const {
     switch (constraint_) {
-    case GridConstraint::FixedColumnCount: return constraintCount_;
-    case GridConstraint::FixedRowCount: return std::max(1, ceilDiv(count, constraintCount_));
-    case GridConstraint::Flexible: break;
+    case GridConstraint::FixedColumnCount:
+        return constraintCount_;
+    case GridConstraint::FixedRowCount:
+        return std::max(1, ceilDiv(count, constraintCount_));
+    case GridConstraint::Flexible:
+        break;
     }
     return fitting(width - padding_.horizontal(), cellSize_.x, spacing_.x);
 }
@@ -63,7 +68,8 @@ static GridShape shapeOf(const GridLayoutGroup& g, int count, Vec2 size, const P
 }
 
 int GridLayoutGroup::columnCount() const {
-    return shapeOf(*this, static_cast<int>(layoutChildren().size()), rectTransform().size(), padding_).columns;
+    return shapeOf(*this, static_cast<int>(layoutChildren().size()), rectTransform().size(), padding_)
+        .columns;
 }
 
 int GridLayoutGroup::rowCount() const {
@@ -75,7 +81,8 @@ void GridLayoutGroup::arrangeChildren() {
     if (kids.empty()) return;
     const int count = static_cast<int>(kids.size());
     GridShape s = shapeOf(*this, count, rectTransform().size(), padding_);
-    Vec2 required{s.columns * cellSize_.x + (s.columns - 1) * spacing_.x, s.rows * cellSize_.y + (s.rows - 1) * spacing_.y};
+    Vec2 required{s.columns * cellSize_.x + (s.columns - 1) * spacing_.x,
+                  s.rows * cellSize_.y + (s.rows - 1) * spacing_.y};
     float x0 = startOffset(0, required.x), y0 = startOffset(1, required.y);
     const int corner = static_cast<int>(startCorner_);
     const bool fromRight = corner % 2 == 1, fromBottom = corner / 2 == 1;
@@ -90,7 +97,8 @@ void GridLayoutGroup::arrangeChildren() {
         }
         if (fromRight) col = s.columns - 1 - col;
         if (fromBottom) row = s.rows - 1 - row;
-        placeChild(*kids[i], x0 + (cellSize_.x + spacing_.x) * col, y0 + (cellSize_.y + spacing_.y) * row, cellSize_);
+        placeChild(*kids[i], x0 + (cellSize_.x + spacing_.x) * col, y0 + (cellSize_.y + spacing_.y) * row,
+                   cellSize_);
     }
 }
 
@@ -98,14 +106,16 @@ float GridLayoutGroup::preferredSize(Axis axis) const {
     const int count = static_cast<int>(layoutChildren().size());
     if (axis == Axis::Horizontal) {
         int columns = constraint_ == GridConstraint::FixedColumnCount ? constraintCount_
-                      : constraint_ == GridConstraint::FixedRowCount  ? ceilDiv(count, constraintCount_)
-                                                                      : static_cast<int>(std::ceil(std::sqrt(count)));
+                      : constraint_ == GridConstraint::FixedRowCount
+                          ? ceilDiv(count, constraintCount_)
+                          : static_cast<int>(std::ceil(std::sqrt(count)));
         columns = std::max(1, columns);
         return padding_.horizontal() + (cellSize_.x + spacing_.x) * columns - spacing_.x;
     }
     int rows = constraint_ == GridConstraint::FixedColumnCount ? ceilDiv(count, constraintCount_)
-               : constraint_ == GridConstraint::FixedRowCount  ? constraintCount_
-                                                               : ceilDiv(count, columnsFor(count, rectTransform().size().x));
+               : constraint_ == GridConstraint::FixedRowCount
+                   ? constraintCount_
+                   : ceilDiv(count, columnsFor(count, rectTransform().size().x));
     rows = std::max(1, rows);
     return padding_.vertical() + (cellSize_.y + spacing_.y) * rows - spacing_.y;
 }

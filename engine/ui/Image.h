@@ -21,7 +21,8 @@ class Image : public Graphic, public ILayoutElement {
     ENGINE_COMPONENT(Image)
 public:
     Image() = default;
-    explicit Image(SpritePtr sprite) : sprite_(std::move(sprite)) {}
+    explicit Image(SpritePtr sprite)
+        : sprite_(std::move(sprite)) {}
 
     const SpritePtr& sprite() const { return sprite_; }
     void setSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }

@@ -66,8 +66,10 @@ void InputField::assign(const std::string& text, bool notify) {
 bool InputField::accepts(char32_t cp, const std::string& current) const {
     if (cp < 0x20 || cp == 0x7F) return false; // one line: no control characters, no breaks
     switch (contentType_) {
-    case ContentType::Standard: return true;
-    case ContentType::IntegerNumber: return (cp >= U'0' && cp <= U'9') || (cp == U'-' && current.empty());
+    case ContentType::Standard:
+        return true;
+    case ContentType::IntegerNumber:
+        return (cp >= U'0' && cp <= U'9') || (cp == U'-' && current.empty());
     case ContentType::Alphanumeric:
         return (cp >= U'0' && cp <= U'9') || (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z');
     }
@@ -118,7 +120,8 @@ void InputField::focus() {
     focused_ = true;
     textWhenFocused_ = text_;
     caretClock_ = 0;
-    if (UiSystem* ui = uiSystemOf(gameObject())) ui->startTextInput(rectTransformOf(gameObject()).screenRect());
+    if (UiSystem* ui = uiSystemOf(gameObject()))
+        ui->startTextInput(rectTransformOf(gameObject()).screenRect());
 }
 
 void InputField::finish(bool cancelled) {
@@ -134,9 +137,13 @@ void InputField::finish(bool cancelled) {
     onEndEdit.invoke(text_);
 }
 
-void InputField::OnSelect() { focus(); }
+void InputField::OnSelect() {
+    focus();
+}
 
-void InputField::OnDeselect() { finish(false); }
+void InputField::OnDeselect() {
+    finish(false);
+}
 
 void InputField::OnUpdateSelected() {
     if (!focused_) return;

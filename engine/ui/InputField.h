@@ -29,7 +29,10 @@ class Text;
 
 enum class ContentType { Standard, IntegerNumber, Alphanumeric };
 
-class InputField : public Selectable, public ISelectHandler, public IDeselectHandler, public IUpdateSelectedHandler {
+class InputField : public Selectable,
+                   public ISelectHandler,
+                   public IDeselectHandler,
+                   public IUpdateSelectedHandler {
     ENGINE_COMPONENT(InputField)
 public:
     UiEvent<const std::string&> onValueChanged;

@@ -5,7 +5,9 @@
 namespace engine::ui {
 
 namespace {
-bool isOn(const void* iface, const Component* c) { return iface && c && c->enabled(); }
+bool isOn(const void* iface, const Component* c) {
+    return iface && c && c->enabled();
+}
 } // namespace
 
 std::optional<float> layoutPreferredSize(const RectTransform& rt, Axis axis) {
@@ -54,8 +56,10 @@ void rebuildLayout(RectTransform& root) {
         if (groupCount < 2)
             if (auto* g = dynamic_cast<ILayoutGroup*>(c)) groups[groupCount++] = g;
     }
-    for (size_t i = 0; i < fitterCount; ++i) fitters[i]->fitSelf();
-    for (size_t i = 0; i < groupCount; ++i) groups[i]->arrangeChildren();
+    for (size_t i = 0; i < fitterCount; ++i)
+        fitters[i]->fitSelf();
+    for (size_t i = 0; i < groupCount; ++i)
+        groups[i]->arrangeChildren();
     for (size_t i = 0; i < go.childCount(); ++i) {
         GameObject* ch = go.child(i);
         if (!ch->activeSelf()) continue;

@@ -11,7 +11,9 @@ float alignFraction(TextAnchor a, int axis) {
     int i = static_cast<int>(a);
     return (axis == 0 ? i % 3 : i / 3) * 0.5f; // from the left, or from the top
 }
-float along(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float along(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 } // namespace
 
 std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
@@ -65,7 +67,8 @@ void HorizontalOrVerticalLayoutGroup::arrangeChildren() {
         float slot = mainSize[i] + extra;
         float drawn = control_[main] ? slot : mainSize[i];
         float inSlot = (slot - drawn) * alignFraction(alignment_, main);
-        float crossPos = (cross == 0 ? padding_.left : padding_.top) + (inner[cross] - crossSize[i]) * alignFraction(alignment_, cross);
+        float crossPos = (cross == 0 ? padding_.left : padding_.top) +
+                         (inner[cross] - crossSize[i]) * alignFraction(alignment_, cross);
         if (main == 0)
             placeChild(*kids[i], pos + inSlot, crossPos, {drawn, crossSize[i]});
         else
@@ -84,7 +87,8 @@ float HorizontalOrVerticalLayoutGroup::preferredSize(Axis axis) const {
         sum += s;
         biggest = std::max(biggest, s);
     }
-    if (a == mainAxis_) return pad + sum + (kids.empty() ? 0 : spacing_ * static_cast<float>(kids.size() - 1));
+    if (a == mainAxis_)
+        return pad + sum + (kids.empty() ? 0 : spacing_ * static_cast<float>(kids.size() - 1));
     return pad + biggest;
 }
 

@@ -66,7 +66,8 @@ public:
     float preferredSize(Axis axis) const override;
 
 protected:
-    explicit HorizontalOrVerticalLayoutGroup(int mainAxis) : mainAxis_(mainAxis) {}
+    explicit HorizontalOrVerticalLayoutGroup(int mainAxis)
+        : mainAxis_(mainAxis) {}
 
 private:
     float childSize(RectTransform& child, int axis) const;
@@ -80,13 +81,15 @@ private:
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
     ENGINE_COMPONENT(HorizontalLayoutGroup)
 public:
-    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(0) {}
+    HorizontalLayoutGroup()
+        : HorizontalOrVerticalLayoutGroup(0) {}
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
     ENGINE_COMPONENT(VerticalLayoutGroup)
 public:
-    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(1) {}
+    VerticalLayoutGroup()
+        : HorizontalOrVerticalLayoutGroup(1) {}
 };
 
 } // namespace engine::ui

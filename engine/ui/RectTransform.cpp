@@ -31,7 +31,9 @@ RectTransform* RectTransform::parentRect() const {
     return r;
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return gameObject().getComponentInParent<Canvas>();
+}
 
 Canvas* RectTransform::rootCanvas() const {
     Canvas* found = nullptr;
@@ -146,7 +148,9 @@ void RectTransform::setAnchoredPosition(Vec2 v) {
     applyLayout(); // moving does not change any child's place in this rect
 }
 
-Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Vec2{sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y}; }
+Vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Vec2{sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y};
+}
 Vec2 RectTransform::offsetMax() const {
     return anchoredPosition() + Vec2{sizeDelta_.x * (1 - pivot_.x), sizeDelta_.y * (1 - pivot_.y)};
 }
@@ -169,7 +173,8 @@ void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
     Vec2 parentSize = parentRect() ? parentRect()->size() : Vec2{};
     Vec2 sd = sizeDelta_;
-    float anchorSpan = i == 0 ? (anchorMax_.x - anchorMin_.x) * parentSize.x : (anchorMax_.y - anchorMin_.y) * parentSize.y;
+    float anchorSpan =
+        i == 0 ? (anchorMax_.x - anchorMin_.x) * parentSize.x : (anchorMax_.y - anchorMin_.y) * parentSize.y;
     (i == 0 ? sd.x : sd.y) = size - anchorSpan;
     setSizeDelta(sd);
 }
@@ -203,8 +208,8 @@ void RectTransform::stretchToParent() {
 std::array<Vec3, 4> RectTransform::worldCorners() const {
     Rect r = rect();
     const Transform& t = gameObject().transform();
-    return {t.transformPoint({r.x, r.y, 0}), t.transformPoint({r.x, r.yMax(), 0}), t.transformPoint({r.xMax(), r.yMax(), 0}),
-            t.transformPoint({r.xMax(), r.y, 0})};
+    return {t.transformPoint({r.x, r.y, 0}), t.transformPoint({r.x, r.yMax(), 0}),
+            t.transformPoint({r.xMax(), r.yMax(), 0}), t.transformPoint({r.xMax(), r.y, 0})};
 }
 
 Rect RectTransform::canvasRect() const {
@@ -212,13 +217,15 @@ Rect RectTransform::canvasRect() const {
     Canvas* root = rootCanvas();
     std::array<Vec2, 4> p;
     if (!root) {
-        for (int i = 0; i < 4; ++i) p[i] = corners[i].xy();
+        for (int i = 0; i < 4; ++i)
+            p[i] = corners[i].xy();
         return boundsOf(p);
     }
     const RectTransform* rootRect = root->gameObject().getComponent<RectTransform>();
     Rect rr = rootRect ? rootRect->rect() : Rect{};
     const Transform& rt = root->gameObject().transform();
-    for (int i = 0; i < 4; ++i) p[i] = rt.inverseTransformPoint(corners[i]).xy() - Vec2{rr.x, rr.y};
+    for (int i = 0; i < 4; ++i)
+        p[i] = rt.inverseTransformPoint(corners[i]).xy() - Vec2{rr.x, rr.y};
     return boundsOf(p);
 }
 
@@ -226,11 +233,14 @@ Rect RectTransform::screenRect() const {
     auto corners = worldCorners();
     Canvas* c = rootCanvas();
     std::array<Vec2, 4> p;
-    for (int i = 0; i < 4; ++i) p[i] = c ? c->worldToScreen(corners[i]) : corners[i].xy();
+    for (int i = 0; i < 4; ++i)
+        p[i] = c ? c->worldToScreen(corners[i]) : corners[i].xy();
     return boundsOf(p);
 }
 
-bool RectTransform::screenPointToLocal(Vec2 screen, Vec2& local) const { return screenPointToLocal(screen, local, rootCanvas()); }
+bool RectTransform::screenPointToLocal(Vec2 screen, Vec2& local) const {
+    return screenPointToLocal(screen, local, rootCanvas());
+}
 
 bool RectTransform::screenPointToLocal(Vec2 screen, Vec2& local, const Canvas* c) const {
     Vec3 world{screen, 0};
@@ -245,7 +255,9 @@ Vec2 RectTransform::localToScreen(Vec2 local) const {
     return c ? c->worldToScreen(world) : world.xy();
 }
 
-bool RectTransform::containsScreenPoint(Vec2 screen) const { return containsScreenPoint(screen, rootCanvas()); }
+bool RectTransform::containsScreenPoint(Vec2 screen) const {
+    return containsScreenPoint(screen, rootCanvas());
+}
 
 bool RectTransform::containsScreenPoint(Vec2 screen, const Canvas* root) const {
     Vec2 local;

@@ -20,7 +20,8 @@ struct Tag {
 };
 
 std::string_view unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -38,11 +39,16 @@ std::optional<Tag> readTag(std::string_view inner) {
         value = unquote(inner.substr(eq + 1));
     }
     if (t.closing && !value.empty()) return std::nullopt;
-    if (name == "b") t.kind = TagKind::Bold;
-    else if (name == "i") t.kind = TagKind::Italic;
-    else if (name == "color") t.kind = TagKind::Color;
-    else if (name == "size") t.kind = TagKind::Size;
-    else return std::nullopt;
+    if (name == "b")
+        t.kind = TagKind::Bold;
+    else if (name == "i")
+        t.kind = TagKind::Italic;
+    else if (name == "color")
+        t.kind = TagKind::Color;
+    else if (name == "size")
+        t.kind = TagKind::Size;
+    else
+        return std::nullopt;
     if (t.closing) return t;
     if ((t.kind == TagKind::Bold || t.kind == TagKind::Italic) && !value.empty()) return std::nullopt;
     if (t.kind == TagKind::Color) {
@@ -52,7 +58,8 @@ std::optional<Tag> readTag(std::string_view inner) {
     if (t.kind == TagKind::Size) {
         float v = 0;
         auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-        if (ec != std::errc() || p != value.data() + value.size() || !(v > 0) || !std::isfinite(v)) return std::nullopt;
+        if (ec != std::errc() || p != value.data() + value.size() || !(v > 0) || !std::isfinite(v))
+            return std::nullopt;
         t.size = v;
     }
     return t;
@@ -95,14 +102,20 @@ std::vector<StyledRun> parseRichText(std::string_view text, const TextStyle& bas
         if (tag && !tag->closing) {
             stack.push_back({tag->kind, style});
             switch (tag->kind) {
-            case TagKind::Bold: style.bold = true; break;
-            case TagKind::Italic: style.italic = true; break;
+            case TagKind::Bold:
+                style.bold = true;
+                break;
+            case TagKind::Italic:
+                style.italic = true;
+                break;
             case TagKind::Color:
                 // The tag sets the hue; the label's own alpha (fading) still applies.
                 style.color = *tag->color;
                 style.color.a *= base.color.a;
                 break;
-            case TagKind::Size: style.fontSize = tag->size; break;
+            case TagKind::Size:
+                style.fontSize = tag->size;
+                break;
             }
             used = true;
         } else if (tag && !stack.empty() && stack.back().kind == tag->kind) {
@@ -118,7 +131,8 @@ std::vector<StyledRun> parseRichText(std::string_view text, const TextStyle& bas
 
 std::string stripRichText(std::string_view text) {
     std::string out;
-    for (auto& r : parseRichText(text, TextStyle{})) out += r.text;
+    for (auto& r : parseRichText(text, TextStyle{}))
+        out += r.text;
     return out;
 }
 

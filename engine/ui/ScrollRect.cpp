@@ -9,8 +9,12 @@
 namespace engine::ui {
 
 namespace {
-float& at(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float at(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& at(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float at(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far an over-pulled content follows the finger: less and less the farther it goes.
 float rubberDelta(float overStretching, float viewSize) {
@@ -124,9 +128,15 @@ float ScrollRect::normalizedOn(int axis) const {
     return (viewMin - contentMin) / (contentSize - viewSize);
 }
 
-float ScrollRect::horizontalNormalizedPosition() const { return normalizedOn(0); }
-float ScrollRect::verticalNormalizedPosition() const { return normalizedOn(1); }
-Vec2 ScrollRect::normalizedPosition() const { return {normalizedOn(0), normalizedOn(1)}; }
+float ScrollRect::horizontalNormalizedPosition() const {
+    return normalizedOn(0);
+}
+float ScrollRect::verticalNormalizedPosition() const {
+    return normalizedOn(1);
+}
+Vec2 ScrollRect::normalizedPosition() const {
+    return {normalizedOn(0), normalizedOn(1)};
+}
 
 void ScrollRect::setNormalizedPosition(Vec2 p) {
     setNormalized(0, p.x);

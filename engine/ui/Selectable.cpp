@@ -8,10 +8,14 @@ namespace engine::ui {
 
 const char* toString(SelectionState s) {
     switch (s) {
-    case SelectionState::Normal: return "normal";
-    case SelectionState::Highlighted: return "highlighted";
-    case SelectionState::Pressed: return "pressed";
-    case SelectionState::Disabled: return "disabled";
+    case SelectionState::Normal:
+        return "normal";
+    case SelectionState::Highlighted:
+        return "highlighted";
+    case SelectionState::Pressed:
+        return "pressed";
+    case SelectionState::Disabled:
+        return "disabled";
     }
     return "?";
 }
@@ -20,7 +24,9 @@ void Selectable::Awake() {
     if (!targetGraphic_) targetGraphic_ = gameObject().getComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { refreshState(true); }
+void Selectable::OnEnable() {
+    refreshState(true);
+}
 
 void Selectable::OnDisable() {
     pointerInside_ = pointerDown_ = false;
@@ -30,7 +36,9 @@ void Selectable::OnDisable() {
 }
 
 // Catches changes nobody announces: a fading group above switching interactable.
-void Selectable::Update() { refreshState(false); }
+void Selectable::Update() {
+    refreshState(false);
+}
 
 void Selectable::setInteractable(bool on) {
     if (interactable_ == on) return;
@@ -39,7 +47,9 @@ void Selectable::setInteractable(bool on) {
     if (isActiveAndEnabled()) refreshState(false);
 }
 
-bool Selectable::isInteractable() const { return interactable_ && groupStateOf(gameObject()).interactable; }
+bool Selectable::isInteractable() const {
+    return interactable_ && groupStateOf(gameObject()).interactable;
+}
 
 void Selectable::setTargetGraphic(Graphic* g) {
     targetGraphic_ = g;

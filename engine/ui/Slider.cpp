@@ -8,8 +8,12 @@
 namespace engine::ui {
 
 namespace {
-float component(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void setComponent(Vec2& v, int axis, float x) { (axis == 0 ? v.x : v.y) = x; }
+float component(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void setComponent(Vec2& v, int axis, float x) {
+    (axis == 0 ? v.x : v.y) = x;
+}
 } // namespace
 
 void Slider::OnEnable() {
@@ -132,7 +136,9 @@ void Slider::OnDrag(PointerEventData& e) {
     followPointer(e);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
 void Slider::remapRefs(const RefRemap& map) {
     Selectable::remapRefs(map);

@@ -40,7 +40,8 @@ TextMetrics& Text::metrics() const {
 
 TextLayout Text::computeLayout(float width, bool wrap) const {
     TextStyle base = baseStyle();
-    std::vector<StyledRun> runs = richText_ ? parseRichText(text_, base) : std::vector<StyledRun>{{text_, base}};
+    std::vector<StyledRun> runs =
+        richText_ ? parseRichText(text_, base) : std::vector<StyledRun>{{text_, base}};
     return layoutText(runs, base, {width, wrap, lineSpacing_}, metrics());
 }
 
@@ -49,8 +50,9 @@ const TextLayout& Text::layout() const {
     bool wrap = hOverflow_ == HorizontalWrapMode::Wrap;
     const TextMetrics* m = &metrics();
     Cache& c = cache_;
-    if (c.width != width || c.wrap != wrap || c.text != text_ || c.fontSize != fontSize_ || c.lineSpacing != lineSpacing_ ||
-        c.rich != richText_ || c.style != fontStyle_ || c.color != color() || c.metrics != m) {
+    if (c.width != width || c.wrap != wrap || c.text != text_ || c.fontSize != fontSize_ ||
+        c.lineSpacing != lineSpacing_ || c.rich != richText_ || c.style != fontStyle_ || c.color != color() ||
+        c.metrics != m) {
         c.layout = computeLayout(width, wrap);
         c.text = text_;
         c.width = width;
@@ -65,9 +67,15 @@ const TextLayout& Text::layout() const {
     return c.layout;
 }
 
-float Text::preferredWidth() const { return computeLayout(0, false).width; }
-float Text::preferredHeight() const { return layout().height; }
-float Text::preferredSize(Axis axis) const { return axis == Axis::Horizontal ? preferredWidth() : preferredHeight(); }
+float Text::preferredWidth() const {
+    return computeLayout(0, false).width;
+}
+float Text::preferredHeight() const {
+    return layout().height;
+}
+float Text::preferredSize(Axis axis) const {
+    return axis == Axis::Horizontal ? preferredWidth() : preferredHeight();
+}
 
 void Text::populate(const DrawContext& ctx, std::vector<DrawCommand>& out) const {
     const TextLayout& lay = layout();
@@ -89,8 +97,11 @@ void Text::populate(const DrawContext& ctx, std::vector<DrawCommand>& out) const
         float baseline = lineTop - line.ascent;
         float bottom = lineTop - line.height;
         // Truncate: a line that does not fit inside the rect is not drawn.
-        if (vOverflow_ == VerticalWrapMode::Truncate && &line != &lay.lines.front() && bottom < r.y - 0.5f) break;
-        float left = column == 0 ? r.x : column == 1 ? r.x + (r.width - line.width) / 2 : r.xMax() - line.width;
+        if (vOverflow_ == VerticalWrapMode::Truncate && &line != &lay.lines.front() && bottom < r.y - 0.5f)
+            break;
+        float left = column == 0   ? r.x
+                     : column == 1 ? r.x + (r.width - line.width) / 2
+                                   : r.xMax() - line.width;
         caretX = left + line.width;
         caretTop = lineTop;
         caretHeight = line.height;
@@ -101,7 +112,8 @@ void Text::populate(const DrawContext& ctx, std::vector<DrawCommand>& out) const
             cmd.color.a *= ctx.groupAlpha;
             if (cmd.color.a <= 0) continue;
             float x = left + run.x;
-            cmd.rect = {q.pivot.x + x * q.scale.x, q.pivot.y + bottom * q.scale.y, run.width * q.scale.x, line.height * q.scale.y};
+            cmd.rect = {q.pivot.x + x * q.scale.x, q.pivot.y + bottom * q.scale.y, run.width * q.scale.x,
+                        line.height * q.scale.y};
             cmd.baselineY = q.pivot.y + baseline * q.scale.y;
             cmd.rotation = q.rotation;
             cmd.pivot = q.pivot;
@@ -117,8 +129,8 @@ void Text::populate(const DrawContext& ctx, std::vector<DrawCommand>& out) const
         if (cmd.color.a <= 0) return;
         // Two canvas pixels wide, the line's height less a little air above and below.
         const float inset = caretHeight * 0.1f;
-        cmd.rect = {q.pivot.x + caretX * q.scale.x, q.pivot.y + (caretTop - caretHeight + inset) * q.scale.y, 2 * q.scale.x,
-                    (caretHeight - 2 * inset) * q.scale.y};
+        cmd.rect = {q.pivot.x + caretX * q.scale.x, q.pivot.y + (caretTop - caretHeight + inset) * q.scale.y,
+                    2 * q.scale.x, (caretHeight - 2 * inset) * q.scale.y};
         cmd.rotation = q.rotation;
         cmd.pivot = q.pivot;
         out.push_back(std::move(cmd));

@@ -13,7 +13,17 @@
 
 namespace engine::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
@@ -22,7 +32,8 @@ class Text : public Graphic, public ILayoutElement {
     ENGINE_COMPONENT(Text)
 public:
     Text() = default;
-    explicit Text(std::string text) : text_(std::move(text)) {}
+    explicit Text(std::string text)
+        : text_(std::move(text)) {}
     Text(const Text& other);
 
     const std::string& text() const { return text_; }

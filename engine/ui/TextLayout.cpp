@@ -14,7 +14,9 @@ struct Unit {
     int style; // index into the runs
 };
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
 bool canBreakBefore(char32_t prev, char32_t cur) {
     if (isSpace(cur)) return false; // spaces stay with the word before them
@@ -25,7 +27,9 @@ bool canBreakBefore(char32_t prev, char32_t cur) {
 
 class Measurer {
 public:
-    Measurer(const std::vector<StyledRun>& runs, TextMetrics& m) : runs_(runs), metrics_(m) {}
+    Measurer(const std::vector<StyledRun>& runs, TextMetrics& m)
+        : runs_(runs)
+        , metrics_(m) {}
     // Width of units [from, to), measured in same-style pieces.
     float width(const std::vector<Unit>& u, size_t from, size_t to) const {
         float w = 0;
@@ -33,7 +37,8 @@ public:
         while (i < to) {
             size_t j = i;
             std::string piece;
-            while (j < to && u[j].style == u[i].style) appendCodePoint(piece, u[j++].cp);
+            while (j < to && u[j].style == u[i].style)
+                appendCodePoint(piece, u[j++].cp);
             const TextStyle& s = runs_[u[i].style].style;
             w += metrics_.advance(piece, s.fontSize, s.bold);
             i = j;
@@ -48,8 +53,8 @@ private:
 
 } // namespace
 
-TextLayout layoutText(const std::vector<StyledRun>& runs, const TextStyle& baseStyle, const TextLayoutSettings& settings,
-                      TextMetrics& metrics) {
+TextLayout layoutText(const std::vector<StyledRun>& runs, const TextStyle& baseStyle,
+                      const TextLayoutSettings& settings, TextMetrics& metrics) {
     TextLayout out;
     std::vector<Unit> units;
     for (size_t r = 0; r < runs.size(); ++r)
@@ -90,7 +95,8 @@ TextLayout layoutText(const std::vector<StyledRun>& runs, const TextStyle& baseS
                 if (lineEnd > lineBegin) break; // the word starts the next line
                 // A word wider than the whole line: cut it between characters (one at least).
                 size_t cut = i + 1;
-                while (cut < wordEnd && measure.width(units, lineBegin, cut + 1) <= maxWidth + kSlack) ++cut;
+                while (cut < wordEnd && measure.width(units, lineBegin, cut + 1) <= maxWidth + kSlack)
+                    ++cut;
                 lineEnd = i = cut;
                 break;
             }
@@ -105,7 +111,8 @@ TextLayout layoutText(const std::vector<StyledRun>& runs, const TextStyle& baseS
             }
             continue;
         }
-        while (i < n && isSpace(units[i].cp)) ++i; // spaces where a line wraps vanish
+        while (i < n && isSpace(units[i].cp))
+            ++i; // spaces where a line wraps vanish
         if (i >= n) break;
     }
 
@@ -117,11 +124,13 @@ TextLayout layoutText(const std::vector<StyledRun>& runs, const TextStyle& baseS
             size_t j = k;
             LaidOutRun run;
             run.style = runs[units[k].style].style;
-            while (j < r.end && units[j].style == units[k].style) appendCodePoint(run.text, units[j++].cp);
+            while (j < r.end && units[j].style == units[k].style)
+                appendCodePoint(run.text, units[j++].cp);
             run.x = x;
             run.width = metrics.advance(run.text, run.style.fontSize, run.style.bold);
             x += run.width;
-            line.height = std::max(line.height, metrics.lineHeight(run.style.fontSize) * settings.lineSpacing);
+            line.height =
+                std::max(line.height, metrics.lineHeight(run.style.fontSize) * settings.lineSpacing);
             line.ascent = std::max(line.ascent, metrics.ascent(run.style.fontSize));
             line.runs.push_back(std::move(run));
             k = j;

@@ -17,29 +17,29 @@ class TextMetrics;
 namespace engine::ui {
 
 struct TextLayoutSettings {
-    float width = 0;          // line width in canvas pixels
-    bool wrap = true;         // false: lines break only at '\n'
-    float lineSpacing = 1;    // multiplies the font's line height
+    float width = 0;       // line width in canvas pixels
+    bool wrap = true;      // false: lines break only at '\n'
+    float lineSpacing = 1; // multiplies the font's line height
 };
 
 struct LaidOutRun {
     std::string text;
     TextStyle style;
-    float x = 0;              // from the line's left edge
+    float x = 0; // from the line's left edge
     float width = 0;
 };
 
 struct LaidOutLine {
     std::vector<LaidOutRun> runs;
     float width = 0;
-    float height = 0;         // baseline to baseline
-    float ascent = 0;         // line top to baseline
+    float height = 0; // baseline to baseline
+    float ascent = 0; // line top to baseline
 };
 
 struct TextLayout {
     std::vector<LaidOutLine> lines;
-    float width = 0;          // the widest line
-    float height = 0;         // all lines
+    float width = 0;  // the widest line
+    float height = 0; // all lines
     int lineCount() const { return static_cast<int>(lines.size()); }
 };
 

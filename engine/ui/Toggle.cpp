@@ -37,7 +37,8 @@ void Toggle::set(bool on, bool notify) {
         // The group keeps one member on unless it allows none.
         if (!on && isOn_ && !g->allowSwitchOff()) {
             bool anotherOn = false;
-            for (Toggle* t : g->activeToggles()) anotherOn = anotherOn || t != this;
+            for (Toggle* t : g->activeToggles())
+                anotherOn = anotherOn || t != this;
             if (!anotherOn) return;
         }
     }
@@ -57,7 +58,9 @@ void Toggle::OnPointerClick(PointerEventData& e) {
     setIsOn(!isOn_);
 }
 
-bool ToggleGroup::anyTogglesOn() const { return !activeToggles().empty(); }
+bool ToggleGroup::anyTogglesOn() const {
+    return !activeToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::activeToggles() const {
     std::vector<Toggle*> out;

@@ -54,7 +54,9 @@ class ToggleGroup : public Component {
     ENGINE_COMPONENT(ToggleGroup)
 public:
     ToggleGroup() = default;
-    ToggleGroup(const ToggleGroup& other) : Component(other), allowSwitchOff_(other.allowSwitchOff_) {}
+    ToggleGroup(const ToggleGroup& other)
+        : Component(other)
+        , allowSwitchOff_(other.allowSwitchOff_) {}
 
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void setAllowSwitchOff(bool on) { allowSwitchOff_ = on; }

@@ -13,8 +13,7 @@
 
 namespace engine::ui {
 
-template <class... Args>
-class UiEvent {
+template <class... Args> class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
     using ListenerId = uint32_t;
@@ -29,12 +28,14 @@ public:
         compactLater_ = true;
     }
     void removeAllListeners() {
-        for (auto& e : entries_) e.fn = nullptr;
+        for (auto& e : entries_)
+            e.fn = nullptr;
         compactLater_ = true;
     }
     size_t listenerCount() const {
         size_t n = 0;
-        for (auto& e : entries_) n += e.fn ? 1 : 0;
+        for (auto& e : entries_)
+            n += e.fn ? 1 : 0;
         return n;
     }
 

@@ -40,7 +40,8 @@ void applyMask(const GameObject& o, WalkState& s) {
 // The state a separately sorted nested canvas inherits from the objects above it.
 WalkState inheritedState(const GameObject& canvasObject) {
     std::vector<const GameObject*> chain;
-    for (const GameObject* o = canvasObject.parent(); o; o = o->parent()) chain.push_back(o);
+    for (const GameObject* o = canvasObject.parent(); o; o = o->parent())
+        chain.push_back(o);
     WalkState s;
     // Groups: nearest first, stopping at a group that ignores its parents.
     for (const GameObject* o : chain) {
@@ -53,14 +54,14 @@ WalkState inheritedState(const GameObject& canvasObject) {
         }
         if (stop) break;
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) applyMask(**it, s);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        applyMask(**it, s);
     return s;
 }
 
 // One pass over the object's components finds what the walk needs: dynamic_cast is the
 // walk's main cost, so each component is cast as few times as possible.
-template <class Fn>
-void walk(GameObject& o, bool isCanvasRoot, WalkState s, Fn& fn) {
+template <class Fn> void walk(GameObject& o, bool isCanvasRoot, WalkState s, Fn& fn) {
     if (!isCanvasRoot && !o.activeSelf()) return;
     Graphic* graphics[4];
     size_t graphicCount = 0;
@@ -94,13 +95,15 @@ void walk(GameObject& o, bool isCanvasRoot, WalkState s, Fn& fn) {
     }
     if (masked)
         if (auto* rt = o.getComponent<RectTransform>()) s.clip = intersect(s.clip, rt->screenRect());
-    for (size_t i = 0; i < graphicCount; ++i) fn(*graphics[i], s);
-    for (Graphic* g : more) fn(*g, s);
-    for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), false, s, fn);
+    for (size_t i = 0; i < graphicCount; ++i)
+        fn(*graphics[i], s);
+    for (Graphic* g : more)
+        fn(*g, s);
+    for (size_t i = 0; i < o.childCount(); ++i)
+        walk(*o.child(i), false, s, fn);
 }
 
-template <class Fn>
-void walkCanvas(Canvas& canvas, Fn fn) {
+template <class Fn> void walkCanvas(Canvas& canvas, Fn fn) {
     GameObject& go = canvas.gameObject();
     WalkState s = canvas.isRootCanvas() ? WalkState{} : inheritedState(go);
     walk(go, true, s, fn);
@@ -113,9 +116,12 @@ UiSystem* uiSystemOf(const GameObject& object) {
     return s ? s->engine().findModule<UiSystem>() : nullptr;
 }
 
-UiSystem::UiSystem() : self_(std::make_shared<UiSystem*>(this)) {}
+UiSystem::UiSystem()
+    : self_(std::make_shared<UiSystem*>(this)) {}
 
-UiSystem::~UiSystem() { *self_ = nullptr; }
+UiSystem::~UiSystem() {
+    *self_ = nullptr;
+}
 
 void UiSystem::attach(Engine& engine) {
     engine_ = &engine;
@@ -181,7 +187,8 @@ std::vector<Canvas*> UiSystem::sortedCanvases() const {
     });
     std::vector<Canvas*> out;
     out.reserve(live.size());
-    for (auto* e : live) out.push_back(e->canvas.get());
+    for (auto* e : live)
+        out.push_back(e->canvas.get());
     return out;
 }
 

@@ -34,9 +34,9 @@ class Graphic;
 struct RaycastResult {
     Ref<GameObject> gameObject;
     Ref<Graphic> graphic;
-    Ref<Canvas> canvas;         // the sorted canvas it was found in
+    Ref<Canvas> canvas; // the sorted canvas it was found in
     int sortingOrder = 0;
-    int depth = 0;              // drawing position within its canvas; larger is on top
+    int depth = 0; // drawing position within its canvas; larger is on top
     Vec2 screenPosition{};
     bool isValid() const { return gameObject.get() != nullptr; }
 };

@@ -1,8 +1,7 @@
 #include "engine/ui/Utf8Text.h"
 
-#include <utf8.h>
-
 #include <iterator>
+#include <utf8.h>
 
 namespace engine::ui {
 
@@ -30,7 +29,8 @@ bool popLastCodePoint(std::string& text) {
 std::string firstCodePoints(std::string_view text, size_t count) {
     std::string clean = sanitizeUtf8(text);
     auto it = clean.begin();
-    for (size_t i = 0; i < count && it != clean.end(); ++i) utf8::next(it, clean.end());
+    for (size_t i = 0; i < count && it != clean.end(); ++i)
+        utf8::next(it, clean.end());
     return std::string(clean.begin(), it);
 }
 
@@ -47,17 +47,17 @@ std::u32string toUtf32(std::string_view text) {
 }
 
 bool isCjk(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF)      // Hangul Jamo
-           || (c >= 0x2E80 && c <= 0x303F)   // CJK radicals, symbols and punctuation
-           || (c >= 0x3040 && c <= 0x30FF)   // Hiragana, Katakana
-           || (c >= 0x3100 && c <= 0x31FF)   // Bopomofo, Katakana extensions
-           || (c >= 0x3200 && c <= 0x4DBF)   // enclosed CJK, extension A
-           || (c >= 0x4E00 && c <= 0x9FFF)   // unified ideographs
+    return (c >= 0x1100 && c <= 0x11FF)    // Hangul Jamo
+           || (c >= 0x2E80 && c <= 0x303F) // CJK radicals, symbols and punctuation
+           || (c >= 0x3040 && c <= 0x30FF) // Hiragana, Katakana
+           || (c >= 0x3100 && c <= 0x31FF) // Bopomofo, Katakana extensions
+           || (c >= 0x3200 && c <= 0x4DBF) // enclosed CJK, extension A
+           || (c >= 0x4E00 && c <= 0x9FFF) // unified ideographs
            || (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7AF) // Hangul
-           || (c >= 0xF900 && c <= 0xFAFF)   // compatibility ideographs
-           || (c >= 0xFE30 && c <= 0xFE4F)   // compatibility forms
-           || (c >= 0xFF00 && c <= 0xFFEF)   // full-width forms
-           || (c >= 0x20000 && c <= 0x3FFFF); // supplementary ideographs
+           || (c >= 0xF900 && c <= 0xFAFF)                                 // compatibility ideographs
+           || (c >= 0xFE30 && c <= 0xFE4F)                                 // compatibility forms
+           || (c >= 0xFF00 && c <= 0xFFEF)                                 // full-width forms
+           || (c >= 0x20000 && c <= 0x3FFFF);                              // supplementary ideographs
 }
 
 bool isNoBreakBefore(char32_t c) {

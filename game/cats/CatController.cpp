@@ -39,7 +39,8 @@ std::string who(const CatController& cat) {
 void CatController::Start() {
     // 1.
     if (!gm)
-        if (engine::Camera* cam = engine::Camera::main(scene())) gm = cam->gameObject().getComponent<GameManager>();
+        if (engine::Camera* cam = engine::Camera::main(scene()))
+            gm = cam->gameObject().getComponent<GameManager>();
     // 2.
     state = random().range(0, kPoseRolls);
     curState = poseFromRoll(state);
@@ -62,7 +63,8 @@ void CatController::makeEyes() {
     if (record) record->vertices.clear();
     for (int p = 0; p <= 1; ++p)
         for (int q = 0; q <= 1; ++q) {
-            engine::GameObject* eye = pointCat ? scene().Instantiate(*pointCat, parent) : parent->createChild("eye");
+            engine::GameObject* eye =
+                pointCat ? scene().Instantiate(*pointCat, parent) : parent->createChild("eye");
             eye->setName("eye" + std::to_string(p) + std::to_string(q));
             eye->transform().setLocalScale({m_scale, m_scale, m_scale});
             eye->transform().setLocalPosition(catplacement::probePosition(p, q, s));
@@ -114,14 +116,16 @@ FloorManager* CatController::resolveStorey() {
     }
     awaitingStorey_ = true;
     int top = house->storeyCount() - 1;
-    while (top >= 0 && !house->storey(top)) --top;
+    while (top >= 0 && !house->storey(top))
+        --top;
     if (top < 0) {
         log().warning(who(*this) + " lives on storey " + std::to_string(floorID) +
                       ", and the house has no storey yet; it waits for one");
         return nullptr;
     }
     log().warning(who(*this) + " lives on storey " + std::to_string(floorID) +
-                  ", which the house cannot add now; it stays on storey " + std::to_string(top) + " until it exists");
+                  ", which the house cannot add now; it stays on storey " + std::to_string(top) +
+                  " until it exists");
     return house->storey(top);
 }
 
@@ -136,11 +140,13 @@ bool CatController::placeOnStorey(FloorManager& storey, int chosen) {
             cells += grid->grids.size();
         }
     if (cells == 0) {
-        log().warning(who(*this) + ": storey \"" + storey.gameObject().name() + "\" has no floor cells to stand on");
+        log().warning(who(*this) + ": storey \"" + storey.gameObject().name() +
+                      "\" has no floor cells to stand on");
         return false;
     }
     if (chosen >= int(cells)) {
-        log().warning(who(*this) + ": storey \"" + storey.gameObject().name() + "\" has no cell " + std::to_string(chosen));
+        log().warning(who(*this) + ": storey \"" + storey.gameObject().name() + "\" has no cell " +
+                      std::to_string(chosen));
         return false;
     }
     int a = chosen >= 0 ? chosen : random().range(0, int(cells));
@@ -223,15 +229,18 @@ void CatController::sitOn(furnitureSize& piece, bool carpet) {
     engine::GameObject* home = catRoot.get();
     if (!home)
         if (engine::GameObject* root = piece.gameObject().parent()) home = root->parent();
-    if (home) gameObject().setParent(home, true);
-    else if (gameObject().parent()) gameObject().setParent(nullptr, true);
+    if (home)
+        gameObject().setParent(home, true);
+    else if (gameObject().parent())
+        gameObject().setParent(nullptr, true);
 }
 
 void CatController::joinFloorOrder() {
     SortLayerObject* record = sortLayerObject.get();
     FurnitureManager* fm = furniture();
     if (!record || !fm) {
-        if (!record) log().warning(who(*this) + " has no sorting record; it is not drawn in the floor's order");
+        if (!record)
+            log().warning(who(*this) + " has no sorting record; it is not drawn in the floor's order");
         return;
     }
     auto& list = fm->furnitureSizesOnFloor;
@@ -300,9 +309,13 @@ void CatController::LateUpdate() {
     if (record->layerOrder(0) != order) record->setLayerOrders(order, order, order);
 }
 
-furnitureSize* CatController::seat() const { return seat_.get(); }
+furnitureSize* CatController::seat() const {
+    return seat_.get();
+}
 
-CatInfo* CatController::catInfo() const { return CatManager::recordOf(catName); }
+CatInfo* CatController::catInfo() const {
+    return CatManager::recordOf(catName);
+}
 
 void CatController::remapRefs(const engine::RefRemap& map) {
     map.apply(catMenu);
@@ -316,7 +329,8 @@ void CatController::remapRefs(const engine::RefRemap& map) {
     map.apply(catRoot);
     map.apply(gm);
     map.apply(seat_);
-    for (auto& e : eyes) map.apply(e);
+    for (auto& e : eyes)
+        map.apply(e);
 }
 
 } // namespace game

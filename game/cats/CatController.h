@@ -60,16 +60,16 @@ class CatController final : public engine::Component {
 public:
     // --- state
     StateType curState = StateType::Idle;
-    int32_t state = 0; // the roll curState came from
+    int32_t state = 0;   // the roll curState came from
     std::string catName; // the cat's name and skin ("大招"); set by the cat manager
 
     // --- scene settings (the cat template's)
-    std::string globalState;                           // the cat's menu shows while it is "cat"
+    std::string globalState; // the cat's menu shows while it is "cat"
     engine::Ref<engine::GameObject> catMenu;
     engine::Ref<engine::SkeletonAnimation> skeletonAnimationFront;
-    std::shared_ptr<engine::GameObject> pointCat;      // template of one probe
-    engine::Ref<engine::GameObject> eyeTransforms;     // parent of the probes; the cat itself when unset
-    engine::Ref<SortLayerObject> sortLayerObject;      // the cat's record in the floor's order, itemType "cat"
+    std::shared_ptr<engine::GameObject> pointCat;  // template of one probe
+    engine::Ref<engine::GameObject> eyeTransforms; // parent of the probes; the cat itself when unset
+    engine::Ref<SortLayerObject> sortLayerObject;  // the cat's record in the floor's order, itemType "cat"
     int32_t widthNum = 2;
     int32_t heightNum = 2;
     float gridNum = 8;
@@ -78,12 +78,12 @@ public:
     float m_eyeScale = 1;
 
     // --- set by the cat manager (or found)
-    int32_t floorID = 0;                         // the storey the cat lives on
-    engine::Ref<FloorManager> floorManager;      // that storey, once it exists
+    int32_t floorID = 0;                    // the storey the cat lives on
+    engine::Ref<FloorManager> floorManager; // that storey, once it exists
     engine::Ref<FloorsManager> floorsManager;
     engine::Ref<FurnitureManager> furnitureManager;
     engine::Ref<CatManager> catManager;
-    engine::Ref<engine::GameObject> catRoot;     // where the cat hangs once it sits on a piece
+    engine::Ref<engine::GameObject> catRoot; // where the cat hangs once it sits on a piece
 
     // --- set when the cat starts
     engine::Ref<GameManager> gm;

@@ -17,7 +17,9 @@ struct CatLevelInfo {
     int32_t exp = 0;
 
     constexpr CatLevelInfo() = default;
-    constexpr CatLevelInfo(int32_t num_, int32_t exp_) : num(num_), exp(exp_) {}
+    constexpr CatLevelInfo(int32_t num_, int32_t exp_)
+        : num(num_)
+        , exp(exp_) {}
     constexpr bool operator==(const CatLevelInfo&) const = default;
 };
 

@@ -5,14 +5,14 @@
 #include "engine/base/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "game/cats/CatController.h"
 #include "game/cats/CatNames.h"
 #include "game/cats/CatStoreys.h"
-#include "game/house/FloorManager.h"
-#include "engine/render/Camera.h"
 #include "game/core/DataPersistenceManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/house/FloorManager.h"
 #include "game/house/FloorsManager.h"
 #include "game/house/FurnitureManager.h"
 
@@ -20,7 +20,9 @@
 
 namespace game {
 
-CatManager::CatManager() : catNameList(catnames::initialNames()), catNameRates(catnames::initialRates()) {}
+CatManager::CatManager()
+    : catNameList(catnames::initialNames())
+    , catNameRates(catnames::initialRates()) {}
 
 FurnitureManager* CatManager::furniture() const {
     if (FurnitureManager* f = furnitureManager.get()) return f;
@@ -29,7 +31,8 @@ FurnitureManager* CatManager::furniture() const {
 
 GameManager* CatManager::gameManager() {
     if (!gm_)
-        if (engine::Camera* cam = engine::Camera::main(scene())) gm_ = cam->gameObject().getComponent<GameManager>();
+        if (engine::Camera* cam = engine::Camera::main(scene()))
+            gm_ = cam->gameObject().getComponent<GameManager>();
     return gm_.get();
 }
 
@@ -44,8 +47,8 @@ void CatManager::Start() {
         Invoke(
             [this] {
                 if (catsShown_ || hidden_) return;
-                log().warning("CatManager: the house was not rebuilt within " + std::to_string(appearFallbackSeconds) +
-                              " s; the cats come out anyway");
+                log().warning("CatManager: the house was not rebuilt within " +
+                              std::to_string(appearFallbackSeconds) + " s; the cats come out anyway");
                 catAppear();
             },
             appearFallbackSeconds, /*unscaled=*/true);
@@ -91,7 +94,9 @@ void CatManager::LoadData(GameData& data) {
     loaded_ = true;
 }
 
-void CatManager::SaveData(GameData& data) { data.catNames = catNames; }
+void CatManager::SaveData(GameData& data) {
+    data.catNames = catNames;
+}
 
 engine::GameObject* CatManager::buildCat(const std::string& name, int position, bool nameAfterCat) {
     if (!catTemplate) {
@@ -111,7 +116,8 @@ engine::GameObject* CatManager::buildCat(const std::string& name, int position, 
             front->setStartingSkin(name); // a copy that has not woken yet applies it then
             front->SetSkin(name);
         } else {
-            log().warning("CatManager: the cat skeleton has no skin \"" + name + "\"; the cat keeps its coat");
+            log().warning("CatManager: the cat skeleton has no skin \"" + name +
+                          "\"; the cat keeps its coat");
         }
     }
     int storey = catstoreys::storeyOfCat(position);
@@ -160,8 +166,8 @@ engine::GameObject* CatManager::addCat(const std::string& name) {
         if (house->floorTemplate && storey < catstoreys::kMaxStoreys) house->ensureStoreys(storey + 1);
         newStoreys_ += house->storeyCount() - had;
         if (house->storeyCount() <= storey)
-            log().warning("CatManager: the house cannot add storey " + std::to_string(storey) + " for \"" + name +
-                          "\"; the cat stays on the top storey until it exists");
+            log().warning("CatManager: the house cannot add storey " + std::to_string(storey) + " for \"" +
+                          name + "\"; the cat stays on the top storey until it exists");
     }
     // 1.
     catNames.push_back(name);
@@ -213,7 +219,8 @@ CatInfo* CatManager::recordOf(const std::string& name) {
 }
 
 void CatManager::remapRefs(const engine::RefRemap& map) {
-    for (auto& c : cats) map.apply(c);
+    for (auto& c : cats)
+        map.apply(c);
     map.apply(floorsManager);
     map.apply(furnitureManager);
     map.apply(catRoot);

@@ -48,7 +48,7 @@ public:
 
     // --- scene settings
     engine::Ref<FloorsManager> floorsManager;
-    engine::Ref<FurnitureManager> furnitureManager; // whose floor list the cats join; found when unset
+    engine::Ref<FurnitureManager> furnitureManager;  // whose floor list the cats join; found when unset
     std::shared_ptr<engine::GameObject> catTemplate; // carries CatController (CatTemplate.h builds one)
     engine::Ref<engine::GameObject> catRoot;         // parent of every cat object
     // Seconds (unscaled) after which the cats come out even if the house was never rebuilt (the

@@ -9,14 +9,16 @@ namespace game::catnames {
 std::vector<std::string> initialNames() {
     std::vector<std::string> out;
     out.reserve(kDrawable.size());
-    for (auto& e : kDrawable) out.emplace_back(e.name);
+    for (auto& e : kDrawable)
+        out.emplace_back(e.name);
     return out;
 }
 
 std::vector<int32_t> initialRates() {
     std::vector<int32_t> out;
     out.reserve(kDrawable.size());
-    for (auto& e : kDrawable) out.push_back(e.weight);
+    for (auto& e : kDrawable)
+        out.push_back(e.weight);
     return out;
 }
 
@@ -28,7 +30,8 @@ size_t usable(const std::vector<std::string>& names, const std::vector<int32_t>&
 
 int64_t totalWeight(const std::vector<std::string>& names, const std::vector<int32_t>& rates) {
     int64_t sum = 0;
-    for (size_t i = 0; i < usable(names, rates); ++i) sum += std::max<int32_t>(rates[i], 0);
+    for (size_t i = 0; i < usable(names, rates); ++i)
+        sum += std::max<int32_t>(rates[i], 0);
     return sum;
 }
 

@@ -27,7 +27,9 @@ struct CellPick {
     int cell = 0;
 };
 
-constexpr CellPick cellOf(int a) { return {a / kCellsPerGrid, a % kCellsPerGrid}; }
+constexpr CellPick cellOf(int a) {
+    return {a / kCellsPerGrid, a % kCellsPerGrid};
+}
 
 // The offset from the chosen cell's world position to the cat's (the table above).
 constexpr engine::Vec3 standingOffset(int a) {
@@ -40,12 +42,12 @@ constexpr engine::Vec3 standingOffset(int a) {
 
 // Settings of a cat's footprint and probe spread (the cat template's values).
 struct ProbeSettings {
-    int widthNum = 2;     // footprint in cells along the two grid axes
+    int widthNum = 2; // footprint in cells along the two grid axes
     int heightNum = 2;
-    float gridNum = 8;    // cells across the grid's drawing
-    float width = 9;      // size of the grid's drawing
+    float gridNum = 8; // cells across the grid's drawing
+    float width = 9;   // size of the grid's drawing
     float height = 4.5f;
-    float eyeScale = 1;   // spread of the probe points
+    float eyeScale = 1; // spread of the probe points
 };
 
 // Local position of probe (p, q), p and q in {0, 1}, under the cat's eye parent:

@@ -32,7 +32,7 @@ struct CatSetup {
     // The cat skeleton; null: read "animations/cat" through the engine's resources, falling back
     // to the built-in one.
     std::shared_ptr<const engine::SkeletonData> skeleton;
-    CatTemplateSettings cat; // its `skeleton` is filled from the one above
+    CatTemplateSettings cat;              // its `skeleton` is filled from the one above
     engine::GameObject* parent = nullptr; // where the "Cats" object goes (a root when null)
 };
 

@@ -18,8 +18,8 @@ struct PoseDefault {
 };
 // The built-in timing of each pose: calm poses breathe slowly, lively ones quickly.
 constexpr PoseDefault kPoseDefaults[] = {
-    {StateType::Idle, 2.0f},  {StateType::Sleep, 3.2f}, {StateType::Happy, 1.2f}, {StateType::Angry, 1.0f},
-    {StateType::Jump, 0.8f},  {StateType::Bally, 1.6f}, {StateType::Clean, 1.8f},
+    {StateType::Idle, 2.0f}, {StateType::Sleep, 3.2f}, {StateType::Happy, 1.2f}, {StateType::Angry, 1.0f},
+    {StateType::Jump, 0.8f}, {StateType::Bally, 1.6f}, {StateType::Clean, 1.8f},
 };
 
 // Adds what the cats need and the data lacks; returns how many things were added.
@@ -34,17 +34,22 @@ int completeCatData(engine::SkeletonData& data, engine::Log* log, std::string_vi
         a.duration = pose.seconds;
         a.loop = true;
         data.animations.push_back(std::move(a));
-        if (log) log->warning(std::string(source) + ": the cat skeleton has no pose \"" + name + "\"; a built-in one is used");
+        if (log)
+            log->warning(std::string(source) + ": the cat skeleton has no pose \"" + name +
+                         "\"; a built-in one is used");
         ++added;
     }
     auto addSkin = [&](std::string_view skin) {
         if (data.hasSkin(skin)) return;
         data.skins.emplace_back(skin);
-        if (log) log->warning(std::string(source) + ": the cat skeleton has no skin \"" + std::string(skin) + "\"; it is added");
+        if (log)
+            log->warning(std::string(source) + ": the cat skeleton has no skin \"" + std::string(skin) +
+                         "\"; it is added");
         ++added;
     };
     addSkin(catnames::kFirstCat);
-    for (auto& e : catnames::kDrawable) addSkin(e.name);
+    for (auto& e : catnames::kDrawable)
+        addSkin(e.name);
     return added;
 }
 
@@ -58,7 +63,8 @@ std::shared_ptr<const engine::SkeletonData> builtInCatSkeleton(engine::Log& log)
     return data;
 }
 
-std::shared_ptr<const engine::SkeletonData> loadCatSkeleton(const engine::Resources* resources, engine::Log& log) {
+std::shared_ptr<const engine::SkeletonData> loadCatSkeleton(const engine::Resources* resources,
+                                                            engine::Log& log) {
     std::string source(kCatSkeletonResource);
     if (!resources) {
         log.warning("No resources to read " + source + " from; the cats use the built-in skeleton");

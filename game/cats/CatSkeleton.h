@@ -20,7 +20,8 @@ namespace game {
 inline constexpr std::string_view kCatSkeletonResource = "animations/cat";
 
 // Reads the cat skeleton through `resources` (null: the built-in data with a warning).
-std::shared_ptr<const engine::SkeletonData> loadCatSkeleton(const engine::Resources* resources, engine::Log& log);
+std::shared_ptr<const engine::SkeletonData> loadCatSkeleton(const engine::Resources* resources,
+                                                            engine::Log& log);
 
 // The built-in data: the seven poses and the skins of every cat name.
 std::shared_ptr<const engine::SkeletonData> builtInCatSkeleton(engine::Log& log);

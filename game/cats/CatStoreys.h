@@ -6,7 +6,9 @@ namespace game::catstoreys {
 
 inline constexpr int kCatsPerStorey = 3;
 
-constexpr int storeyOfCat(int position) { return position < 0 ? 0 : position / kCatsPerStorey; }
+constexpr int storeyOfCat(int position) {
+    return position < 0 ? 0 : position / kCatsPerStorey;
+}
 
 // A full roster is 29 cats ("大招" and the 28 names of the draw), which need 10 storeys. No cat
 // asks the house for a storey beyond that: an edited save with a huge roster must not make the

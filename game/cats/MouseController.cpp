@@ -10,13 +10,13 @@
 namespace game {
 
 MouseController::MouseController(const MouseController& other)
-    : engine::Component(other),
-      crosshairTexture(other.crosshairTexture),
-      crosshair1(other.crosshair1),
-      crosshai2(other.crosshai2),
-      plant(other.plant),
-      state(other.state),
-      scale(other.scale) {}
+    : engine::Component(other)
+    , crosshairTexture(other.crosshairTexture)
+    , crosshair1(other.crosshair1)
+    , crosshai2(other.crosshai2)
+    , plant(other.plant)
+    , state(other.state)
+    , scale(other.scale) {}
 
 MouseController::~MouseController() {
     // OnDisable has removed the drawing source of a live cursor; a template never had one.
@@ -61,7 +61,9 @@ void MouseController::Update() {
     if (in.secondaryHeld()) state = "normal";
 }
 
-void MouseController::GetExit() { engine().quit(); }
+void MouseController::GetExit() {
+    engine().quit();
+}
 
 engine::Rect MouseController::drawRect() const {
     if (!crosshairTexture) return {};

@@ -27,13 +27,20 @@ inline constexpr int kPoseRolls = 7;
 // 0 Idle, 1 Sleep, 2 Happy, 3 Bally, 4 Angry, 5 Clean, 6 Jump; a roll outside 0..6 gives Idle.
 constexpr StateType poseFromRoll(int roll) {
     switch (roll) {
-    case 1: return StateType::Sleep;
-    case 2: return StateType::Happy;
-    case 3: return StateType::Bally;
-    case 4: return StateType::Angry;
-    case 5: return StateType::Clean;
-    case 6: return StateType::Jump;
-    default: return StateType::Idle;
+    case 1:
+        return StateType::Sleep;
+    case 2:
+        return StateType::Happy;
+    case 3:
+        return StateType::Bally;
+    case 4:
+        return StateType::Angry;
+    case 5:
+        return StateType::Clean;
+    case 6:
+        return StateType::Jump;
+    default:
+        return StateType::Idle;
     }
 }
 
@@ -41,16 +48,24 @@ constexpr StateType poseFromRoll(int roll) {
 // track 0; "" for the states that have no pose of their own (the track is then left alone).
 constexpr std::string_view poseAnimation(StateType state) {
     switch (state) {
-    case StateType::Idle: return "idle";
-    case StateType::Sleep: return "sleep";
-    case StateType::Happy: return "happy";
-    case StateType::Angry: return "angry";
-    case StateType::Jump: return "原地jump";
-    case StateType::Bally: return "翻肚皮";
-    case StateType::Clean: return "clean";
+    case StateType::Idle:
+        return "idle";
+    case StateType::Sleep:
+        return "sleep";
+    case StateType::Happy:
+        return "happy";
+    case StateType::Angry:
+        return "angry";
+    case StateType::Jump:
+        return "原地jump";
+    case StateType::Bally:
+        return "翻肚皮";
+    case StateType::Clean:
+        return "clean";
     case StateType::Eat:
     case StateType::Poop:
-    case StateType::Talk: return "";
+    case StateType::Talk:
+        return "";
     }
     return "";
 }
@@ -58,16 +73,26 @@ constexpr std::string_view poseAnimation(StateType state) {
 // The member name ("Idle", "Bally", ...), for log lines and tests.
 constexpr std::string_view stateTypeName(StateType state) {
     switch (state) {
-    case StateType::Idle: return "Idle";
-    case StateType::Eat: return "Eat";
-    case StateType::Poop: return "Poop";
-    case StateType::Sleep: return "Sleep";
-    case StateType::Talk: return "Talk";
-    case StateType::Happy: return "Happy";
-    case StateType::Angry: return "Angry";
-    case StateType::Jump: return "Jump";
-    case StateType::Bally: return "Bally";
-    case StateType::Clean: return "Clean";
+    case StateType::Idle:
+        return "Idle";
+    case StateType::Eat:
+        return "Eat";
+    case StateType::Poop:
+        return "Poop";
+    case StateType::Sleep:
+        return "Sleep";
+    case StateType::Talk:
+        return "Talk";
+    case StateType::Happy:
+        return "Happy";
+    case StateType::Angry:
+        return "Angry";
+    case StateType::Jump:
+        return "Jump";
+    case StateType::Bally:
+        return "Bally";
+    case StateType::Clean:
+        return "Clean";
     }
     return "?";
 }

@@ -24,8 +24,8 @@ struct Achievement {
         }
     };
 
-    std::string id = newGuid(); // identity and picture name
-    bool check = false;         // achieved
+    std::string id = newGuid();                         // identity and picture name
+    bool check = false;                                 // achieved
     std::optional<std::vector<StageCheck>> stageChecks; // may be absent
 
     bool operator==(const Achievement&) const = default;

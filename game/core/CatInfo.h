@@ -25,8 +25,9 @@ struct Food {
 
     static constexpr const char* kTypeName = "Food";
     static constexpr auto fields() {
-        return std::tuple{field("id", &Food::id),       field("name", &Food::name),   field("image", &Food::image),
-                          field("count", &Food::count), field("exp", &Food::exp),     field("price", &Food::price)};
+        return std::tuple{field("id", &Food::id),       field("name", &Food::name),
+                          field("image", &Food::image), field("count", &Food::count),
+                          field("exp", &Food::exp),     field("price", &Food::price)};
     }
 };
 
@@ -45,10 +46,14 @@ struct CatInfo {
 
     static constexpr const char* kTypeName = "CatInfo";
     static constexpr auto fields() {
-        return std::tuple{field("name", &CatInfo::name),         field("nameCN", &CatInfo::nameCN),
-                          field("hunger", &CatInfo::hunger),     field("exp", &CatInfo::exp),
-                          field("level", &CatInfo::level),       field("state", &CatInfo::state),
-                          field("favorite", &CatInfo::favorite), field("needPoop", &CatInfo::needPoop),
+        return std::tuple{field("name", &CatInfo::name),
+                          field("nameCN", &CatInfo::nameCN),
+                          field("hunger", &CatInfo::hunger),
+                          field("exp", &CatInfo::exp),
+                          field("level", &CatInfo::level),
+                          field("state", &CatInfo::state),
+                          field("favorite", &CatInfo::favorite),
+                          field("needPoop", &CatInfo::needPoop),
                           field("timeToPoop", &CatInfo::timeToPoop)};
     }
 };

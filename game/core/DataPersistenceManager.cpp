@@ -1,10 +1,9 @@
 #include "game/core/DataPersistenceManager.h"
 
-#include "engine/core/Messages.h"
-
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/StorageModule.h"
@@ -37,10 +36,12 @@ void DataPersistenceManager::Awake() {
 
 void DataPersistenceManager::Start() {
     auto* storage = engine::StorageModule::of(engine());
-    if (!storage) log().error("DataPersistenceManager: the engine has no storage module; the game cannot be saved.");
+    if (!storage)
+        log().error("DataPersistenceManager: the engine has no storage module; the game cannot be saved.");
     if (!isValidCodeWord(encryptionCodeWord)) {
-        log().warning("DataPersistenceManager: the scrambling code word must be 8 ASCII characters; using the "
-                      "built-in one.");
+        log().warning(
+            "DataPersistenceManager: the scrambling code word must be 8 ASCII characters; using the "
+            "built-in one.");
         encryptionCodeWord = std::string(kBuiltInCodeWord);
     }
 
@@ -49,8 +50,11 @@ void DataPersistenceManager::Start() {
     m_filename.reset();
     if (storage && storage->settings().hasKey(kSavedFileNameKey)) {
         std::string stored = storage->settings().getString(kSavedFileNameKey);
-        if (isSlotName(stored)) m_filename = stored;
-        else log().warning("Ignoring the stored \"SavedFileName\" \"" + stored + "\": it is not a save slot name.");
+        if (isSlotName(stored))
+            m_filename = stored;
+        else
+            log().warning("Ignoring the stored \"SavedFileName\" \"" + stored +
+                          "\": it is not a save slot name.");
     }
 
     // 2. The slot folder.
@@ -59,7 +63,8 @@ void DataPersistenceManager::Start() {
     folderPath = folder.string();
     exist = storage && engine::files::isFolder(folder);
     if (storage && !exist) {
-        if (auto made = engine::files::createFolder(folder); !made) log().error("DataPersistenceManager: " + made.error);
+        if (auto made = engine::files::createFolder(folder); !made)
+            log().error("DataPersistenceManager: " + made.error);
     }
 
     // 3.-5. The file to read: slots are listed in name order, which is age order.
@@ -69,7 +74,8 @@ void DataPersistenceManager::Start() {
         dir = folder.string();
         name = m_filename ? *m_filename : slots.back().string();
         if (m_filename && !engine::files::isFile(folder / *m_filename))
-            log().warning("The save slot \"" + *m_filename + "\" named by \"SavedFileName\" is missing; a new game "
+            log().warning("The save slot \"" + *m_filename +
+                          "\" named by \"SavedFileName\" is missing; a new game "
                           "starts. Older slots can still be chosen on the phone.");
     } else {
         dir = persistent.string();
@@ -90,7 +96,8 @@ void DataPersistenceManager::findParticipants() {
     dataPersistenceObjects.clear();
     engine().scenes().forEachLive([&](engine::Scene& scene) {
         for (auto* p : scene.findObjectsOfType<IDataPersistence>(/*includeInactive=*/true))
-            if (auto* c = dynamic_cast<engine::Component*>(p)) dataPersistenceObjects.push_back({engine::Ref(c), false});
+            if (auto* c = dynamic_cast<engine::Component*>(p))
+                dataPersistenceObjects.push_back({engine::Ref(c), false});
     });
 }
 
@@ -107,8 +114,8 @@ void DataPersistenceManager::handOver() {
             participant->LoadData(*gameData);
         } catch (const std::exception& e) {
             p.loadFailed = true;
-            log().error(std::string("Error occured when loading data into ") + c->typeName() + ": " + e.what() +
-                        " (its values are kept out of saving)");
+            log().error(std::string("Error occured when loading data into ") + c->typeName() + ": " +
+                        e.what() + " (its values are kept out of saving)");
         }
     }
 }
@@ -164,7 +171,8 @@ bool DataPersistenceManager::SaveGame() {
         try {
             participant->SaveData(*gameData);
         } catch (const std::exception& e) {
-            log().error(std::string("Error occured when saving data from ") + p.component->typeName() + ": " + e.what());
+            log().error(std::string("Error occured when saving data from ") + p.component->typeName() + ": " +
+                        e.what());
         }
     }
     if (!dataHandler) {

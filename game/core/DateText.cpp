@@ -39,13 +39,14 @@ bool isMinimumDate(const engine::DateTime& d) {
 std::string formatSaveDate(const engine::DateTime& d) {
     char buf[64];
     if (isMinimumDate(d)) return "0001-01-01T00:00:00";
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
-                          d.second);
+    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour,
+                          d.minute, d.second);
     std::string out(buf, static_cast<size_t>(n));
     if (d.millisecond > 0) {
         std::snprintf(buf, sizeof buf, ".%03d", d.millisecond);
         std::string fraction(buf);
-        while (fraction.back() == '0') fraction.pop_back();
+        while (fraction.back() == '0')
+            fraction.pop_back();
         out += fraction;
     }
     int off = d.utcOffsetMinutes;
@@ -58,8 +59,8 @@ std::string formatSaveDate(const engine::DateTime& d) {
 
 std::optional<engine::DateTime> parseSaveDate(std::string_view s, int deviceOffset, std::string* why) {
     engine::DateTime t;
-    if (!digits(s, 0, 4, t.year) || s.size() < 10 || s[4] != '-' || !digits(s, 5, 2, t.month) || s[7] != '-' ||
-        !digits(s, 8, 2, t.day))
+    if (!digits(s, 0, 4, t.year) || s.size() < 10 || s[4] != '-' || !digits(s, 5, 2, t.month) ||
+        s[7] != '-' || !digits(s, 8, 2, t.day))
         return fail(why, "not an ISO 8601 date");
     if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month))
         return fail(why, "the date does not exist");
@@ -69,7 +70,8 @@ std::optional<engine::DateTime> parseSaveDate(std::string_view s, int deviceOffs
     if (pos < s.size()) {
         if (s[pos] != 'T' && s[pos] != ' ') return fail(why, "unexpected text after the date");
         ++pos;
-        if (!digits(s, pos, 2, t.hour) || pos + 2 >= s.size() || s[pos + 2] != ':' || !digits(s, pos + 3, 2, t.minute))
+        if (!digits(s, pos, 2, t.hour) || pos + 2 >= s.size() || s[pos + 2] != ':' ||
+            !digits(s, pos + 3, 2, t.minute))
             return fail(why, "not an ISO 8601 time");
         pos += 5;
         if (pos < s.size() && s[pos] == ':') {
@@ -87,7 +89,8 @@ std::optional<engine::DateTime> parseSaveDate(std::string_view s, int deviceOffs
             }
             size_t count = pos - start;
             if (count == 0 || count > 7) return fail(why, "a fraction of a second has 1 to 7 digits");
-            for (size_t i = count; i < 3; ++i) ms *= 10;
+            for (size_t i = count; i < 3; ++i)
+                ms *= 10;
             t.millisecond = ms;
         }
         if (pos < s.size()) {

@@ -19,7 +19,9 @@
 namespace game {
 
 // The date a new save record holds for "never set": year 1, January 1, midnight.
-inline engine::DateTime minimumDate() { return engine::DateTime{}; }
+inline engine::DateTime minimumDate() {
+    return engine::DateTime{};
+}
 
 // True for the minimum date whatever offset it carries (only its wall-clock fields count).
 bool isMinimumDate(const engine::DateTime& date);

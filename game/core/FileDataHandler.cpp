@@ -24,7 +24,9 @@ void FileDataHandler::logError(const std::string& message) const {
     if (services_.log) services_.log->error(message);
 }
 
-std::string FileDataHandler::toJsonText(const GameData& data) { return savejson::toText(data); }
+std::string FileDataHandler::toJsonText(const GameData& data) {
+    return savejson::toText(data);
+}
 
 std::shared_ptr<GameData> FileDataHandler::fromJsonText(std::string_view text, int deviceUtcOffsetMinutes) {
     // Whitespace alone is a file that holds no record; say so rather than "unexpected end".
@@ -58,7 +60,8 @@ std::shared_ptr<GameData> FileDataHandler::Load() {
     }
 }
 
-std::shared_ptr<GameData> FileDataHandler::fromFileBytes(std::string text, bool scrambled, std::string_view codeWord,
+std::shared_ptr<GameData> FileDataHandler::fromFileBytes(std::string text, bool scrambled,
+                                                         std::string_view codeWord,
                                                          int deviceUtcOffsetMinutes) {
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3); // a byte-order mark from an editor
     if (scrambled) {

@@ -63,8 +63,8 @@ public:
 
     // The whole reading step on a file's bytes: a byte-order mark is skipped, the text is
     // unscrambled when `useEncryption` is set, then parsed. Throws savejson::SaveJsonError.
-    static std::shared_ptr<GameData> fromFileBytes(std::string bytes, bool useEncryption, std::string_view codeWord,
-                                                   int deviceUtcOffsetMinutes);
+    static std::shared_ptr<GameData> fromFileBytes(std::string bytes, bool useEncryption,
+                                                   std::string_view codeWord, int deviceUtcOffsetMinutes);
 
     std::filesystem::path fullPath() const { return std::filesystem::path(dataDirPath) / dataFileName; }
 

@@ -30,9 +30,9 @@ namespace game {
 
 struct GameData {
     GlobalVars::GameProgress gameProgress = GlobalVars::GameProgress::Start;
-    std::optional<std::string> version;                 // build that saved last
+    std::optional<std::string> version; // build that saved last
     GlobalVars::Season season = GlobalVars::Season::Spring;
-    std::optional<std::vector<CatInfo>> catInfos;       // filled from "InitializeData/Cats" for a new game
+    std::optional<std::vector<CatInfo>> catInfos; // filled from "InitializeData/Cats" for a new game
     std::optional<std::vector<std::string>> catNames = std::vector<std::string>{};
     std::optional<std::vector<FurnitureInfo>> furnitureInfos = std::vector<FurnitureInfo>{};
     std::optional<std::vector<std::string>> wallpaperNames; // five slots per floor, "" for empty

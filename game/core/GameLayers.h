@@ -29,7 +29,8 @@ inline void defineGameLayers(engine::Engine& engine) {
 // Puts `object` and all its descendants on `layer`.
 inline void putOnLayer(engine::GameObject& object, int layer) {
     object.setLayer(layer);
-    for (size_t i = 0; i < object.childCount(); ++i) putOnLayer(*object.child(i), layer);
+    for (size_t i = 0; i < object.childCount(); ++i)
+        putOnLayer(*object.child(i), layer);
 }
 
 } // namespace game::layers

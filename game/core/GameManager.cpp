@@ -125,7 +125,8 @@ void GameManager::Update() {
         startPosition = {pointer.x, pointer.y, 0};
         return;
     }
-    if (input().pointerUp() && (pointer - startPosition.xy()).sqrLength() < kTapTolerance) tapSelect(startPosition.xy());
+    if (input().pointerUp() && (pointer - startPosition.xy()).sqrLength() < kTapTolerance)
+        tapSelect(startPosition.xy());
 }
 
 void GameManager::updateClockLabel() {
@@ -249,8 +250,10 @@ void GameManager::phoneClose() {
     if (auto* p = phone.get()) p->SetActive(false);
     if (setCameraDragging) setCameraDragging(true);
     if (phoneSettingsOpen && phoneSettingsOpen()) {
-        if (auto* persistence = dataPersistenceManager.get()) persistence->SaveGame();
-        else log().warning("GameManager: no persistence manager; the phone's settings are not saved");
+        if (auto* persistence = dataPersistenceManager.get())
+            persistence->SaveGame();
+        else
+            log().warning("GameManager: no persistence manager; the phone's settings are not saved");
     }
 }
 
@@ -313,18 +316,22 @@ void GameManager::remapRefs(const engine::RefRemap& map) {
     map.apply(dragObject);
     map.apply(chosenFurnitureSize);
     map.apply(SelectedWallpaper);
-    for (auto* r : {&timeText, &textFPS, &textResolution, &textXiaoyugan}) map.apply(*r);
-    for (auto* r : {&cursor0, &cursor, &cursor1, &cursorImage, &phone, &mainGame, &mainUIGO, &mainUI}) map.apply(*r);
+    for (auto* r : {&timeText, &textFPS, &textResolution, &textXiaoyugan})
+        map.apply(*r);
+    for (auto* r : {&cursor0, &cursor, &cursor1, &cursorImage, &phone, &mainGame, &mainUIGO, &mainUI})
+        map.apply(*r);
     map.apply(furnitureFloatUI);
     map.apply(furnitureFlipButton);
     map.apply(BoxAni);
-    for (auto* r : {&houseDIYAni, &diyButtonAni, &furnitureMenuAni}) map.apply(*r);
+    for (auto* r : {&houseDIYAni, &diyButtonAni, &furnitureMenuAni})
+        map.apply(*r);
     map.apply(scrollRect);
     map.apply(viewPort);
     map.apply(furnitureUI);
     map.apply(floorGridOverlay);
     for (auto* list : {&goodsButton, &goodsButtonFurniture, &goodsButtonFood})
-        for (auto& r : *list) map.apply(r);
+        for (auto& r : *list)
+            map.apply(r);
 }
 
 } // namespace game

@@ -95,20 +95,22 @@ public:
 
     // --- widgets and animators (scene settings)
     engine::Ref<engine::ui::Text> timeText, textFPS, textResolution, textXiaoyugan;
-    engine::Ref<engine::GameObject> cursor0;  // the selection cursor; keeps its size under zoom
-    engine::Ref<engine::GameObject> cursor;   // the placement cursor around the selected piece
+    engine::Ref<engine::GameObject> cursor0; // the selection cursor; keeps its size under zoom
+    engine::Ref<engine::GameObject> cursor;  // the placement cursor around the selected piece
     engine::Ref<engine::GameObject> cursor1, cursorImage;
-    engine::Ref<engine::Animator> furnitureFloatUI; // floating buttons: "appear"/"disappear", states "finish"/"out"
+    engine::Ref<engine::Animator>
+        furnitureFloatUI; // floating buttons: "appear"/"disappear", states "finish"/"out"
     engine::Ref<engine::ui::Button> furnitureFlipButton;
     engine::Ref<engine::Animator> BoxAni;
     engine::Ref<engine::GameObject> phone, mainGame, mainUIGO, mainUI;
 
     // --- the decoration panel and what is dragged out of it (GameManagerDecoration.cpp)
-    engine::Ref<engine::Animator> houseDIYAni;      // the panel: triggers "appear" and "disappear"
-    engine::Ref<engine::Animator> diyButtonAni;     // the decoration button: "zoom in" (also a state), "zoom out"
+    engine::Ref<engine::Animator> houseDIYAni;  // the panel: triggers "appear" and "disappear"
+    engine::Ref<engine::Animator> diyButtonAni; // the decoration button: "zoom in" (also a state), "zoom out"
     engine::Ref<engine::Animator> furnitureMenuAni; // the panel's menu: "disappear" when an icon leaves it
     engine::Ref<engine::ui::ScrollRect> scrollRect; // the panel's scroller; horizontal only
-    engine::Ref<engine::ui::RectTransform> viewPort; // the panel's visible area: an icon leaves it to become a piece
+    engine::Ref<engine::ui::RectTransform>
+        viewPort; // the panel's visible area: an icon leaves it to become a piece
     std::shared_ptr<engine::GameObject> furnitureImage; // template of the icon dragged out of the panel
     engine::Ref<engine::GameObject> furnitureUI;        // where the icons are made
     std::shared_ptr<engine::GameObject> smoke;          // the puff when something goes back to the inventory
@@ -132,25 +134,25 @@ public:
     int32_t count = 0;
     engine::Vec3 startPosition{};
     engine::Vec3 tempPosition{}, tempScale{}, tempCursorScale{};
-    static inline int uiLayer = 0;              // number of the layer "UI"; 0: not looked up yet
+    static inline int uiLayer = 0;                // number of the layer "UI"; 0: not looked up yet
     static inline bool wallpaperSelected = false; // a slot is selected instead of a piece
     std::string fpsPrefix = "FPS: ";
 
     // --- hooks to components written later; empty until wired
-    std::function<void()> reloadFurnitureButtons;        // the decoration panel rebuilds its buttons
-    std::function<void()> reloadBoxItems;                // the delivery box reloads its items
-    std::function<void(bool)> setCameraDragging;         // the camera drag on this object
-    std::function<void()> resetPhoneHome;                // the phone back to its home page
-    std::function<bool()> phoneSettingsOpen;             // the phone's settings page is open
+    std::function<void()> reloadFurnitureButtons; // the decoration panel rebuilds its buttons
+    std::function<void()> reloadBoxItems;         // the delivery box reloads its items
+    std::function<void(bool)> setCameraDragging;  // the camera drag on this object
+    std::function<void()> resetPhoneHome;         // the phone back to its home page
+    std::function<bool()> phoneSettingsOpen;      // the phone's settings page is open
     std::function<void(engine::physics::Collider2D&)> onSelectFurniture; // select a placed piece
-    std::function<void()> onFurnitureFlitCancel;         // undo a mirror the check rejected
-    std::function<void()> onHouseDIYDisappear1;          // lower the decoration panel
+    std::function<void()> onFurnitureFlitCancel;                         // undo a mirror the check rejected
+    std::function<void()> onHouseDIYDisappear1;                          // lower the decoration panel
     std::function<void(engine::ui::Image&, const std::string&)> setImageHandler; // fit a picture
-    std::function<void()> onUpdateQuest;                 // the quests count the placed pieces again
+    std::function<void()> onUpdateQuest; // the quests count the placed pieces again
     // What decoration mode asks of the panel and the cats (game/house/decorate wires these).
     struct DecorationLinks {
-        std::function<void()> refreshTabs;        // the panel's tabs are rebuilt (furnitureTypeManager.refresh)
-        std::function<void()> resetIconDrag;      // no icon is being dragged (dragUI.isDraggingUI)
+        std::function<void()> refreshTabs;   // the panel's tabs are rebuilt (furnitureTypeManager.refresh)
+        std::function<void()> resetIconDrag; // no icon is being dragged (dragUI.isDraggingUI)
         std::function<void()> returnIconInFlight; // an icon on its way out of the panel goes back
         std::function<void(bool)> showCats;       // the roster's cats come out (true) or hide (false)
     } decoration;

@@ -68,7 +68,7 @@ constexpr float kWallCursorTurn = 63.5f;
 constexpr engine::Vec3 kInnerCursorScale{1, 0.5f, 1};
 constexpr engine::Vec3 kWallCursorScale{1.1f, 0.84f, 1};
 constexpr engine::Vec3 kFloorCursorScale{1.07f, 1.2f, 1.15f};
-constexpr engine::Vec2 kWallCellPixels{122, 102};  // footprint image per cell: height, width
+constexpr engine::Vec2 kWallCellPixels{122, 102}; // footprint image per cell: height, width
 constexpr engine::Vec2 kFloorCellPixels{95, 95};
 
 // Sets `trigger` and clears `opposite`, so a stale trigger never replays a slide later.
@@ -106,7 +106,8 @@ void GameManager::houseDIYAppear() {
         ishouseDIYAppear = true;
     }
     if (decoration.refreshTabs) decoration.refreshTabs();
-    if (auto* button = diyButtonAni.get(); button && !button->isInState("zoom in")) fire(button, "zoom in", "zoom out");
+    if (auto* button = diyButtonAni.get(); button && !button->isInState("zoom in"))
+        fire(button, "zoom in", "zoom out");
 }
 
 void GameManager::houseDIYDisappear() {
@@ -119,7 +120,8 @@ void GameManager::houseDIYDisappear() {
     wallpaperSelected = false;
     SelectedWallpaper.reset();
     chosenFurnitureSize.reset();
-    if (auto* buttons = furnitureFloatUI.get(); buttons && !buttons->isInState("out")) fire(buttons, "disappear", "appear");
+    if (auto* buttons = furnitureFloatUI.get(); buttons && !buttons->isInState("out"))
+        fire(buttons, "disappear", "appear");
     setActive(cursor, false);
     if (FurnitureManager* furniture = fm.get())
         if (FloorsManager* floors = furniture->floorsManager.get())
@@ -128,11 +130,15 @@ void GameManager::houseDIYDisappear() {
 
     DataPersistenceManager* persistence = dataPersistenceManager.get();
     if (!persistence) persistence = DataPersistenceManager::Instance();
-    if (persistence) persistence->SaveGame();
-    else log().warning("GameManager: no persistence manager; leaving decoration mode saves nothing");
+    if (persistence)
+        persistence->SaveGame();
+    else
+        log().warning("GameManager: no persistence manager; leaving decoration mode saves nothing");
 
-    if (decoration.showCats) decoration.showCats(true);
-    else if (FurnitureManager* furniture = fm.get()) furniture->catAppear();
+    if (decoration.showCats)
+        decoration.showCats(true);
+    else if (FurnitureManager* furniture = fm.get())
+        furniture->catAppear();
     setActive(floorGridOverlay, false);
     setActive(mainUI, true);
     state = "normal";
@@ -166,8 +172,10 @@ bool GameManager::putDownSelection() {
         DragObject::isDraggingObject = false;
     }
     if (!piece->settled) {
-        if (drag) drag->disappear();
-        else if (FurnitureManager* furniture = fm.get()) furniture->removePiece(*piece, true);
+        if (drag)
+            drag->disappear();
+        else if (FurnitureManager* furniture = fm.get())
+            furniture->removePiece(*piece, true);
         return false;
     }
     piece->confirmPlacement();
@@ -193,7 +201,8 @@ void shapeCursor(GameManager& gm, const furnitureSize& piece, bool followMirror)
             if (followMirror && piece.isImage) s.x = -s.x;
             outer->transform().setLocalScale(s);
         }
-        if (image) engine::ui::rectTransformOf(*image).setSizeDelta({h * kWallCellPixels.x, w * kWallCellPixels.y});
+        if (image)
+            engine::ui::rectTransformOf(*image).setSizeDelta({h * kWallCellPixels.x, w * kWallCellPixels.y});
         return;
     }
     if (inner) {
@@ -204,7 +213,8 @@ void shapeCursor(GameManager& gm, const furnitureSize& piece, bool followMirror)
         inner->transform().setLocalScale(s);
     }
     if (outer) outer->transform().setLocalScale(kFloorCursorScale);
-    if (image) engine::ui::rectTransformOf(*image).setSizeDelta({h * kFloorCellPixels.x, w * kFloorCellPixels.y});
+    if (image)
+        engine::ui::rectTransformOf(*image).setSizeDelta({h * kFloorCellPixels.x, w * kFloorCellPixels.y});
 }
 
 void placeCursorOn(GameManager& gm, const furnitureSize& piece) {
@@ -236,7 +246,8 @@ void GameManager::selectFurniture(engine::physics::Collider2D& hit) {
     }
     furnitureSize* piece = hit.gameObject().getComponentInParent<furnitureSize>();
     if (!piece) {
-        log().warning("GameManager: " + hit.gameObject().name() + " was tapped but belongs to no placed piece");
+        log().warning("GameManager: " + hit.gameObject().name() +
+                      " was tapped but belongs to no placed piece");
         return;
     }
     // 1. The previous selection is put down, then switched off.
@@ -285,9 +296,13 @@ void GameManager::furnitureFloatUIAppear() {
     if (auto* flip = furnitureFlipButton.get()) flip->setInteractable(!piece->isWallPiece());
 }
 
-void GameManager::furnitureFloatUIAppearFinished() { m_furnitureFloatUIAppearFinished = true; }
+void GameManager::furnitureFloatUIAppearFinished() {
+    m_furnitureFloatUIAppearFinished = true;
+}
 
-void GameManager::setWallpaperSelected(bool m_bool) { wallpaperSelected = m_bool; }
+void GameManager::setWallpaperSelected(bool m_bool) {
+    wallpaperSelected = m_bool;
+}
 
 // --- mirroring
 
@@ -298,7 +313,8 @@ void GameManager::furnitureFlit() {
     DragObject* drag = piece->m_DragObject.get();
     engine::GameObject* corner = drag ? drag->flipTransform.get() : nullptr;
     if (!corner) {
-        log().warning("GameManager: " + piece->gameObject().name() + " has no flip corner; it is not mirrored");
+        log().warning("GameManager: " + piece->gameObject().name() +
+                      " has no flip corner; it is not mirrored");
         return;
     }
     isFurnitureFlit = true;
@@ -375,8 +391,10 @@ void GameManager::furnitureDisappear() {
         log().info("物品删除,装修栏升起来");
     } else if (furnitureSize* piece = chosenFurnitureSize.get()) {
         // A table's pieces go with it (found by their link to it, FurnitureManager::removePiece).
-        if (DragObject* drag = piece->m_DragObject.get()) drag->disappear();
-        else if (FurnitureManager* furniture = fm.get()) furniture->removePiece(*piece, true);
+        if (DragObject* drag = piece->m_DragObject.get())
+            drag->disappear();
+        else if (FurnitureManager* furniture = fm.get())
+            furniture->removePiece(*piece, true);
     }
     if (auto* buttons = furnitureFloatUI.get()) fire(buttons, "disappear", "appear");
     setActive(cursor, false);
@@ -402,10 +420,12 @@ void GameManager::followWallpaperSelection() {
         engine::Vec2 world = camera->screenToWorldPoint({pointer.x, pointer.y, 0}).xy();
         for (auto* hit : physics->overlapPointAll(world)) {
             const engine::GameObject& o = hit->gameObject();
-            if (o.compareTag(tags::kFurniture) || o.compareTag(tags::kFurnitureOnTable) || o.compareTag(tags::kBlanket))
+            if (o.compareTag(tags::kFurniture) || o.compareTag(tags::kFurnitureOnTable) ||
+                o.compareTag(tags::kBlanket))
                 keepsChoice = true;
             if (o.compareTag(tags::kWallpaper) || o.compareTag(tags::kFloorBoard))
-                if (auto* slot = o.getComponentInParent<wallpaper>(); slot && slot->showsPicture()) keepsChoice = true;
+                if (auto* slot = o.getComponentInParent<wallpaper>(); slot && slot->showsPicture())
+                    keepsChoice = true;
         }
     }
     wallpaperSelected = false;
@@ -436,7 +456,9 @@ engine::GameObject* GameManager::puffAt(engine::Vec3 world, engine::GameObject* 
     return o;
 }
 
-void GameManager::keepSlotsUnselectedThisFrame() { slotsUnselectedFrame_ = time().frameCount; }
+void GameManager::keepSlotsUnselectedThisFrame() {
+    slotsUnselectedFrame_ = time().frameCount;
+}
 
 void GameManager::updateQuest() {
     if (onUpdateQuest) onUpdateQuest();

@@ -33,7 +33,9 @@ engine::ui::Image* goodsImageOf(engine::GameObject& button) {
 
 } // namespace
 
-std::string GameManager::returnItemName(std::string_view name) const { return FurnitureLibrary::canonicalItemName(name); }
+std::string GameManager::returnItemName(std::string_view name) const {
+    return FurnitureLibrary::canonicalItemName(name);
+}
 
 int32_t GameManager::itemCount(std::string_view name) const {
     std::string n = returnItemName(name);
@@ -63,7 +65,8 @@ bool GameManager::addToInventory(const std::string& name, int32_t num, bool refr
         return true;
     }
     if (num <= 0) {
-        log().warning("GameManager: " + std::to_string(num) + " of \"" + n + "\" cannot start an inventory entry");
+        log().warning("GameManager: " + std::to_string(num) + " of \"" + n +
+                      "\" cannot start an inventory entry");
         return false;
     }
     itemsData.push_back(n);
@@ -72,9 +75,13 @@ bool GameManager::addToInventory(const std::string& name, int32_t num, bool refr
     return true;
 }
 
-bool GameManager::recieveItem(const std::string& name, int32_t num) { return addToInventory(name, num, true); }
+bool GameManager::recieveItem(const std::string& name, int32_t num) {
+    return addToInventory(name, num, true);
+}
 
-void GameManager::recieveItemBackground(const std::string& name, int32_t num) { addToInventory(name, num, false); }
+void GameManager::recieveItemBackground(const std::string& name, int32_t num) {
+    addToInventory(name, num, false);
+}
 
 void GameManager::loseItemBackground(const std::string& name, int32_t num) {
     std::string n = returnItemName(name);
@@ -137,7 +144,8 @@ void GameManager::loadGoods() {
             if (food < goodsButtonFood.size()) button = goodsButtonFood[food].get();
             ++food;
         } else if (item->type0 == "furniture") {
-            if (furnitureButtons < goodsButtonFurniture.size()) button = goodsButtonFurniture[furnitureButtons].get();
+            if (furnitureButtons < goodsButtonFurniture.size())
+                button = goodsButtonFurniture[furnitureButtons].get();
             ++furnitureButtons;
         } else {
             continue;

@@ -13,10 +13,14 @@ GlobalVars::GameProgress GlobalVars::Utils::NextGameProgress(GameProgress curren
 
 std::string GlobalVars::Utils::TranslateSeason(Season season) {
     switch (season) {
-    case Season::Spring: return "春";
-    case Season::Summer: return "夏";
-    case Season::Autumn: return "秋";
-    case Season::Winter: return "冬";
+    case Season::Spring:
+        return "春";
+    case Season::Summer:
+        return "夏";
+    case Season::Autumn:
+        return "秋";
+    case Season::Winter:
+        return "冬";
     }
     return "";
 }

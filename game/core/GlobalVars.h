@@ -22,22 +22,20 @@ struct GlobalVars {
     enum class CatState : int32_t { Health = 0, Hungry = 1, Sick = 2 };
 
     // The order in which progress advances.
-    static inline const std::vector<GameProgress> gameProgresses{GameProgress::Start, GameProgress::MainScene};
+    static inline const std::vector<GameProgress> gameProgresses{GameProgress::Start,
+                                                                 GameProgress::MainScene};
 
     // Floor number -> names of the cats that live there; the cat information panels read it.
-    static inline const std::map<int, std::vector<std::string>> floorCats{{1, {"bibi", "dazhao", "xiaoying"}}};
+    static inline const std::map<int, std::vector<std::string>> floorCats{
+        {1, {"bibi", "dazhao", "xiaoying"}}};
 
     // The enumeration rules of every game-data conversion:
     // - writing: the member name ("MainScene"); a value that is no member as its decimal digits;
     // - reading: a member name with letter case ignored, or decimal digits for the value;
     //   any other text fails the read, and with it the whole document; JSON null gives no value.
     struct StringEnumConverter {
-        template <NamedEnum E>
-        static std::string write(E value) {
-            return savejson::enumToText(value);
-        }
-        template <NamedEnum E>
-        static std::optional<E> read(std::string_view text) {
+        template <NamedEnum E> static std::string write(E value) { return savejson::enumToText(value); }
+        template <NamedEnum E> static std::optional<E> read(std::string_view text) {
             return savejson::enumFromText<E>(text);
         }
     };
@@ -64,8 +62,7 @@ struct GlobalVars {
 
         // A copy through the JSON form: it holds exactly what the file would hold and shares
         // no nested record with `obj`.
-        template <class T>
-        static T DeepClone(const T& obj) {
+        template <class T> static T DeepClone(const T& obj) {
             T copy{};
             savejson::Reader reader;
             readValue(savejson::writeValue(obj), copy, reader);
@@ -76,15 +73,13 @@ struct GlobalVars {
 
 inline const GlobalVars::JsonSettings GlobalVars::jsonSettings{};
 
-template <>
-struct EnumMembers<GlobalVars::GameProgress> {
+template <> struct EnumMembers<GlobalVars::GameProgress> {
     static constexpr const char* kTypeName = "GlobalVars.GameProgress";
     static constexpr std::array<std::pair<const char*, GlobalVars::GameProgress>, 2> kMembers{
         {{"Start", GlobalVars::GameProgress::Start}, {"MainScene", GlobalVars::GameProgress::MainScene}}};
 };
 
-template <>
-struct EnumMembers<GlobalVars::Season> {
+template <> struct EnumMembers<GlobalVars::Season> {
     static constexpr const char* kTypeName = "GlobalVars.Season";
     static constexpr std::array<std::pair<const char*, GlobalVars::Season>, 4> kMembers{
         {{"Spring", GlobalVars::Season::Spring},
@@ -93,8 +88,7 @@ struct EnumMembers<GlobalVars::Season> {
          {"Winter", GlobalVars::Season::Winter}}};
 };
 
-template <>
-struct EnumMembers<GlobalVars::CatState> {
+template <> struct EnumMembers<GlobalVars::CatState> {
     static constexpr const char* kTypeName = "GlobalVars.CatState";
     static constexpr std::array<std::pair<const char*, GlobalVars::CatState>, 3> kMembers{
         {{"Health", GlobalVars::CatState::Health},

@@ -1,11 +1,11 @@
 #include "game/core/NewGameRecord.h"
 
-#include <string_view>
-
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 #include "game/core/GameData.h"
 #include "game/core/SaveJson.h"
+
+#include <string_view>
 
 namespace game {
 
@@ -44,7 +44,8 @@ std::shared_ptr<GameData> makeNewGameRecord(const engine::Resources* resources, 
     // to the player like any other picture.
     data->wallpaperNames = std::vector<std::string>();
     for (int storey = 0; storey < kNewGameStoreys; ++storey)
-        for (std::string_view key : kNewGameSlots) data->wallpaperNames->emplace_back(key);
+        for (std::string_view key : kNewGameSlots)
+            data->wallpaperNames->emplace_back(key);
 
     auto shop = std::make_shared<Shop>();
     data->shop = readStartUpData(resources, kStartShopResource, *shop, log) ? shop : nullptr;

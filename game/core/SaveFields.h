@@ -6,7 +6,8 @@
 //       std::string id;
 //       int32_t price = 0;
 //       static constexpr const char* kTypeName = "Food";
-//       static constexpr auto fields() { return std::tuple{field("id", &Food::id), field("price", &Food::price)}; }
+//       static constexpr auto fields() { return std::tuple{field("id", &Food::id), field("price",
+//       &Food::price)}; }
 //   };
 //
 // Enumerations are listed the same way through EnumMembers (see GlobalVars.h).
@@ -19,8 +20,7 @@
 
 namespace game {
 
-template <class Record, class Value>
-struct Field {
+template <class Record, class Value> struct Field {
     const char* name;
     Value Record::*member;
 };
@@ -35,13 +35,18 @@ constexpr Field<Record, Value> field(const char* name, Value Record::*member) {
 //       static constexpr const char* kTypeName = "GlobalVars.Season";
 //       static constexpr std::array<std::pair<const char*, Season>, 4> kMembers{{...}};
 //   };
-template <class E>
-struct EnumMembers;
+template <class E> struct EnumMembers;
 
 template <class T>
-concept SaveRecord = requires { T::fields(); T::kTypeName; };
+concept SaveRecord = requires {
+    T::fields();
+    T::kTypeName;
+};
 
 template <class E>
-concept NamedEnum = requires { EnumMembers<E>::kMembers; EnumMembers<E>::kTypeName; };
+concept NamedEnum = requires {
+    EnumMembers<E>::kMembers;
+    EnumMembers<E>::kTypeName;
+};
 
 } // namespace game

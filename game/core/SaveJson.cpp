@@ -15,12 +15,13 @@ namespace {
 constexpr size_t kMaxQuotedValue = 80;
 
 std::string quote(const Json& value) {
-    std::string text = value.is_null() ? "{null}"
-                                       : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text =
+        value.is_null() ? "{null}" : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text.size() > kMaxQuotedValue) {
         text.resize(kMaxQuotedValue);
         // Do not end inside a UTF-8 sequence.
-        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+            text.pop_back();
         if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.pop_back();
         text += "...";
     }
@@ -29,14 +30,22 @@ std::string quote(const Json& value) {
 
 const char* kindOf(const Json& v) {
     switch (v.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::binary: return "binary data";
-    case Json::value_t::discarded: return "nothing";
-    default: return "a number";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::boolean:
+        return "a boolean";
+    case Json::value_t::binary:
+        return "binary data";
+    case Json::value_t::discarded:
+        return "nothing";
+    default:
+        return "a number";
     }
 }
 
@@ -70,7 +79,9 @@ std::optional<int64_t> wholeNumber(const Json& j, int64_t lo, int64_t hi) {
     return std::nullopt;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 } // namespace
 
@@ -86,8 +97,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<int64_t> parseDecimal(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     int64_t v = 0;
@@ -98,11 +111,21 @@ std::optional<int64_t> parseDecimal(std::string_view text) {
 
 // --- writing
 
-Json writeValue(int32_t v) { return v; }
-Json writeValue(int64_t v) { return v; }
-Json writeValue(bool v) { return v; }
-Json writeValue(const std::string& v) { return v; }
-Json writeValue(const engine::DateTime& v) { return formatSaveDate(v); }
+Json writeValue(int32_t v) {
+    return v;
+}
+Json writeValue(int64_t v) {
+    return v;
+}
+Json writeValue(bool v) {
+    return v;
+}
+Json writeValue(const std::string& v) {
+    return v;
+}
+Json writeValue(const engine::DateTime& v) {
+    return formatSaveDate(v);
+}
 
 Json writeValue(float v) {
     // JSON has no infinity or NaN; 0 keeps the file readable.
@@ -123,7 +146,9 @@ Json writeValue(const engine::Vec3& v) {
     return out;
 }
 
-std::string dump(const Json& json) { return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string dump(const Json& json) {
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 // --- reading
 
@@ -137,16 +162,18 @@ std::string Reader::path() const {
 }
 
 void Reader::failConvert(const Json& value, const std::string& typeName) const {
-    throw SaveJsonError("Error converting value " + quote(value) + " to type '" + typeName + "'. Path '" + path() +
-                        "'.");
+    throw SaveJsonError("Error converting value " + quote(value) + " to type '" + typeName + "'. Path '" +
+                        path() + "'.");
 }
 
 void Reader::failShape(const Json& value, const std::string& typeName, const char* wanted) const {
-    throw SaveJsonError("Cannot read " + std::string(kindOf(value)) + " as type '" + typeName + "', which needs " +
-                        wanted + ". Path '" + path() + "'.");
+    throw SaveJsonError("Cannot read " + std::string(kindOf(value)) + " as type '" + typeName +
+                        "', which needs " + wanted + ". Path '" + path() + "'.");
 }
 
-void Reader::fail(const std::string& message) const { throw SaveJsonError(message + " Path '" + path() + "'."); }
+void Reader::fail(const std::string& message) const {
+    throw SaveJsonError(message + " Path '" + path() + "'.");
+}
 
 void readValue(const Json& j, int32_t& out, Reader& r) {
     auto v = wholeNumber(j, INT32_MIN, INT32_MAX);
@@ -167,8 +194,10 @@ void readValue(const Json& j, float& out, Reader& r) {
     } else if (j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
         std::string_view t(s);
-        while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
-        while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
+        while (!t.empty() && isBlank(t.front()))
+            t.remove_prefix(1);
+        while (!t.empty() && isBlank(t.back()))
+            t.remove_suffix(1);
         if (!t.empty() && t.front() == '+') t.remove_prefix(1);
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
         if (t.empty() || ec != std::errc() || end != t.data() + t.size()) r.failConvert(j, "Single");
@@ -194,11 +223,16 @@ void readValue(const Json& j, bool& out, Reader& r) {
 }
 
 void readValue(const Json& j, std::string& out, Reader& r) {
-    if (j.is_string()) out = j.get_ref<const std::string&>();
-    else if (j.is_null()) out.clear();
-    else if (j.is_boolean()) out = j.get<bool>() ? "True" : "False";
-    else if (j.is_number()) out = j.dump();
-    else r.failShape(j, "String", "a text");
+    if (j.is_string())
+        out = j.get_ref<const std::string&>();
+    else if (j.is_null())
+        out.clear();
+    else if (j.is_boolean())
+        out = j.get<bool>() ? "True" : "False";
+    else if (j.is_number())
+        out = j.dump();
+    else
+        r.failShape(j, "String", "a text");
 }
 
 void readValue(const Json& j, engine::DateTime& out, Reader& r) {
@@ -213,9 +247,12 @@ void readValue(const Json& j, engine::Vec3& out, Reader& r) {
     if (!j.is_object()) r.failConvert(j, "Vector3");
     for (auto it = j.begin(); it != j.end(); ++it) {
         float* target = nullptr;
-        if (equalsIgnoringCase(it.key(), "x")) target = &out.x;
-        else if (equalsIgnoringCase(it.key(), "y")) target = &out.y;
-        else if (equalsIgnoringCase(it.key(), "z")) target = &out.z;
+        if (equalsIgnoringCase(it.key(), "x"))
+            target = &out.x;
+        else if (equalsIgnoringCase(it.key(), "y"))
+            target = &out.y;
+        else if (equalsIgnoringCase(it.key(), "z"))
+            target = &out.z;
         if (!target) continue; // "normalized", "magnitude", ... of older writers
         r.push(it.key());
         readValue(it.value(), *target, r);

@@ -22,10 +22,9 @@
 #include "engine/core/DateTime.h"
 #include "game/core/SaveFields.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -48,8 +47,7 @@ struct ReadOptions {
 
 // --- enumerations (the rules of GlobalVars::StringEnumConverter)
 
-template <NamedEnum E>
-std::string enumToText(E value) {
+template <NamedEnum E> std::string enumToText(E value) {
     for (auto& [name, member] : EnumMembers<E>::kMembers)
         if (member == value) return name;
     return std::to_string(static_cast<int64_t>(value));
@@ -59,10 +57,11 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // Decimal digits with an optional sign, surrounding blanks allowed; nothing if out of range.
 std::optional<int64_t> parseDecimal(std::string_view text);
 
-template <NamedEnum E>
-std::optional<E> enumFromText(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+template <NamedEnum E> std::optional<E> enumFromText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     for (auto& [name, member] : EnumMembers<E>::kMembers)
         if (equalsIgnoringCase(name, text)) return member;
     if (auto n = parseDecimal(text); n && *n >= INT32_MIN && *n <= INT32_MAX) return static_cast<E>(*n);
@@ -71,26 +70,46 @@ std::optional<E> enumFromText(std::string_view text) {
 
 // --- type names for error messages
 
-template <class T>
-struct TypeName {
+template <class T> struct TypeName {
     static std::string get() {
-        if constexpr (SaveRecord<T>) return T::kTypeName;
-        else if constexpr (NamedEnum<T>) return EnumMembers<T>::kTypeName;
-        else return "value";
+        if constexpr (SaveRecord<T>)
+            return T::kTypeName;
+        else if constexpr (NamedEnum<T>)
+            return EnumMembers<T>::kTypeName;
+        else
+            return "value";
     }
 };
-template <> struct TypeName<int32_t> { static std::string get() { return "Int32"; } };
-template <> struct TypeName<int64_t> { static std::string get() { return "Int64"; } };
-template <> struct TypeName<float> { static std::string get() { return "Single"; } };
-template <> struct TypeName<bool> { static std::string get() { return "Boolean"; } };
-template <> struct TypeName<std::string> { static std::string get() { return "String"; } };
-template <> struct TypeName<engine::DateTime> { static std::string get() { return "DateTime"; } };
-template <> struct TypeName<engine::Vec3> { static std::string get() { return "Vector3"; } };
+template <> struct TypeName<int32_t> {
+    static std::string get() { return "Int32"; }
+};
+template <> struct TypeName<int64_t> {
+    static std::string get() { return "Int64"; }
+};
+template <> struct TypeName<float> {
+    static std::string get() { return "Single"; }
+};
+template <> struct TypeName<bool> {
+    static std::string get() { return "Boolean"; }
+};
+template <> struct TypeName<std::string> {
+    static std::string get() { return "String"; }
+};
+template <> struct TypeName<engine::DateTime> {
+    static std::string get() { return "DateTime"; }
+};
+template <> struct TypeName<engine::Vec3> {
+    static std::string get() { return "Vector3"; }
+};
 template <class T> struct TypeName<std::vector<T>> {
     static std::string get() { return "List<" + TypeName<T>::get() + ">"; }
 };
-template <class T> struct TypeName<std::optional<T>> { static std::string get() { return TypeName<T>::get(); } };
-template <class T> struct TypeName<std::shared_ptr<T>> { static std::string get() { return TypeName<T>::get(); } };
+template <class T> struct TypeName<std::optional<T>> {
+    static std::string get() { return TypeName<T>::get(); }
+};
+template <class T> struct TypeName<std::shared_ptr<T>> {
+    static std::string get() { return TypeName<T>::get(); }
+};
 
 // --- writing
 
@@ -102,28 +121,23 @@ Json writeValue(const std::string& v);
 Json writeValue(const engine::DateTime& v);
 Json writeValue(const engine::Vec3& v);
 
-template <NamedEnum E>
-Json writeValue(E v) {
+template <NamedEnum E> Json writeValue(E v) {
     return enumToText(v);
 }
-template <SaveRecord T>
-Json writeValue(const T& record);
-template <class T>
-Json writeValue(const std::vector<T>& list) {
+template <SaveRecord T> Json writeValue(const T& record);
+template <class T> Json writeValue(const std::vector<T>& list) {
     Json out = Json::array();
-    for (auto& item : list) out.push_back(writeValue(item));
+    for (auto& item : list)
+        out.push_back(writeValue(item));
     return out;
 }
-template <class T>
-Json writeValue(const std::optional<T>& v) {
+template <class T> Json writeValue(const std::optional<T>& v) {
     return v ? writeValue(*v) : Json(nullptr);
 }
-template <class T>
-Json writeValue(const std::shared_ptr<T>& v) {
+template <class T> Json writeValue(const std::shared_ptr<T>& v) {
     return v ? writeValue(*v) : Json(nullptr);
 }
-template <SaveRecord T>
-Json writeValue(const T& record) {
+template <SaveRecord T> Json writeValue(const T& record) {
     Json out = Json::object();
     std::apply([&](const auto&... f) { ((out[f.name] = writeValue(record.*(f.member))), ...); }, T::fields());
     return out;
@@ -132,8 +146,7 @@ Json writeValue(const T& record) {
 // Compact JSON text of a record. Invalid UTF-8 inside texts is replaced, never thrown.
 std::string dump(const Json& json);
 
-template <class T>
-std::string toText(const T& value) {
+template <class T> std::string toText(const T& value) {
     return dump(writeValue(value));
 }
 
@@ -141,7 +154,8 @@ std::string toText(const T& value) {
 
 class Reader {
 public:
-    explicit Reader(ReadOptions options = {}) : options_(options) {}
+    explicit Reader(ReadOptions options = {})
+        : options_(options) {}
     const ReadOptions& options() const { return options_; }
 
     void push(std::string_view member) { path_.emplace_back(member); }
@@ -167,25 +181,25 @@ void readValue(const Json& j, std::string& out, Reader& r);
 void readValue(const Json& j, engine::DateTime& out, Reader& r);
 void readValue(const Json& j, engine::Vec3& out, Reader& r);
 
-template <NamedEnum E>
-void readValue(const Json& j, E& out, Reader& r) {
+template <NamedEnum E> void readValue(const Json& j, E& out, Reader& r) {
     if (j.is_null()) return;
     if (j.is_object() || j.is_array()) r.failConvert(j, TypeName<E>::get());
     std::string text;
-    if (j.is_string()) text = j.get_ref<const std::string&>();
-    else if (j.is_boolean()) text = j.get<bool>() ? "True" : "False";
-    else text = j.dump();
+    if (j.is_string())
+        text = j.get_ref<const std::string&>();
+    else if (j.is_boolean())
+        text = j.get<bool>() ? "True" : "False";
+    else
+        text = j.dump();
     auto v = enumFromText<E>(text);
     if (!v) r.failConvert(j, TypeName<E>::get());
     out = *v;
 }
 
 // Finds the field for a JSON member: the exact name, else the name ignoring letter case.
-template <SaveRecord T>
-void readValue(const Json& j, T& record, Reader& r);
+template <SaveRecord T> void readValue(const Json& j, T& record, Reader& r);
 
-template <class T>
-void readValue(const Json& j, std::vector<T>& out, Reader& r) {
+template <class T> void readValue(const Json& j, std::vector<T>& out, Reader& r) {
     if (j.is_null()) {
         out.clear();
         return;
@@ -210,8 +224,7 @@ void readValue(const Json& j, std::vector<T>& out, Reader& r) {
     }
 }
 
-template <class T>
-void readValue(const Json& j, std::optional<T>& out, Reader& r) {
+template <class T> void readValue(const Json& j, std::optional<T>& out, Reader& r) {
     if (j.is_null()) {
         out.reset();
         return;
@@ -221,8 +234,7 @@ void readValue(const Json& j, std::optional<T>& out, Reader& r) {
     out = std::move(value);
 }
 
-template <class T>
-void readValue(const Json& j, std::shared_ptr<T>& out, Reader& r) {
+template <class T> void readValue(const Json& j, std::shared_ptr<T>& out, Reader& r) {
     if (j.is_null()) {
         out.reset();
         return;
@@ -232,8 +244,7 @@ void readValue(const Json& j, std::shared_ptr<T>& out, Reader& r) {
     out = std::move(value);
 }
 
-template <SaveRecord T>
-void readValue(const Json& j, T& record, Reader& r) {
+template <SaveRecord T> void readValue(const Json& j, T& record, Reader& r) {
     if (!j.is_object()) r.failShape(j, TypeName<T>::get(), "an object");
     constexpr auto fields = T::fields();
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -255,8 +266,7 @@ void readValue(const Json& j, T& record, Reader& r) {
 
 // Parses `text` and reads it into `out` (which keeps its values for missing members).
 // Throws SaveJsonError for text that is not JSON or not of the record's shape.
-template <class T>
-void fromText(std::string_view text, T& out, ReadOptions options = {}) {
+template <class T> void fromText(std::string_view text, T& out, ReadOptions options = {}) {
     Json j;
     try {
         j = Json::parse(text.begin(), text.end());

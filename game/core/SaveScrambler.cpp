@@ -1,8 +1,7 @@
 #include "game/core/SaveScrambler.h"
 
-#include <utf8.h>
-
 #include <iterator>
+#include <utf8.h>
 
 namespace game {
 
@@ -28,7 +27,8 @@ std::optional<std::string> scrambleText(std::string_view text, std::string_view 
     }
     // The code word is ASCII, so its bytes are its UTF-16 units.
     for (size_t i = 0; i < units.size(); ++i)
-        units[i] = static_cast<char16_t>(units[i] ^ static_cast<char16_t>(static_cast<unsigned char>(codeWord[i % codeWord.size()])));
+        units[i] = static_cast<char16_t>(
+            units[i] ^ static_cast<char16_t>(static_cast<unsigned char>(codeWord[i % codeWord.size()])));
     std::string out;
     out.reserve(text.size());
     try {

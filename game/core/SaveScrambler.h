@@ -24,6 +24,7 @@ bool isValidCodeWord(std::string_view codeWord);
 
 // Scrambles or unscrambles UTF-8 `text`. Nothing, with `why` set, when `text` is not valid
 // UTF-8 (a damaged or foreign file) or the code word is empty.
-std::optional<std::string> scrambleText(std::string_view text, std::string_view codeWord, std::string* why = nullptr);
+std::optional<std::string> scrambleText(std::string_view text, std::string_view codeWord,
+                                        std::string* why = nullptr);
 
 } // namespace game

@@ -22,13 +22,14 @@ bool isSlotName(std::string_view s) {
     // yyyy-MM-dd_HH-mm-ss
     if (s.size() != 19) return false;
     if (s[4] != '-' || s[7] != '-' || s[10] != '_' || s[13] != '-' || s[16] != '-') return false;
-    return number(s, 0, 4, 1, 9999) && number(s, 5, 2, 1, 12) && number(s, 8, 2, 1, 31) && number(s, 11, 2, 0, 23) &&
-           number(s, 14, 2, 0, 59) && number(s, 17, 2, 0, 59);
+    return number(s, 0, 4, 1, 9999) && number(s, 5, 2, 1, 12) && number(s, 8, 2, 1, 31) &&
+           number(s, 11, 2, 0, 23) && number(s, 14, 2, 0, 59) && number(s, 17, 2, 0, 59);
 }
 
 std::string slotNameFor(const engine::DateTime& t) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d_%02d-%02d-%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d_%02d-%02d-%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
     return buf;
 }
 
@@ -43,7 +44,8 @@ std::vector<std::filesystem::path> listSlotFiles(const std::filesystem::path& fo
     return slots; // listFiles sorts by name
 }
 
-size_t pruneSlots(const std::filesystem::path& folder, size_t keep, std::string_view current, engine::Log* log) {
+size_t pruneSlots(const std::filesystem::path& folder, size_t keep, std::string_view current,
+                  engine::Log* log) {
     engine::files::removeLeftoverTemporaryFiles(folder);
     auto slots = listSlotFiles(folder);
     size_t removed = 0;

@@ -37,6 +37,7 @@ std::vector<std::filesystem::path> listSlotFiles(const std::filesystem::path& fo
 
 // Removes the oldest slots until `keep` remain, never the slot named `current`, and clears
 // temporary files an interrupted save left behind. Returns how many slots were removed.
-size_t pruneSlots(const std::filesystem::path& folder, size_t keep, std::string_view current, engine::Log* log);
+size_t pruneSlots(const std::filesystem::path& folder, size_t keep, std::string_view current,
+                  engine::Log* log);
 
 } // namespace game

@@ -17,10 +17,10 @@ namespace game {
 struct ShopItem {
     enum class MoneyType : int32_t { Fish = 0, Paw = 1 };
 
-    int32_t count = 0;        // units left; -1 unlimited; 0 sold out
+    int32_t count = 0;          // units left; -1 unlimited; 0 sold out
     std::string id = newGuid(); // a file's value replaces the fresh identity on reading
-    std::string image;        // picture path below the shop screen's picture folder
-    std::string nameText;     // display name
+    std::string image;          // picture path below the shop screen's picture folder
+    std::string nameText;       // display name
     MoneyType moneyType = MoneyType::Fish;
     int32_t buyPrice = 0;
     int32_t sellPrice = 0;
@@ -37,8 +37,7 @@ struct ShopItem {
     }
 };
 
-template <>
-struct EnumMembers<ShopItem::MoneyType> {
+template <> struct EnumMembers<ShopItem::MoneyType> {
     static constexpr const char* kTypeName = "ShopItem.MoneyType";
     static constexpr std::array<std::pair<const char*, ShopItem::MoneyType>, 2> kMembers{
         {{"Fish", ShopItem::MoneyType::Fish}, {"Paw", ShopItem::MoneyType::Paw}}};

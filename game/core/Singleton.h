@@ -10,8 +10,7 @@
 
 namespace game {
 
-template <class T>
-class Singleton : public engine::Component {
+template <class T> class Singleton : public engine::Component {
 public:
     // The newest live instance, or null. Reads null as soon as that instance is destroyed.
     static T* Instance() { return instance_.get(); }

@@ -3,8 +3,8 @@
 namespace game::tap {
 
 Choice choose(std::span<const Candidate> hits) {
-    for (std::string_view tag : {std::string_view("furnitureOnTable"), std::string_view("furniture"),
-                                 std::string_view("blanket")})
+    for (std::string_view tag :
+         {std::string_view("furnitureOnTable"), std::string_view("furniture"), std::string_view("blanket")})
         for (size_t i = 0; i < hits.size(); ++i)
             if (hits[i].tag == tag) return {Kind::Piece, int(i)};
     for (size_t i = 0; i < hits.size(); ++i)

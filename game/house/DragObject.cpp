@@ -41,7 +41,8 @@ bool isPieceTag(std::string_view tag) {
 
 void DragObject::Awake() {
     if (!gm) {
-        if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<GameManager>();
+        if (auto* camera = engine::Camera::main(scene()))
+            gm = camera->gameObject().getComponent<GameManager>();
         if (!gm) gm = scene().findObjectOfType<GameManager>(true);
     }
     if (!m_furnitureSize) m_furnitureSize = gameObject().getComponent<furnitureSize>();
@@ -60,7 +61,9 @@ void DragObject::OnDisable() {
     showValidity(true);
 }
 
-GameManager* DragObject::game() { return gm.get(); }
+GameManager* DragObject::game() {
+    return gm.get();
+}
 
 bool DragObject::IsPointerOverUIObject() {
     if (uiLayer == 0) uiLayer = engine().layers().nameToLayer("UI");
@@ -148,7 +151,8 @@ void DragObject::onRelease() {
     if (!tap) {
         if (auto* ani = fs->picAni.get()) ani->SetTrigger("settle");
         if (FurnitureManager* fm = fs->manager())
-            if (auto* source = fm->audioSource.get(); source && fm->settledSound) source->PlayOneShot(fm->settledSound);
+            if (auto* source = fm->audioSource.get(); source && fm->settledSound)
+                source->PlayOneShot(fm->settledSound);
         if (g) g->furnitureFloatUIAppear();
         return;
     }

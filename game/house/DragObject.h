@@ -64,8 +64,8 @@ public:
     bool isDragging = false;
     engine::Ref<furnitureSize> m_furnitureSize;
     std::shared_ptr<engine::GameObject> smoke; // puff template; the game manager's when unset
-    engine::Ref<engine::SpriteRenderer> sr;     // the piece's main layer; the Furniture's when unset
-    engine::Vec3 startPosition{};  // pointer screen position at the press
+    engine::Ref<engine::SpriteRenderer> sr;    // the piece's main layer; the Furniture's when unset
+    engine::Vec3 startPosition{};              // pointer screen position at the press
     engine::Ref<GameManager> gm;
     engine::Ref<engine::GameObject> flipTransform; // the flip corner eye (row 0, column W-1)
     // Some piece is being dragged (the camera pan stops while it is).

@@ -25,30 +25,41 @@ bool floorYBool(float dx, float dy, Slope s) {
 bool sameLine(CornerTest test, float dx, float dy, Slope s) {
     switch (test) {
     case CornerTest::FloorX:
-    case CornerTest::WallX: return std::abs(s.w * dy - s.h * dx) < kSameLine;
-    case CornerTest::FloorY: return std::abs(s.w * dy + s.h * dx) < kSameLine;
+    case CornerTest::WallX:
+        return std::abs(s.w * dy - s.h * dx) < kSameLine;
+    case CornerTest::FloorY:
+        return std::abs(s.w * dy + s.h * dx) < kSameLine;
     case CornerTest::LeftWallY:
-    case CornerTest::RightWallY: return std::abs(dx) < kSameLine;
+    case CornerTest::RightWallY:
+        return std::abs(dx) < kSameLine;
     }
     return false;
 }
 
 bool testBool(CornerTest test, float dx, float dy, Slope s) {
     switch (test) {
-    case CornerTest::FloorX: return floorXBool(dx, dy, s);
-    case CornerTest::WallX: return !floorXBool(dx, dy, s);
-    case CornerTest::FloorY: return floorYBool(dx, dy, s);
-    case CornerTest::LeftWallY: return dx <= 0;
-    case CornerTest::RightWallY: return dx >= 0;
+    case CornerTest::FloorX:
+        return floorXBool(dx, dy, s);
+    case CornerTest::WallX:
+        return !floorXBool(dx, dy, s);
+    case CornerTest::FloorY:
+        return floorYBool(dx, dy, s);
+    case CornerTest::LeftWallY:
+        return dx <= 0;
+    case CornerTest::RightWallY:
+        return dx >= 0;
     }
     return false;
 }
 
 std::pair<CornerTest, CornerTest> testsOf(Surface surface) {
     switch (surface) {
-    case Surface::Floor: return {CornerTest::FloorX, CornerTest::FloorY};
-    case Surface::LeftWall: return {CornerTest::WallX, CornerTest::LeftWallY};
-    case Surface::RightWall: return {CornerTest::WallX, CornerTest::RightWallY};
+    case Surface::Floor:
+        return {CornerTest::FloorX, CornerTest::FloorY};
+    case Surface::LeftWall:
+        return {CornerTest::WallX, CornerTest::LeftWallY};
+    case Surface::RightWall:
+        return {CornerTest::WallX, CornerTest::RightWallY};
     }
     return {CornerTest::FloorX, CornerTest::FloorY};
 }
@@ -57,9 +68,12 @@ std::pair<CornerTest, CornerTest> testsOf(Surface surface) {
 
 std::string_view verdictText(Verdict verdict) {
     switch (verdict) {
-    case Verdict::True: return "True";
-    case Verdict::False: return "False";
-    case Verdict::Null: return "null";
+    case Verdict::True:
+        return "True";
+    case Verdict::False:
+        return "False";
+    case Verdict::Null:
+        return "null";
     }
     return "null";
 }
@@ -67,18 +81,30 @@ std::string_view verdictText(Verdict verdict) {
 bool pointEqualXOnFloor(engine::Vec2 a, engine::Vec2 b, Slope s) {
     return sameLine(CornerTest::FloorX, b.x - a.x, b.y - a.y, s);
 }
-bool pointOrderXOnFloor(engine::Vec2 a, engine::Vec2 b, Slope s) { return floorXBool(b.x - a.x, b.y - a.y, s); }
+bool pointOrderXOnFloor(engine::Vec2 a, engine::Vec2 b, Slope s) {
+    return floorXBool(b.x - a.x, b.y - a.y, s);
+}
 bool pointEqualYOnFloor(engine::Vec2 a, engine::Vec2 b, Slope s) {
     return sameLine(CornerTest::FloorY, b.x - a.x, b.y - a.y, s);
 }
-bool pointOrderYOnFloor(engine::Vec2 a, engine::Vec2 b, Slope s) { return floorYBool(b.x - a.x, b.y - a.y, s); }
+bool pointOrderYOnFloor(engine::Vec2 a, engine::Vec2 b, Slope s) {
+    return floorYBool(b.x - a.x, b.y - a.y, s);
+}
 bool pointEqualXOnWall(engine::Vec2 a, engine::Vec2 b, Slope s) {
     return sameLine(CornerTest::WallX, b.x - a.x, b.y - a.y, s);
 }
-bool pointOrderXOnWall(engine::Vec2 a, engine::Vec2 b, Slope s) { return !floorXBool(b.x - a.x, b.y - a.y, s); }
-bool pointEqualYOnWall(engine::Vec2 a, engine::Vec2 b) { return std::abs(b.x - a.x) < kSameLine; }
-bool pointOrderYOnWallLeft(engine::Vec2 a, engine::Vec2 b) { return b.x - a.x <= 0; }
-bool pointOrderYOnWallRight(engine::Vec2 a, engine::Vec2 b) { return b.x - a.x >= 0; }
+bool pointOrderXOnWall(engine::Vec2 a, engine::Vec2 b, Slope s) {
+    return !floorXBool(b.x - a.x, b.y - a.y, s);
+}
+bool pointEqualYOnWall(engine::Vec2 a, engine::Vec2 b) {
+    return std::abs(b.x - a.x) < kSameLine;
+}
+bool pointOrderYOnWallLeft(engine::Vec2 a, engine::Vec2 b) {
+    return b.x - a.x <= 0;
+}
+bool pointOrderYOnWallRight(engine::Vec2 a, engine::Vec2 b) {
+    return b.x - a.x >= 0;
+}
 
 Verdict returnAnswer(const bool* bools, int count) {
     if (count <= 0) return Verdict::Null;
@@ -112,8 +138,8 @@ Verdict finalAnswer(Surface surface, const Corners& a, const Corners& b, Slope s
     return y.verdict;
 }
 
-SortStats bubbleSort(std::vector<int>& order, const std::vector<Corners>& corners, Surface surface, Slope slope,
-                     LastComparison* last) {
+SortStats bubbleSort(std::vector<int>& order, const std::vector<Corners>& corners, Surface surface,
+                     Slope slope, LastComparison* last) {
     SortStats stats;
     const size_t n = order.size();
     if (n < 2) return stats;
@@ -123,7 +149,8 @@ SortStats bubbleSort(std::vector<int>& order, const std::vector<Corners>& corner
         for (size_t k = 0; k + 1 < n - p; ++k) {
             ++stats.comparisons;
             TestAnswer* answer = last ? &last->answer : nullptr;
-            Verdict verdict = finalAnswer(surface, corners[size_t(order[k])], corners[size_t(order[k + 1])], slope, answer);
+            Verdict verdict =
+                finalAnswer(surface, corners[size_t(order[k])], corners[size_t(order[k + 1])], slope, answer);
             if (last) {
                 last->verdict = verdict;
                 last->any = true;
@@ -144,10 +171,14 @@ int32_t bandOrder(Band band, int storey, int position) {
     int32_t k = std::clamp(position, 0, kMaxPosition);
     int32_t base = s * kStoreyStride;
     switch (band) {
-    case Band::StoreySurface: return base - kBandWidth + k * kSlot;
-    case Band::Carpet: return base + k * kSlot;
-    case Band::WallPiece: return base + kBandWidth + k * kSlot;
-    case Band::FloorPiece: return base + 2 * kBandWidth + k * kSlot;
+    case Band::StoreySurface:
+        return base - kBandWidth + k * kSlot;
+    case Band::Carpet:
+        return base + k * kSlot;
+    case Band::WallPiece:
+        return base + kBandWidth + k * kSlot;
+    case Band::FloorPiece:
+        return base + 2 * kBandWidth + k * kSlot;
     }
     return base;
 }

@@ -82,7 +82,8 @@ TestAnswer cornerTest(CornerTest test, const Corners& a, const Corners& b, Slope
 
 // The final verdict for the pair on a surface (X test, then Y when needed). `last` (optional)
 // receives the answer of the last test that ran.
-Verdict finalAnswer(Surface surface, const Corners& a, const Corners& b, Slope slope, TestAnswer* last = nullptr);
+Verdict finalAnswer(Surface surface, const Corners& a, const Corners& b, Slope slope,
+                    TestAnswer* last = nullptr);
 inline bool inOrder(Surface surface, const Corners& a, const Corners& b, Slope slope) {
     return finalAnswer(surface, a, b, slope) == Verdict::True;
 }
@@ -95,14 +96,14 @@ struct SortStats {
 
 // The answer of the last comparison a sort made (the manager shows it in its answer fields).
 struct LastComparison {
-    TestAnswer answer;          // the last corner test that ran
+    TestAnswer answer; // the last corner test that ran
     Verdict verdict = Verdict::Null;
-    bool any = false;           // false: the sort compared nothing
+    bool any = false; // false: the sort compared nothing
 };
 
 // Bubble-sorts `order` (indices into `corners`) back to front, with the early exit above.
-SortStats bubbleSort(std::vector<int>& order, const std::vector<Corners>& corners, Surface surface, Slope slope,
-                     LastComparison* last = nullptr);
+SortStats bubbleSort(std::vector<int>& order, const std::vector<Corners>& corners, Surface surface,
+                     Slope slope, LastComparison* last = nullptr);
 
 // --- sorting-order bands
 //

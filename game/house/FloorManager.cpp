@@ -23,14 +23,19 @@ void FloorManager::applySurfaceOrders(int storeyIndex) {
     for (size_t k = 0; k < m_wallpapers.size(); ++k)
         if (auto* w = m_wallpapers[k].get())
             if (auto* sr = w->sr.get())
-                sr->setSortingOrder(drawing::bandOrder(drawing::Band::StoreySurface, storeyIndex, 100 + int(k)));
+                sr->setSortingOrder(
+                    drawing::bandOrder(drawing::Band::StoreySurface, storeyIndex, 100 + int(k)));
 }
 
 void FloorManager::remapRefs(const engine::RefRemap& map) {
-    for (auto& r : wallpaperUIShadows) map.apply(r);
-    for (auto& r : floorGrids) map.apply(r);
-    for (auto& r : wallGrids) map.apply(r);
-    for (auto& r : m_wallpapers) map.apply(r);
+    for (auto& r : wallpaperUIShadows)
+        map.apply(r);
+    for (auto& r : floorGrids)
+        map.apply(r);
+    for (auto& r : wallGrids)
+        map.apply(r);
+    for (auto& r : m_wallpapers)
+        map.apply(r);
     map.apply(m_light);
 }
 

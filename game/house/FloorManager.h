@@ -25,10 +25,10 @@ public:
     static constexpr int kSlotsPerStorey = 5;
 
     std::vector<engine::Ref<engine::GameObject>> wallpaperUIShadows; // slot highlights
-    std::vector<engine::Ref<floorGrid>> floorGrids; // the floor grids only (the cats stand on them)
-    std::vector<engine::Ref<wallGrid>> wallGrids;   // the left and right wall grids
+    std::vector<engine::Ref<floorGrid>> floorGrids;   // the floor grids only (the cats stand on them)
+    std::vector<engine::Ref<wallGrid>> wallGrids;     // the left and right wall grids
     std::vector<engine::Ref<wallpaper>> m_wallpapers; // the five picture slots, in slot order
-    engine::Ref<engine::GameObject> m_light;        // the storey's light
+    engine::Ref<engine::GameObject> m_light;          // the storey's light
 
     // Slot k (0..4), or null when the storey has fewer slots.
     wallpaper* slot(int k) const;

@@ -1,13 +1,12 @@
 #include "game/house/FloorsManager.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameData.h"
 #include "game/house/FloorManager.h"
 #include "game/house/LightManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -79,7 +78,8 @@ void FloorsManager::LoadData(GameData& data) {
 }
 
 void FloorsManager::remapRefs(const engine::RefRemap& map) {
-    for (auto& f : floorManagers) map.apply(f);
+    for (auto& f : floorManagers)
+        map.apply(f);
     map.apply(floorRoot);
     map.apply(floorRoof);
     map.apply(lightManager);

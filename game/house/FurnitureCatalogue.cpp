@@ -8,7 +8,8 @@ namespace {
 const std::string kEmpty;
 }
 
-FurnitureCatalogue::FurnitureCatalogue(std::vector<FurnitureItem> entries) : entries_(std::move(entries)) {
+FurnitureCatalogue::FurnitureCatalogue(std::vector<FurnitureItem> entries)
+    : entries_(std::move(entries)) {
     byKey_.reserve(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
         // emplace keeps the first position of a repeated key: first match wins.

@@ -1,10 +1,9 @@
 #include "game/house/FurnitureCatalogueReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,13 +19,14 @@ struct BadCatalogue {
     std::string detail;
 };
 
-constexpr std::array<std::string_view, 5> kPlacementClasses{
-    furniture::kWallpaper, furniture::kFloorboard, furniture::kOnFloor, furniture::kOnWall, furniture::kCarpet};
+constexpr std::array<std::string_view, 5> kPlacementClasses{furniture::kWallpaper, furniture::kFloorboard,
+                                                            furniture::kOnFloor, furniture::kOnWall,
+                                                            furniture::kCarpet};
 
 // The members every entry has, then the two optional groups.
 constexpr std::array<std::string_view, 15> kCommonMembers{
-    "cost",     "textName", "type0",   "type1",    "price", "picName", "picName0", "offset",
-    "offset1",  "picName1", "picName2", "offset2", "width", "height",  "discribe"};
+    "cost",    "textName", "type0",    "type1",   "price", "picName", "picName0", "offset",
+    "offset1", "picName1", "picName2", "offset2", "width", "height",  "discribe"};
 constexpr std::array<std::string_view, 3> kLampMembers{"lightOffset", "pointLightOuterRadius", "lightColor"};
 constexpr std::string_view kTableMember = "tableHeight";
 
@@ -36,7 +36,9 @@ std::string inQuotes(std::string_view text) {
 
 class EntryReader {
 public:
-    EntryReader(const Json& entry, size_t position) : entry_(entry), position_(position) {}
+    EntryReader(const Json& entry, size_t position)
+        : entry_(entry)
+        , position_(position) {}
 
     FurnitureItem read() {
         if (!entry_.is_object()) fail("is not an object");
@@ -63,7 +65,8 @@ public:
 
         if (picName.empty()) fail("has an empty \"picName\"; every entry needs its key");
         bool knownClass = false;
-        for (auto c : kPlacementClasses) knownClass = knownClass || type0 == c;
+        for (auto c : kPlacementClasses)
+            knownClass = knownClass || type0 == c;
         if (!knownClass) fail("has \"type0\" " + inQuotes(type0) + ", which is no placement class");
         if (cost != 0 && cost != 1) fail("has \"cost\" " + std::to_string(cost) + "; it must be 0 or 1");
         if (price < 0) fail("has a negative \"price\"");
@@ -89,18 +92,19 @@ public:
 
         if (lamp && table)
             return FurnitureItem(cost, std::move(textName), std::move(type0), std::move(type1), price,
-                                 std::move(picName), std::move(picName0), offset, offset1, std::move(picName1),
-                                 std::move(picName2), offset2, width, height, std::move(discribe), lightOffset,
-                                 radius, lightColor, tableHeight);
+                                 std::move(picName), std::move(picName0), offset, offset1,
+                                 std::move(picName1), std::move(picName2), offset2, width, height,
+                                 std::move(discribe), lightOffset, radius, lightColor, tableHeight);
         if (lamp)
             return FurnitureItem(cost, std::move(textName), std::move(type0), std::move(type1), price,
-                                 std::move(picName), std::move(picName0), offset, offset1, std::move(picName1),
-                                 std::move(picName2), offset2, width, height, std::move(discribe), lightOffset,
-                                 radius, lightColor);
+                                 std::move(picName), std::move(picName0), offset, offset1,
+                                 std::move(picName1), std::move(picName2), offset2, width, height,
+                                 std::move(discribe), lightOffset, radius, lightColor);
         if (table)
             return FurnitureItem(cost, std::move(textName), std::move(type0), std::move(type1), price,
-                                 std::move(picName), std::move(picName0), offset, offset1, std::move(picName1),
-                                 std::move(picName2), offset2, width, height, std::move(discribe), tableHeight);
+                                 std::move(picName), std::move(picName0), offset, offset1,
+                                 std::move(picName1), std::move(picName2), offset2, width, height,
+                                 std::move(discribe), tableHeight);
         return FurnitureItem(cost, std::move(textName), std::move(type0), std::move(type1), price,
                              std::move(picName), std::move(picName0), offset, offset1, std::move(picName1),
                              std::move(picName2), offset2, width, height, std::move(discribe));
@@ -117,14 +121,17 @@ private:
         for (auto name : kCommonMembers)
             if (!entry_.contains(name)) fail("has no member " + inQuotes(name));
         size_t lampMembers = 0;
-        for (auto name : kLampMembers) lampMembers += entry_.contains(name) ? 1 : 0;
+        for (auto name : kLampMembers)
+            lampMembers += entry_.contains(name) ? 1 : 0;
         if (lampMembers != 0 && lampMembers != kLampMembers.size())
             fail("has only part of a lamp's light (it needs \"lightOffset\", \"pointLightOuterRadius\" and "
                  "\"lightColor\" together)");
         for (const auto& [name, value] : entry_.items()) {
             bool known = name == kTableMember;
-            for (auto m : kCommonMembers) known = known || name == m;
-            for (auto m : kLampMembers) known = known || name == m;
+            for (auto m : kCommonMembers)
+                known = known || name == m;
+            for (auto m : kLampMembers)
+                known = known || name == m;
             if (!known) fail("has an unknown member " + inQuotes(name));
         }
     }
@@ -224,7 +231,8 @@ FurnitureCatalogueRead readFurnitureCatalogue(std::string_view jsonText, std::st
         if (document.empty()) throw BadCatalogue{"it holds no entries"};
         std::vector<FurnitureItem> entries;
         entries.reserve(document.size());
-        for (size_t i = 0; i < document.size(); ++i) entries.push_back(EntryReader(document[i], i).read());
+        for (size_t i = 0; i < document.size(); ++i)
+            entries.push_back(EntryReader(document[i], i).read());
         checkNames(entries);
         result.catalogue.emplace(std::move(entries));
     } catch (const BadCatalogue& bad) {

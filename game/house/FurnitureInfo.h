@@ -25,8 +25,8 @@ struct FurnitureInfo {
     int32_t fartherID = 0;            // id of the table-like piece it stands on, 0 for none
 
     FurnitureInfo() = default;
-    FurnitureInfo(std::string name_, engine::Vec3 position, bool available_, int32_t id_, bool flip_, int32_t floorID_,
-                  int32_t fartherID_)
+    FurnitureInfo(std::string name_, engine::Vec3 position, bool available_, int32_t id_, bool flip_,
+                  int32_t floorID_, int32_t fartherID_)
         : name(std::move(name_))
         , furniturePosition(position)
         , flip(flip_)

@@ -7,9 +7,10 @@
 namespace game {
 
 FurnitureItem::FurnitureItem(int32_t cost_, std::string textName_, std::string type0_, std::string type1_,
-                             int32_t price_, std::string picName_, std::string picName0_, engine::Vec3 offset_,
-                             engine::Vec3 offset1_, std::string picName1_, std::string picName2_,
-                             engine::Vec3 offset2_, int32_t width_, int32_t height_, std::string discribe_)
+                             int32_t price_, std::string picName_, std::string picName0_,
+                             engine::Vec3 offset_, engine::Vec3 offset1_, std::string picName1_,
+                             std::string picName2_, engine::Vec3 offset2_, int32_t width_, int32_t height_,
+                             std::string discribe_)
     : textName(std::move(textName_))
     , type0(std::move(type0_))
     , type1(std::move(type1_))
@@ -27,38 +28,40 @@ FurnitureItem::FurnitureItem(int32_t cost_, std::string textName_, std::string t
     , cost(cost_) {}
 
 FurnitureItem::FurnitureItem(int32_t cost_, std::string textName_, std::string type0_, std::string type1_,
-                             int32_t price_, std::string picName_, std::string picName0_, engine::Vec3 offset_,
-                             engine::Vec3 offset1_, std::string picName1_, std::string picName2_,
-                             engine::Vec3 offset2_, int32_t width_, int32_t height_, std::string discribe_,
-                             engine::Vec3 lightOffset_, float pointLightOuterRadius_, std::string_view lightColor_)
-    : FurnitureItem(cost_, std::move(textName_), std::move(type0_), std::move(type1_), price_, std::move(picName_),
-                    std::move(picName0_), offset_, offset1_, std::move(picName1_), std::move(picName2_), offset2_,
-                    width_, height_, std::move(discribe_)) {
+                             int32_t price_, std::string picName_, std::string picName0_,
+                             engine::Vec3 offset_, engine::Vec3 offset1_, std::string picName1_,
+                             std::string picName2_, engine::Vec3 offset2_, int32_t width_, int32_t height_,
+                             std::string discribe_, engine::Vec3 lightOffset_, float pointLightOuterRadius_,
+                             std::string_view lightColor_)
+    : FurnitureItem(cost_, std::move(textName_), std::move(type0_), std::move(type1_), price_,
+                    std::move(picName_), std::move(picName0_), offset_, offset1_, std::move(picName1_),
+                    std::move(picName2_), offset2_, width_, height_, std::move(discribe_)) {
     lightOffset = lightOffset_;
     pointLightOuterRadius = pointLightOuterRadius_;
     lightColor = returnColor(lightColor_);
 }
 
 FurnitureItem::FurnitureItem(int32_t cost_, std::string textName_, std::string type0_, std::string type1_,
-                             int32_t price_, std::string picName_, std::string picName0_, engine::Vec3 offset_,
-                             engine::Vec3 offset1_, std::string picName1_, std::string picName2_,
-                             engine::Vec3 offset2_, int32_t width_, int32_t height_, std::string discribe_,
-                             float tableHeight_)
-    : FurnitureItem(cost_, std::move(textName_), std::move(type0_), std::move(type1_), price_, std::move(picName_),
-                    std::move(picName0_), offset_, offset1_, std::move(picName1_), std::move(picName2_), offset2_,
-                    width_, height_, std::move(discribe_)) {
+                             int32_t price_, std::string picName_, std::string picName0_,
+                             engine::Vec3 offset_, engine::Vec3 offset1_, std::string picName1_,
+                             std::string picName2_, engine::Vec3 offset2_, int32_t width_, int32_t height_,
+                             std::string discribe_, float tableHeight_)
+    : FurnitureItem(cost_, std::move(textName_), std::move(type0_), std::move(type1_), price_,
+                    std::move(picName_), std::move(picName0_), offset_, offset1_, std::move(picName1_),
+                    std::move(picName2_), offset2_, width_, height_, std::move(discribe_)) {
     tableHeight = tableHeight_;
 }
 
 FurnitureItem::FurnitureItem(int32_t cost_, std::string textName_, std::string type0_, std::string type1_,
-                             int32_t price_, std::string picName_, std::string picName0_, engine::Vec3 offset_,
-                             engine::Vec3 offset1_, std::string picName1_, std::string picName2_,
-                             engine::Vec3 offset2_, int32_t width_, int32_t height_, std::string discribe_,
-                             engine::Vec3 lightOffset_, float pointLightOuterRadius_, std::string_view lightColor_,
-                             float tableHeight_)
-    : FurnitureItem(cost_, std::move(textName_), std::move(type0_), std::move(type1_), price_, std::move(picName_),
-                    std::move(picName0_), offset_, offset1_, std::move(picName1_), std::move(picName2_), offset2_,
-                    width_, height_, std::move(discribe_), lightOffset_, pointLightOuterRadius_, lightColor_) {
+                             int32_t price_, std::string picName_, std::string picName0_,
+                             engine::Vec3 offset_, engine::Vec3 offset1_, std::string picName1_,
+                             std::string picName2_, engine::Vec3 offset2_, int32_t width_, int32_t height_,
+                             std::string discribe_, engine::Vec3 lightOffset_, float pointLightOuterRadius_,
+                             std::string_view lightColor_, float tableHeight_)
+    : FurnitureItem(cost_, std::move(textName_), std::move(type0_), std::move(type1_), price_,
+                    std::move(picName_), std::move(picName0_), offset_, offset1_, std::move(picName1_),
+                    std::move(picName2_), offset2_, width_, height_, std::move(discribe_), lightOffset_,
+                    pointLightOuterRadius_, lightColor_) {
     tableHeight = tableHeight_;
 }
 

@@ -36,25 +36,25 @@ inline constexpr float kStandsOnTables = -1.0f;
 } // namespace furniture
 
 struct FurnitureItem {
-    std::string textName;      // display name (Chinese); several colour variants share one
-    std::string type0;         // placement class, one of the furniture::k* classes above
-    std::string type1;         // sub-type: the decoration panel's tab, lamps, litter boxes
-    int32_t price = 0;         // fish coins
-    std::string picName;       // the key, unique over the catalogue
-    std::string picName0;      // main sprite of the placed piece when not empty (else picName)
-    std::string picName1;      // optional second layer
-    std::string picName2;      // optional third layer; a window's mask
-    engine::Vec3 offset;       // local position of the main layer
-    engine::Vec3 offset1;      // local position of the picName1 layer
-    engine::Vec3 offset2;      // local position of the picName2 layer or mask
-    int32_t width = 0;         // footprint in cells along the first grid axis
-    int32_t height = 0;        // footprint in cells along the second grid axis
-    std::string discribe;      // description (Chinese), shown character for character
-    engine::Vec3 lightOffset;  // lamps: the point light's position from the light anchor
+    std::string textName;            // display name (Chinese); several colour variants share one
+    std::string type0;               // placement class, one of the furniture::k* classes above
+    std::string type1;               // sub-type: the decoration panel's tab, lamps, litter boxes
+    int32_t price = 0;               // fish coins
+    std::string picName;             // the key, unique over the catalogue
+    std::string picName0;            // main sprite of the placed piece when not empty (else picName)
+    std::string picName1;            // optional second layer
+    std::string picName2;            // optional third layer; a window's mask
+    engine::Vec3 offset;             // local position of the main layer
+    engine::Vec3 offset1;            // local position of the picName1 layer
+    engine::Vec3 offset2;            // local position of the picName2 layer or mask
+    int32_t width = 0;               // footprint in cells along the first grid axis
+    int32_t height = 0;              // footprint in cells along the second grid axis
+    std::string discribe;            // description (Chinese), shown character for character
+    engine::Vec3 lightOffset;        // lamps: the point light's position from the light anchor
     float pointLightOuterRadius = 0; // lamps: the light is scaled to (radius, radius, 1)
     engine::Color lightColor = engine::Color::clear(); // lamps: the light's colour
-    float tableHeight = 0;     // > 0: a surface at that height; -1: may stand on one; 0: neither
-    int32_t cost = 0;          // 1: may be drawn into the shop's floor stock; 0: never
+    float tableHeight = 0; // > 0: a surface at that height; -1: may stand on one; 0: neither
+    int32_t cost = 0;      // 1: may be drawn into the shop's floor stock; 0: never
 
     FurnitureItem() = default;
 
@@ -63,21 +63,21 @@ struct FurnitureItem {
     // their table height. The colour text is six hexadecimal digits, see returnColor.
     FurnitureItem(int32_t cost, std::string textName, std::string type0, std::string type1, int32_t price,
                   std::string picName, std::string picName0, engine::Vec3 offset, engine::Vec3 offset1,
-                  std::string picName1, std::string picName2, engine::Vec3 offset2, int32_t width, int32_t height,
-                  std::string discribe);
+                  std::string picName1, std::string picName2, engine::Vec3 offset2, int32_t width,
+                  int32_t height, std::string discribe);
     FurnitureItem(int32_t cost, std::string textName, std::string type0, std::string type1, int32_t price,
                   std::string picName, std::string picName0, engine::Vec3 offset, engine::Vec3 offset1,
-                  std::string picName1, std::string picName2, engine::Vec3 offset2, int32_t width, int32_t height,
-                  std::string discribe, engine::Vec3 lightOffset, float pointLightOuterRadius,
+                  std::string picName1, std::string picName2, engine::Vec3 offset2, int32_t width,
+                  int32_t height, std::string discribe, engine::Vec3 lightOffset, float pointLightOuterRadius,
                   std::string_view lightColor);
     FurnitureItem(int32_t cost, std::string textName, std::string type0, std::string type1, int32_t price,
                   std::string picName, std::string picName0, engine::Vec3 offset, engine::Vec3 offset1,
-                  std::string picName1, std::string picName2, engine::Vec3 offset2, int32_t width, int32_t height,
-                  std::string discribe, float tableHeight);
+                  std::string picName1, std::string picName2, engine::Vec3 offset2, int32_t width,
+                  int32_t height, std::string discribe, float tableHeight);
     FurnitureItem(int32_t cost, std::string textName, std::string type0, std::string type1, int32_t price,
                   std::string picName, std::string picName0, engine::Vec3 offset, engine::Vec3 offset1,
-                  std::string picName1, std::string picName2, engine::Vec3 offset2, int32_t width, int32_t height,
-                  std::string discribe, engine::Vec3 lightOffset, float pointLightOuterRadius,
+                  std::string picName1, std::string picName2, engine::Vec3 offset2, int32_t width,
+                  int32_t height, std::string discribe, engine::Vec3 lightOffset, float pointLightOuterRadius,
                   std::string_view lightColor, float tableHeight);
 
     // A lamp's colour text as a colour: "#" + text read as an HTML colour, so "RGB", "RGBA",

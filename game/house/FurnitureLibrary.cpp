@@ -20,7 +20,8 @@ Installed& installed() {
 
 } // namespace
 
-std::optional<std::string> FurnitureLibrary::load(std::optional<std::string_view> text, std::string_view source) {
+std::optional<std::string> FurnitureLibrary::load(std::optional<std::string_view> text,
+                                                  std::string_view source) {
     Installed& state = installed();
     if (state.loaded) return std::nullopt;
     if (!text) return missingFurnitureCatalogueError(source);

@@ -41,11 +41,17 @@ public:
         return catalogue().returnFurnitureCostType(picName);
     }
     static const std::string& returnNameCN(std::string_view name) { return catalogue().returnNameCN(name); }
-    static const std::string& returnDiscribe(std::string_view name) { return catalogue().returnDiscribe(name); }
+    static const std::string& returnDiscribe(std::string_view name) {
+        return catalogue().returnDiscribe(name);
+    }
     static int32_t returnPrice(std::string_view name) { return catalogue().returnPrice(name); }
-    static const std::string& returnPicName1(std::string_view name) { return catalogue().returnPicName1(name); }
+    static const std::string& returnPicName1(std::string_view name) {
+        return catalogue().returnPicName1(name);
+    }
     static engine::Vec3 returnOffset1(std::string_view name) { return catalogue().returnOffset1(name); }
-    static std::string canonicalItemName(std::string_view name) { return catalogue().canonicalItemName(name); }
+    static std::string canonicalItemName(std::string_view name) {
+        return catalogue().canonicalItemName(name);
+    }
 };
 
 } // namespace game

@@ -44,8 +44,7 @@ void hideObject(engine::Component* c) {
     if (c) c->gameObject().SetActive(false);
 }
 
-template <class T>
-bool contains(const std::vector<engine::Ref<T>>& list, const T* item) {
+template <class T> bool contains(const std::vector<engine::Ref<T>>& list, const T* item) {
     return std::any_of(list.begin(), list.end(), [&](const engine::Ref<T>& r) { return r.get() == item; });
 }
 
@@ -66,10 +65,12 @@ void FurnitureManager::addSortLayer(SortLayerObject& element) {
     if (!contains(furnitureSizesOnFloor, &element)) furnitureSizesOnFloor.emplace_back(&element);
 }
 
-engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, int32_t m_floorID, int32_t m_ID) {
+engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, int32_t m_floorID,
+                                                    int32_t m_ID) {
     const FurnitureItem* item = FurnitureLibrary::returnFurnitureItem(m_name);
     if (!item) {
-        log().warning("FurnitureManager: \"" + m_name + "\" is not in the furniture catalogue; no piece is built");
+        log().warning("FurnitureManager: \"" + m_name +
+                      "\" is not in the furniture catalogue; no piece is built");
         return nullptr;
     }
     if (item->type0 == furniture::kWallpaper || item->type0 == furniture::kFloorboard) {
@@ -80,8 +81,8 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
     const bool wall = item->type0 == furniture::kOnWall;
     const std::shared_ptr<engine::GameObject>& tmpl = wall ? furnitureOnWallTemplate : furnitureTemplate;
     if (!tmpl) {
-        log().error(std::string("FurnitureManager: no ") + (wall ? "wall" : "floor") + " piece template; \"" + m_name +
-                    "\" is not built");
+        log().error(std::string("FurnitureManager: no ") + (wall ? "wall" : "floor") + " piece template; \"" +
+                    m_name + "\" is not built");
         return nullptr;
     }
 
@@ -129,7 +130,8 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
             if (LightManager* lights = g->lightManager.get()) lights->registerLight(*light);
             light->SetActive(false);
         } else {
-            log().warning("FurnitureManager: the lamp \"" + m_name + "\" gets no light (no light template or anchor)");
+            log().warning("FurnitureManager: the lamp \"" + m_name +
+                          "\" gets no light (no light template or anchor)");
         }
     }
 
@@ -138,8 +140,10 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
     const std::string& mainName = item->picName0.empty() ? m_name : item->picName0;
     engine::SpritePtr mainSprite = spriteNamed(mainName);
     showLayer(f->sr.get(), mainSprite, item->offset + lift);
-    if (!item->picName1.empty()) showLayer(f->sr1.get(), spriteNamed(item->picName1), item->offset1 + lift);
-    else hideObject(f->sr1.get());
+    if (!item->picName1.empty())
+        showLayer(f->sr1.get(), spriteNamed(item->picName1), item->offset1 + lift);
+    else
+        hideObject(f->sr1.get());
     if (!item->picName2.empty()) {
         if (wall) {
             if (auto* mask = f->mask.get()) {
@@ -189,18 +193,21 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
     // The tap collider covers the main picture (or the footprint when its size is unknown) and is
     // tagged as the piece's eyes are, so a tap on a carpet's picture selects a carpet.
     if (engine::GameObject* tap = fs->furnitureCollider.get()) {
-        tap->setTag(std::string(fs->isCarpet() ? tags::kBlanket : fs->fartherFurnitureSize ? tags::kFurnitureOnTable
-                                                                                            : tags::kFurniture));
+        tap->setTag(std::string(fs->isCarpet()             ? tags::kBlanket
+                                : fs->fartherFurnitureSize ? tags::kFurnitureOnTable
+                                                           : tags::kFurniture));
         if (auto* box = tap->getComponent<engine::physics::BoxCollider2D>()) {
             engine::Rect rect;
             auto* graphics = engine::Graphics::of(engine());
             if (mainSprite)
-                rect = engine::spriteLocalRect(*mainSprite, graphics ? graphics->textureInfo() : nullptr, false, false);
+                rect = engine::spriteLocalRect(*mainSprite, graphics ? graphics->textureInfo() : nullptr,
+                                               false, false);
             if (rect.width > 0 && rect.height > 0) {
                 box->setSize({rect.width, rect.height});
                 box->setOffset(item->offset.xy() + rect.center());
             } else if (wall) {
-                box->setSize({iso::wallFootprintWidth(item->width), iso::wallFootprintHeight(item->width, item->height)});
+                box->setSize({iso::wallFootprintWidth(item->width),
+                              iso::wallFootprintHeight(item->width, item->height)});
                 box->setOffset({0, 0});
             } else {
                 box->setSize({iso::floorFootprintWidth(item->width, item->height),
@@ -227,8 +234,10 @@ int32_t FurnitureManager::nextFurnitureID() const {
 
 int32_t FurnitureManager::returnItemNumber(const std::string& m_name) const {
     int32_t n = 0;
-    for (auto& info : furnitureInfos) n += info.name == m_name ? 1 : 0;
-    for (auto& w : wallpaperNames) n += w == m_name ? 1 : 0;
+    for (auto& info : furnitureInfos)
+        n += info.name == m_name ? 1 : 0;
+    for (auto& w : wallpaperNames)
+        n += w == m_name ? 1 : 0;
     if (GameManager* g = game()) n += g->itemCount(m_name);
     return n;
 }
@@ -242,7 +251,8 @@ bool FurnitureManager::checkItem(const std::string& itemName) const {
 }
 
 void FurnitureManager::playHouseDIYAppearSound() {
-    if (auto* source = audioSource.get(); source && houseDIYAppearSound) source->PlayOneShot(houseDIYAppearSound);
+    if (auto* source = audioSource.get(); source && houseDIYAppearSound)
+        source->PlayOneShot(houseDIYAppearSound);
 }
 
 bool FurnitureManager::showInSlot(int storey, int slot, const std::string& key) {
@@ -271,15 +281,20 @@ void FurnitureManager::removePiece(furnitureSize& piece, bool toInventory) {
     // The pieces standing on it go first, found by their link (numbers can repeat between saves).
     std::vector<engine::Ref<furnitureSize>> onTop;
     for (auto& e : furnitureSizesOnFloor)
-        if (auto* fs = dynamic_cast<furnitureSize*>(e.get()); fs && fs != &piece && fs->fartherFurnitureSize.get() == &piece)
+        if (auto* fs = dynamic_cast<furnitureSize*>(e.get());
+            fs && fs != &piece && fs->fartherFurnitureSize.get() == &piece)
             onTop.emplace_back(fs);
     for (auto& top : onTop)
         if (furnitureSize* t = top.get()) removePiece(*t, toInventory);
 
-    std::erase_if(furnitureSizesOnFloor, [&](const engine::Ref<SortLayerObject>& r) { return r.get() == &piece; });
-    std::erase_if(furnitureSizesOnWall, [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
-    std::erase_if(furnitureSizesOnWallLeft, [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
-    std::erase_if(furnitureSizesOnWallRight, [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
+    std::erase_if(furnitureSizesOnFloor,
+                  [&](const engine::Ref<SortLayerObject>& r) { return r.get() == &piece; });
+    std::erase_if(furnitureSizesOnWall,
+                  [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
+    std::erase_if(furnitureSizesOnWallLeft,
+                  [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
+    std::erase_if(furnitureSizesOnWallRight,
+                  [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
     std::erase_if(placed_, [&](const engine::Ref<furnitureSize>& r) { return r.get() == &piece; });
     GameManager* g = game();
     if (engine::GameObject* light = piece.m_light.get())
@@ -321,7 +336,8 @@ void FurnitureManager::cleanFurnitures(int32_t floorID) {
     pruneLists();
     std::vector<engine::Ref<furnitureSize>> doomed;
     for (auto& e : furnitureSizesOnFloor)
-        if (auto* fs = dynamic_cast<furnitureSize*>(e.get()); fs && fs->floorID == floorID) doomed.emplace_back(fs);
+        if (auto* fs = dynamic_cast<furnitureSize*>(e.get()); fs && fs->floorID == floorID)
+            doomed.emplace_back(fs);
     for (auto& e : furnitureSizesOnWall)
         if (e && e->floorID == floorID) doomed.emplace_back(e);
     for (auto& d : doomed) {
@@ -349,8 +365,10 @@ void FurnitureManager::saveGame() {
     GameManager* g = game();
     DataPersistenceManager* persistence = g ? g->dataPersistenceManager.get() : nullptr;
     if (!persistence) persistence = DataPersistenceManager::Instance();
-    if (persistence) persistence->SaveGame();
-    else log().warning("FurnitureManager: no persistence manager; the emptied storey is not saved");
+    if (persistence)
+        persistence->SaveGame();
+    else
+        log().warning("FurnitureManager: no persistence manager; the emptied storey is not saved");
 }
 
 void FurnitureManager::LayerSortDelay() {
@@ -370,8 +388,10 @@ void FurnitureManager::remapRefs(const engine::RefRemap& map) {
     map.apply(pictureManager);
     map.apply(floorsManager);
     map.apply(audioSource);
-    for (auto& r : furnitureSizesOnFloor) map.apply(r);
-    for (auto& r : furnitureSizesOnWall) map.apply(r);
+    for (auto& r : furnitureSizesOnFloor)
+        map.apply(r);
+    for (auto& r : furnitureSizesOnWall)
+        map.apply(r);
 }
 
 } // namespace game

@@ -5,9 +5,9 @@
 //
 // Saving (SaveFurniturePosition): wallpaper slots storey by storey, five each ("" when empty);
 // then the records, ids from 1, in the order the pieces were placed (or rebuilt): the floor pieces
-// and carpets that stand on no table, then the pieces on tables (fartherID = their table's new id; position relative to the table's picture),
-// then the wall pieces, then any record kept from the save whose key the catalogue lacks.
-// Position = placement object's local position + root's local position (x mirrored with a
+// and carpets that stand on no table, then the pieces on tables (fartherID = their table's new id; position
+// relative to the table's picture), then the wall pieces, then any record kept from the save whose key the
+// catalogue lacks. Position = placement object's local position + root's local position (x mirrored with a
 // mirrored root), z always -4.
 //
 // Restoring (LoadFurniturePosition), once the furniture pictures are there:
@@ -87,13 +87,13 @@ public:
 
     // --- sound
     engine::Ref<engine::AudioSource> audioSource;
-    std::shared_ptr<const engine::AudioClip> settledSound, houseDIYAppearSound, closeHouseDIYSound, sortButtonSound,
-        addMoneySound, minusMoneySound, cleanShitSound0, cleanShitSound1;
+    std::shared_ptr<const engine::AudioClip> settledSound, houseDIYAppearSound, closeHouseDIYSound,
+        sortButtonSound, addMoneySound, minusMoneySound, cleanShitSound0, cleanShitSound1;
 
     // --- hooks to parts written later; empty until wired
-    std::function<int()> currentLevel;                                // the player's level
+    std::function<int()> currentLevel;                                    // the player's level
     std::function<std::optional<std::string>(int32_t)> litterPictureName; // litter picture by index
-    std::function<void()> onCatAppear;                                // the cat roster shows its cats
+    std::function<void()> onCatAppear;                                    // the cat roster shows its cats
 
     // --- operations
     // Builds a piece of catalogue key `m_name` on storey `m_floorID` with number `m_ID` and
@@ -168,9 +168,9 @@ private:
 
     bool restored_ = false;
     bool wallpaperNamesLoaded_ = false;
-    std::vector<FurnitureInfo> loadedInfos_;       // as loaded, written back until the restore ran
+    std::vector<FurnitureInfo> loadedInfos_; // as loaded, written back until the restore ran
     std::vector<std::string> loadedWallpaperNames_;
-    std::vector<FurnitureInfo> kept_;              // records of keys the catalogue lacks
+    std::vector<FurnitureInfo> kept_; // records of keys the catalogue lacks
     // Wallpaper keys of storeys not built at the restore: (index in wallpaperNames, key).
     std::vector<std::pair<size_t, std::string>> keptWallpaperTail_;
     bool warnedCapacity_ = false;

@@ -16,19 +16,19 @@ namespace {
 using drawing::Band;
 using drawing::Surface;
 
-template <class List>
-std::vector<drawing::Corners> cornersOf(const List& list) {
+template <class List> std::vector<drawing::Corners> cornersOf(const List& list) {
     std::vector<drawing::Corners> out;
     out.reserve(list.size());
-    for (auto& e : list) out.push_back(e->corners());
+    for (auto& e : list)
+        out.push_back(e->corners());
     return out;
 }
 
-template <class List>
-void reorder(List& list, const std::vector<int>& order) {
+template <class List> void reorder(List& list, const std::vector<int>& order) {
     List sorted;
     sorted.reserve(list.size());
-    for (int i : order) sorted.push_back(list[size_t(i)]);
+    for (int i : order)
+        sorted.push_back(list[size_t(i)]);
     list = std::move(sorted);
 }
 
@@ -41,7 +41,9 @@ void sortList(List& list, Surface surface, drawing::Slope slope, drawing::LastCo
     reorder(list, order);
 }
 
-void setOrders(SortLayerObject& e, int32_t base) { e.setLayerOrders(base, base + 1, base + 2); }
+void setOrders(SortLayerObject& e, int32_t base) {
+    e.setLayerOrders(base, base + 1, base + 2);
+}
 
 } // namespace
 
@@ -84,8 +86,10 @@ void FurnitureManager::sortFloorList() {
 
     for (size_t k = 0; k < list.size(); ++k) {
         SortLayerObject& e = *list[k];
-        if (e.isCarpet()) setOrders(e, drawing::bandOrder(Band::Carpet, e.floorID, int(k)));
-        else setOrders(e, drawing::bandOrder(Band::FloorPiece, e.floorID, int(k)));
+        if (e.isCarpet())
+            setOrders(e, drawing::bandOrder(Band::Carpet, e.floorID, int(k)));
+        else
+            setOrders(e, drawing::bandOrder(Band::FloorPiece, e.floorID, int(k)));
     }
     // Pieces on tables: 5 above their table in every layer, wherever the sort put them.
     for (auto& ref : list) {
@@ -93,7 +97,8 @@ void FurnitureManager::sortFloorList() {
         const SortLayerObject* table = e.fartherFurnitureSize.get();
         if (!table && e.fartherID > 0) table = returnFurnitureSize(e.fartherID);
         if (!table || table == &e) continue;
-        e.setLayerOrders(table->layerOrder(0) + drawing::kTableTopRaise, table->layerOrder(1) + drawing::kTableTopRaise,
+        e.setLayerOrders(table->layerOrder(0) + drawing::kTableTopRaise,
+                         table->layerOrder(1) + drawing::kTableTopRaise,
                          table->layerOrder(2) + drawing::kTableTopRaise);
     }
 }
@@ -103,8 +108,10 @@ void FurnitureManager::leftOrRight() {
     furnitureSizesOnWallRight.clear();
     for (auto& e : furnitureSizesOnWall) {
         if (!e) continue;
-        if (e->transform().localScale().x > 0) furnitureSizesOnWallLeft.push_back(e);
-        else furnitureSizesOnWallRight.push_back(e);
+        if (e->transform().localScale().x > 0)
+            furnitureSizesOnWallLeft.push_back(e);
+        else
+            furnitureSizesOnWallRight.push_back(e);
     }
 }
 
@@ -142,8 +149,9 @@ void FurnitureManager::BubbleSortOnWallRight() {
     recordAnswer(Surface::RightWall, last);
 }
 
-std::string FurnitureManager::storeTest(drawing::CornerTest test, const SortLayerObject& a, const SortLayerObject& b,
-                                        std::vector<bool>& answers, std::string& finalText, bool& finalBool) {
+std::string FurnitureManager::storeTest(drawing::CornerTest test, const SortLayerObject& a,
+                                        const SortLayerObject& b, std::vector<bool>& answers,
+                                        std::string& finalText, bool& finalBool) {
     drawing::TestAnswer answer = drawing::cornerTest(test, a.corners(), b.corners(), slope());
     answers.assign(answer.bools.begin(), answer.bools.begin() + answer.count);
     finalText = std::string(drawing::verdictText(answer.verdict));
@@ -171,10 +179,12 @@ bool FurnitureManager::returnFinalAnswerOnWallRight(const SortLayerObject& a, co
 }
 
 std::string FurnitureManager::squareOrderXOnFloor(const SortLayerObject& a, const SortLayerObject& b) {
-    return storeTest(drawing::CornerTest::FloorX, a, b, answersOnFloor, finalAnswerOnFloor, m_finalAnswerOnFloor);
+    return storeTest(drawing::CornerTest::FloorX, a, b, answersOnFloor, finalAnswerOnFloor,
+                     m_finalAnswerOnFloor);
 }
 std::string FurnitureManager::squareOrderYOnFloor(const SortLayerObject& a, const SortLayerObject& b) {
-    return storeTest(drawing::CornerTest::FloorY, a, b, answersOnFloor, finalAnswerOnFloor, m_finalAnswerOnFloor);
+    return storeTest(drawing::CornerTest::FloorY, a, b, answersOnFloor, finalAnswerOnFloor,
+                     m_finalAnswerOnFloor);
 }
 std::string FurnitureManager::squareOrderXOnWallLeft(const SortLayerObject& a, const SortLayerObject& b) {
     return storeTest(drawing::CornerTest::WallX, a, b, answersOnWallLeft, finalAnswerOnWallLeft,
@@ -195,7 +205,8 @@ std::string FurnitureManager::squareOrderYOnWallRight(const SortLayerObject& a, 
 
 std::string FurnitureManager::returnAnswerOnFloor(const std::vector<bool>& answers) {
     bool first = !answers.empty() && answers.front();
-    bool same = !answers.empty() && std::all_of(answers.begin(), answers.end(), [&](bool b) { return b == first; });
+    bool same =
+        !answers.empty() && std::all_of(answers.begin(), answers.end(), [&](bool b) { return b == first; });
     return !same ? "null" : first ? "True" : "False";
 }
 std::string FurnitureManager::returnAnswerOnWall(const std::vector<bool>& answers) {

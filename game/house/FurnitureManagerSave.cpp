@@ -29,7 +29,8 @@ FurnitureInfo floorRecord(const furnitureSize& fs, int32_t id, int32_t fartherID
     float s = root ? root->transform().localScale().x : 1;
     engine::Vec3 l = fs.transform().localPosition();
     float x = s < 0 ? r.x - l.x : l.x + r.x;
-    return FurnitureInfo(fs.gameObject().name(), {x, l.y + r.y, kSavedZ}, false, id, s < 0, fs.floorID, fartherID);
+    return FurnitureInfo(fs.gameObject().name(), {x, l.y + r.y, kSavedZ}, false, id, s < 0, fs.floorID,
+                         fartherID);
 }
 
 FurnitureInfo wallRecord(const furnitureSize& fs, int32_t id) {
@@ -64,8 +65,10 @@ void FurnitureManager::SaveData(GameData& data) {
         // The house is not rebuilt yet (pictures still loading, or they failed): what the scene
         // holds is not the player's house, so the loaded records go back as they came.
         data.furnitureInfos = loadedInfos_;
-        if (wallpaperNamesLoaded_) data.wallpaperNames = loadedWallpaperNames_;
-        else data.wallpaperNames.reset();
+        if (wallpaperNamesLoaded_)
+            data.wallpaperNames = loadedWallpaperNames_;
+        else
+            data.wallpaperNames.reset();
     }
     if (GameManager* g = gm.get()) {
         data.itemsData = g->itemsData;
@@ -106,7 +109,8 @@ void FurnitureManager::SaveFurniturePosition() {
     for (auto& p : placed_)
         if (furnitureSize* fs = p.get(); fs && onFloorList.erase(fs)) floorPieces.push_back(fs);
     for (auto& e : furnitureSizesOnFloor)
-        if (auto* fs = dynamic_cast<furnitureSize*>(e.get()); fs && onFloorList.erase(fs)) floorPieces.push_back(fs);
+        if (auto* fs = dynamic_cast<furnitureSize*>(e.get()); fs && onFloorList.erase(fs))
+            floorPieces.push_back(fs);
     for (furnitureSize* fs : floorPieces) {
         if (fs->fartherFurnitureSize) {
             onTables.push_back(fs);
@@ -155,7 +159,8 @@ void FurnitureManager::LoadFurniturePosition() {
 
     // 2. Every saved piece enters the inventory; placing it takes it back out below.
     if (g) {
-        for (auto& info : furnitureInfos) g->recieveItemBackground(info.name, 1);
+        for (auto& info : furnitureInfos)
+            g->recieveItemBackground(info.name, 1);
         if (litterPictureName)
             for (int32_t index : shitPicBooks)
                 if (std::optional<std::string> name = litterPictureName(index); name && !name->empty())
@@ -176,15 +181,17 @@ void FurnitureManager::LoadFurniturePosition() {
             }
         }
         if (!keptWallpaperTail_.empty())
-            log().warning("FurnitureManager: " + std::to_string(keptWallpaperTail_.size()) +
-                          " wallpaper entries belong to storeys the house does not have; they are kept for later");
+            log().warning(
+                "FurnitureManager: " + std::to_string(keptWallpaperTail_.size()) +
+                " wallpaper entries belong to storeys the house does not have; they are kept for later");
     }
 
     // 4. The pieces.
     kept_.clear();
     for (const FurnitureInfo& info : furnitureInfos) {
         const FurnitureItem* item = FurnitureLibrary::returnFurnitureItem(info.name);
-        engine::GameObject* root = item && !isSlotType(*item) ? LoadFurniture(info.name, info.floorID, info.id) : nullptr;
+        engine::GameObject* root =
+            item && !isSlotType(*item) ? LoadFurniture(info.name, info.floorID, info.id) : nullptr;
         if (g) g->loseItemBackground(info.name, 1);
         if (!root) {
             log().warning("FurnitureManager: the saved piece \"" + info.name +
@@ -212,7 +219,8 @@ void FurnitureManager::LoadFurniturePosition() {
         fs->removable = false;
         fs->setEyeCollidersEnabled(true);
         if (engine::GameObject* tap = fs->furnitureCollider.get()) tap->SetActive(true);
-        if (engine::GameObject* p = fs->pic.get()) p->transform().setLocalPosition(fs->transform().localPosition());
+        if (engine::GameObject* p = fs->pic.get())
+            p->transform().setLocalPosition(fs->transform().localPosition());
     }
 
     // 5. Pieces on tables go under their table's picture, keeping their saved local values

@@ -1,8 +1,7 @@
 #include "game/house/FurniturePictureList.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -88,7 +87,8 @@ std::string pictureNameFromFileName(std::string_view fileName) {
 
 std::optional<std::map<std::string, FurniturePictureRecord, std::less<>>>
 readArtManifestFolder(std::string_view manifestJson, std::string_view folder, std::string* error) {
-    auto fail = [&](std::string why) -> std::optional<std::map<std::string, FurniturePictureRecord, std::less<>>> {
+    auto fail =
+        [&](std::string why) -> std::optional<std::map<std::string, FurniturePictureRecord, std::less<>>> {
         if (error) *error = std::move(why);
         return std::nullopt;
     };
@@ -203,8 +203,8 @@ BundleNameMapRead readBundleNameMap(std::string_view text) {
         auto name = e.is_object() ? e.find("name") : e.end();
         auto file = e.is_object() ? e.find("file") : e.end();
         std::string where = "the name map's entry " + std::to_string(i + 1);
-        if (!e.is_object() || name == e.end() || !name->is_string() || file == e.end() || !file->is_string() ||
-            file->get_ref<const std::string&>().empty()) {
+        if (!e.is_object() || name == e.end() || !name->is_string() || file == e.end() ||
+            !file->is_string() || file->get_ref<const std::string&>().empty()) {
             read.error = where + " has no \"name\" and \"file\" texts";
             read.pictures.clear();
             return read;

@@ -21,9 +21,9 @@
 namespace game {
 
 struct FurniturePictureRecord {
-    std::string name;   // the sprite's name, compared exactly by every lookup
-    std::string file;   // the picture's file inside the folder or the bundle ("金辉条纹壁纸 .png")
-    int width = 0;      // pixel size when known; 0: unknown (the renderer reads the PNG header)
+    std::string name; // the sprite's name, compared exactly by every lookup
+    std::string file; // the picture's file inside the folder or the bundle ("金辉条纹壁纸 .png")
+    int width = 0;    // pixel size when known; 0: unknown (the renderer reads the PNG header)
     int height = 0;
     float pivotX = 0.5f; // the point the sprite's position stands on, 0..1 from the left ...
     float pivotY = 0.5f; // ... and from the bottom; the art tool puts it where a layer's offset belongs

@@ -31,7 +31,8 @@ namespace {
 using engine::GameObject;
 namespace ui = engine::ui;
 
-engine::ui::Text* addLabel(engine::Scene& scene, GameObject* canvas, const std::string& name, engine::Vec2 at) {
+engine::ui::Text* addLabel(engine::Scene& scene, GameObject* canvas, const std::string& name,
+                           engine::Vec2 at) {
     GameObject* o = ui::createUiObject(scene, name, canvas);
     auto& rect = ui::rectTransformOf(*o);
     rect.setAnchors({0, 1}, {0, 1});
@@ -53,7 +54,8 @@ HouseFixture buildHouseFixture(engine::Scene& scene, const HouseFixtureOptions& 
     h.storeyTemplate = makeStoreyTemplate(h.templates);
 
     if (options.persistence)
-        h.persistence = scene.createGameObject("DataPersistenceManager")->addComponent<DataPersistenceManager>();
+        h.persistence =
+            scene.createGameObject("DataPersistenceManager")->addComponent<DataPersistenceManager>();
 
     GameObject* cameraObject = scene.createGameObject("Main Camera");
     cameraObject->setTag("MainCamera");
@@ -116,7 +118,8 @@ HouseFixture buildHouseFixture(engine::Scene& scene, const HouseFixtureOptions& 
     gm->lightTemplate = h.templates.lampLight;
     gm->state = options.state;
     gm->skipTutorial = options.skipTutorial;
-    if (FloorManager* first = floors->storey(0); first && !first->floorGrids.empty()) gm->m_floorGrid = first->floorGrids[0];
+    if (FloorManager* first = floors->storey(0); first && !first->floorGrids.empty())
+        gm->m_floorGrid = first->floorGrids[0];
 
     if (options.interface) {
         GameObject* canvas = ui::createUiObject(scene, "Canvas");

@@ -79,6 +79,7 @@ engine::Vec3 wallCellCentre(const HouseFixture& house, int storey, bool right, i
 // `world`: the placement check snaps it, and a valid piece is confirmed where it landed. A
 // mirrored floor piece has its root turned first. Returns the piece, or null when the spot was
 // not valid (the piece is then taken away again, nothing enters the inventory).
-furnitureSize* placePiece(HouseFixture& house, const std::string& key, engine::Vec3 world, bool mirrored = false);
+furnitureSize* placePiece(HouseFixture& house, const std::string& key, engine::Vec3 world,
+                          bool mirrored = false);
 
 } // namespace game::house

@@ -33,15 +33,20 @@ using engine::Vec2;
 // neighbouring pieces never touch at the cells' shared edges.
 constexpr float kEyeCover = 0.95f;
 
-GameObject* child(GameObject& parent, std::string name) { return parent.createChild(std::move(name)); }
+GameObject* child(GameObject& parent, std::string name) {
+    return parent.createChild(std::move(name));
+}
 
 std::vector<Vec2> scaled(std::vector<Vec2> points, float s) {
-    for (auto& p : points) p = p * s;
+    for (auto& p : points)
+        p = p * s;
     return points;
 }
 
 // A diamond of half extents (hx, hy).
-std::vector<Vec2> diamond(float hx, float hy) { return {{-hx, 0}, {0, -hy}, {hx, 0}, {0, hy}}; }
+std::vector<Vec2> diamond(float hx, float hy) {
+    return {{-hx, 0}, {0, -hy}, {hx, 0}, {0, hy}};
+}
 
 // A wall cell's slanted parallelogram around its centre: columns rise by kWallColumnStep,
 // rows drop by kWallRowStep.

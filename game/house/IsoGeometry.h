@@ -52,7 +52,9 @@ constexpr float kPixelsPerUnit = 100.0f;
 // A table-like piece's surface stands this far above its footprint per unit of catalogue
 // `tableHeight` (the placement code puts table eyes at eye + (0, tableHeight / 0.55)).
 constexpr float kTableRisePerHeight = 1.0f / 0.55f;
-constexpr float tableSurfaceRise(float tableHeight) { return tableHeight > 0 ? tableHeight * kTableRisePerHeight : 0; }
+constexpr float tableSurfaceRise(float tableHeight) {
+    return tableHeight > 0 ? tableHeight * kTableRisePerHeight : 0;
+}
 
 // Local position of floor eye (row i, column j) of a width x height footprint, centred on the origin.
 constexpr Point floorEye(int i, int j, int width, int height) {
@@ -75,8 +77,9 @@ struct Diamond {
 };
 constexpr Diamond floorFootprint(int width, int height) {
     Point halfRow = kRowStep * 0.5f, halfColumn = kColumnStep * 0.5f;
-    Point origin = floorEye(0, 0, width, height) - halfRow - halfColumn;  // left corner
-    return {origin, origin + kRowStep * float(height), origin + kRowStep * float(height) + kColumnStep * float(width),
+    Point origin = floorEye(0, 0, width, height) - halfRow - halfColumn; // left corner
+    return {origin, origin + kRowStep * float(height),
+            origin + kRowStep * float(height) + kColumnStep * float(width),
             origin + kColumnStep * float(width)};
 }
 
@@ -85,17 +88,26 @@ struct Quad {
     Point topLeft, topRight, bottomRight, bottomLeft;
 };
 constexpr Quad wallFootprint(int width, int height) {
-    Point origin = wallEye(0, 0, width, height) - kWallColumnStep * 0.5f - kWallRowStep * 0.5f;  // top-left
+    Point origin = wallEye(0, 0, width, height) - kWallColumnStep * 0.5f - kWallRowStep * 0.5f; // top-left
     return {origin, origin + kWallColumnStep * float(width),
-            origin + kWallColumnStep * float(width) + kWallRowStep * float(height), origin + kWallRowStep * float(height)};
+            origin + kWallColumnStep * float(width) + kWallRowStep * float(height),
+            origin + kWallRowStep * float(height)};
 }
 
 // Extent of a footprint in world units: a floor footprint is (w + h) steps wide and tall, a wall
 // footprint is w steps wide and 2h + w steps tall.
-constexpr float floorFootprintWidth(int width, int height) { return float(width + height) * kStepX; }
-constexpr float floorFootprintHeight(int width, int height) { return float(width + height) * kStepY; }
-constexpr float wallFootprintWidth(int width) { return float(width) * kStepX; }
-constexpr float wallFootprintHeight(int width, int height) { return float(width + 2 * height) * kStepY; }
+constexpr float floorFootprintWidth(int width, int height) {
+    return float(width + height) * kStepX;
+}
+constexpr float floorFootprintHeight(int width, int height) {
+    return float(width + height) * kStepY;
+}
+constexpr float wallFootprintWidth(int width) {
+    return float(width) * kStepX;
+}
+constexpr float wallFootprintHeight(int width, int height) {
+    return float(width + 2 * height) * kStepY;
+}
 
 // The room of one storey: a square floor of kRoomCells x kRoomCells cells and two walls kRoomCells
 // columns wide and kRoomWallRows rows high: each storey has three 8 x 8 grids (floor, left wall,
@@ -116,9 +128,11 @@ inline int floorFootprintPixelWidth(int width, int height, float ppu = kPixelsPe
 inline int floorFootprintPixelHeight(int width, int height, float ppu = kPixelsPerUnit) {
     return toPixels(floorFootprintHeight(width, height), ppu);
 }
-inline int wallFootprintPixelWidth(int width, float ppu = kPixelsPerUnit) { return toPixels(wallFootprintWidth(width), ppu); }
+inline int wallFootprintPixelWidth(int width, float ppu = kPixelsPerUnit) {
+    return toPixels(wallFootprintWidth(width), ppu);
+}
 inline int wallFootprintPixelHeight(int width, int height, float ppu = kPixelsPerUnit) {
     return toPixels(wallFootprintHeight(width, height), ppu);
 }
 
-}  // namespace game::iso
+} // namespace game::iso

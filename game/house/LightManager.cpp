@@ -26,7 +26,9 @@
 
 namespace game {
 
-bool LightManager::isDayHour(int hour) { return game::isDayHour(hour); }
+bool LightManager::isDayHour(int hour) {
+    return game::isDayHour(hour);
+}
 
 void LightManager::Start() {
     if (!gameManager) gameManager = scene().findObjectOfType<GameManager>(true);
@@ -49,8 +51,10 @@ void LightManager::OnDestroy() {
 
 void LightManager::remapRefs(const engine::RefRemap& map) {
     map.apply(mainLight);
-    for (auto& l : lights) map.apply(l);
-    for (auto& l : lightsInshop) map.apply(l);
+    for (auto& l : lights)
+        map.apply(l);
+    for (auto& l : lightsInshop)
+        map.apply(l);
     map.apply(gameManager);
     map.apply(floorsManager);
     map.apply(m_light);
@@ -79,7 +83,9 @@ void LightManager::unregisterLight(const engine::GameObject* light) {
     }
 }
 
-void LightManager::pruneMissing() { unregisterLight(nullptr); }
+void LightManager::pruneMissing() {
+    unregisterLight(nullptr);
+}
 
 int LightManager::indexOf(const engine::GameObject& light) const {
     for (size_t i = 0; i < lights.size(); ++i)
@@ -87,7 +93,9 @@ int LightManager::indexOf(const engine::GameObject& light) const {
     return -1;
 }
 
-bool LightManager::isRegistered(const engine::GameObject& light) const { return indexOf(light) >= 0; }
+bool LightManager::isRegistered(const engine::GameObject& light) const {
+    return indexOf(light) >= 0;
+}
 
 bool LightManager::isMeantOn(const engine::GameObject& light) const {
     int i = indexOf(light);
@@ -111,7 +119,9 @@ void LightManager::LateUpdate() {
 
 // --- day and night
 
-engine::Color LightManager::nightColor() const { return FurnitureItem::returnColor(daylight); }
+engine::Color LightManager::nightColor() const {
+    return FurnitureItem::returnColor(daylight);
+}
 
 void LightManager::applyLook(bool day) {
     pruneMissing();
@@ -217,7 +227,8 @@ bool LightManager::toggleLamp(engine::GameObject& light) {
 
 void LightManager::switchLampsOff() {
     pruneMissing();
-    for (auto& l : lights) l->SetActive(false);
+    for (auto& l : lights)
+        l->SetActive(false);
 }
 
 void LightManager::restoreLamps() {

@@ -69,7 +69,7 @@ public:
     engine::Ref<GameManager> gameManager; // empty: the scene's game manager, found at Start
     engine::Ref<FloorsManager> floorsManager;
     bool isDay = true;
-    std::string daylight = "7F88B3"; // RRGGBB of the night tint
+    std::string daylight = "7F88B3";              // RRGGBB of the night tint
     engine::Ref<engine::GameObject> m_light;      // the lamp light tapped last
     engine::Ref<engine::AudioSource> audioSource; // plays the switch sound
     bool dayOrNightShift = false;

@@ -21,7 +21,8 @@ std::string leafOf(std::string_view path) {
 
 PictureSource PictureManager::chooseSource() {
     if (requestedSource_) return *requestedSource_;
-    PictureSource platformDefault = engine().platform().isMobile() ? PictureSource::Bundle : PictureSource::Folder;
+    PictureSource platformDefault =
+        engine().platform().isMobile() ? PictureSource::Bundle : PictureSource::Folder;
     auto* storage = engine::StorageModule::of(engine());
     if (!storage || !storage->settings().hasKey(kSourceSetting)) return platformDefault;
     std::string choice = storage->settings().getString(kSourceSetting);
@@ -81,8 +82,10 @@ float PictureManager::bundleProgress() const {
 
 void PictureManager::whenReady(std::function<void()> done) {
     if (!done) return;
-    if (ready_) done();
-    else readyListeners_.push_back(std::move(done));
+    if (ready_)
+        done();
+    else
+        readyListeners_.push_back(std::move(done));
 }
 
 void PictureManager::becomeReady() {
@@ -90,7 +93,8 @@ void PictureManager::becomeReady() {
     // Listeners may register more listeners or read the store; take the list first.
     auto listeners = std::move(readyListeners_);
     readyListeners_.clear();
-    for (auto& fn : listeners) fn();
+    for (auto& fn : listeners)
+        fn();
 }
 
 void PictureManager::LoadAssetBundle(std::string_view bundleName) {
@@ -110,7 +114,8 @@ void PictureManager::LoadAssetBundle(std::string_view bundleName) {
     // has been destroyed by then (a scene change mid-load), and the bundle is simply dropped.
     engine::Ref<PictureManager> self(this);
     request_ = storage->bundles().loadInBackground(
-        bundleName, [self, path](const std::shared_ptr<engine::AssetBundle>& bundle, const std::string& error) {
+        bundleName,
+        [self, path](const std::shared_ptr<engine::AssetBundle>& bundle, const std::string& error) {
             if (PictureManager* store = self.get()) store->handOver(bundle, error, path);
         });
 }
@@ -142,8 +147,9 @@ void PictureManager::handOver(const std::shared_ptr<engine::AssetBundle>& bundle
     bundleFailed_ = true;
     size_t count = listFolder();
     if (count == 0) {
-        log().error("PictureManager: no furniture pictures: the bundle did not load and the resource folder " +
-                    std::string(kFolder) + " has none; the house is not rebuilt");
+        log().error(
+            "PictureManager: no furniture pictures: the bundle did not load and the resource folder " +
+            std::string(kFolder) + " has none; the house is not rebuilt");
         return;
     }
     source_ = PictureSource::Folder;
@@ -161,12 +167,13 @@ bool PictureManager::listBundle(const engine::AssetBundle& bundle) {
         if (read) {
             pictures = std::move(read.pictures);
         } else {
-            log().warning("PictureManager: the bundle " + bundle.name() + "'s " + std::string(kBundleNameMapFile) +
-                          " is unusable (" + read.error + "); its pictures are named by their file names");
+            log().warning("PictureManager: the bundle " + bundle.name() + "'s " +
+                          std::string(kBundleNameMapFile) + " is unusable (" + read.error +
+                          "); its pictures are named by their file names");
         }
     } else {
-        log().warning("PictureManager: the bundle " + bundle.name() + " has no " + std::string(kBundleNameMapFile) +
-                      "; its pictures are named by their file names");
+        log().warning("PictureManager: the bundle " + bundle.name() + " has no " +
+                      std::string(kBundleNameMapFile) + "; its pictures are named by their file names");
     }
     if (pictures.empty()) {
         // Top-level pictures only, as the folder path takes them.
@@ -212,12 +219,15 @@ size_t PictureManager::listFolder() {
     }
 
     std::vector<std::string> files;
-    for (auto& path : resources.list(kFolder)) files.push_back(leafOf(path));
+    for (auto& path : resources.list(kFolder))
+        files.push_back(leafOf(path));
     // Several resource folders may hold a file of the same name; list() gives each once per
     // folder, and the first folder's file is the one read, so keep one record per file.
-    std::vector<FurniturePictureRecord> pictures = furniturePicturesOf(files, manifest ? &*manifest : nullptr);
+    std::vector<FurniturePictureRecord> pictures =
+        furniturePicturesOf(files, manifest ? &*manifest : nullptr);
     size_t before = furniturePics.size();
-    for (auto& p : pictures) append(p, std::string(kFolder) + "/" + p.file, {});
+    for (auto& p : pictures)
+        append(p, std::string(kFolder) + "/" + p.file, {});
     return furniturePics.size() - before;
 }
 

@@ -59,7 +59,8 @@ engine::physics::Collider2D* firstHitTagged(engine::physics::PhysicsWorld& world
 
 int storeyOfCell(const engine::GameObject& cell, int fallback) {
     const engine::GameObject* o = &cell;
-    for (int i = 0; i < 3 && o; ++i) o = o->parent();
+    for (int i = 0; i < 3 && o; ++i)
+        o = o->parent();
     if (!o) return fallback;
     const std::string& name = o->name();
     int value = 0;

@@ -10,8 +10,12 @@
 
 namespace game {
 
-bool SortLayerObject::isCat() const { return itemType == tags::kCatItemType; }
-bool SortLayerObject::isCarpet() const { return itemType == furniture::kCarpet; }
+bool SortLayerObject::isCat() const {
+    return itemType == tags::kCatItemType;
+}
+bool SortLayerObject::isCarpet() const {
+    return itemType == furniture::kCarpet;
+}
 
 drawing::Corners SortLayerObject::corners() const {
     drawing::Corners out;
@@ -25,7 +29,8 @@ drawing::Corners SortLayerObject::corners() const {
 
 engine::CustomRenderer* SortLayerObject::catRenderer() const {
     if (auto* r = skeletonRenderer.get()) return r;
-    if (auto* skeleton = skeletonAnimation.get()) return skeleton->gameObject().getComponent<engine::CustomRenderer>();
+    if (auto* skeleton = skeletonAnimation.get())
+        return skeleton->gameObject().getComponent<engine::CustomRenderer>();
     return nullptr;
 }
 
@@ -34,7 +39,8 @@ int32_t SortLayerObject::layerOrder(int layer) const {
         auto* r = layer == 0 ? catRenderer() : nullptr;
         return r ? r->sortingOrder() : 0;
     }
-    const engine::Ref<engine::SpriteRenderer>* layers[] = {&spriteRenderer, &spriteRenderer1, &spriteRenderer2};
+    const engine::Ref<engine::SpriteRenderer>* layers[] = {&spriteRenderer, &spriteRenderer1,
+                                                           &spriteRenderer2};
     if (layer < 0 || layer > 2) return 0;
     auto* sr = layers[layer]->get();
     return sr ? sr->sortingOrder() : 0;
@@ -51,7 +57,8 @@ void SortLayerObject::setLayerOrders(int32_t order0, int32_t order1, int32_t ord
 }
 
 void SortLayerObject::remapRefs(const engine::RefRemap& map) {
-    for (auto& v : vertices) map.apply(v);
+    for (auto& v : vertices)
+        map.apply(v);
     map.apply(spriteRenderer);
     map.apply(spriteRenderer1);
     map.apply(spriteRenderer2);

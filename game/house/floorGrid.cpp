@@ -18,7 +18,8 @@ size_t PlacementGrid::build() {
     if (built()) return grids.size();
     const int n = int(std::lround(gridNum));
     if (!point || n <= 0) {
-        if (n > 0) log().warning(std::string(typeName()) + " on " + gameObject().name() + " has no cell template");
+        if (n > 0)
+            log().warning(std::string(typeName()) + " on " + gameObject().name() + " has no cell template");
         return 0;
     }
     const float inv = 1.0f / gridNum;
@@ -37,7 +38,8 @@ size_t PlacementGrid::build() {
 }
 
 void PlacementGrid::remapRefs(const engine::RefRemap& map) {
-    for (auto& g : grids) map.apply(g);
+    for (auto& g : grids)
+        map.apply(g);
 }
 
 engine::Vec3 floorGrid::cellPosition(int a, int c) const {

@@ -92,14 +92,23 @@ Collider2D* bestHit(const std::vector<Collider2D*>& found, const engine::GameObj
     return best;
 }
 
-bool tagIs(const Collider2D* c, std::string_view tag) { return c && c->gameObject().compareTag(tag); }
-bool isTaken(const Collider2D* c) { return tagIs(c, tags::kFurniture) || tagIs(c, tags::kFurnitureOnTable); }
-bool isWallCell(const Collider2D* c) { return tagIs(c, tags::kWall) || tagIs(c, tags::kRightWall); }
+bool tagIs(const Collider2D* c, std::string_view tag) {
+    return c && c->gameObject().compareTag(tag);
+}
+bool isTaken(const Collider2D* c) {
+    return tagIs(c, tags::kFurniture) || tagIs(c, tags::kFurnitureOnTable);
+}
+bool isWallCell(const Collider2D* c) {
+    return tagIs(c, tags::kWall) || tagIs(c, tags::kRightWall);
+}
 
-engine::Vec3 flat(engine::Vec3 v) { return {v.x, v.y, 0}; }
+engine::Vec3 flat(engine::Vec3 v) {
+    return {v.x, v.y, 0};
+}
 
 void setAllColliders(engine::GameObject& o, bool on) {
-    for (auto* c : o.getComponents<Collider2D>()) c->setEnabled(on);
+    for (auto* c : o.getComponents<Collider2D>())
+        c->setEnabled(on);
 }
 
 } // namespace
@@ -120,7 +129,9 @@ GameManager* furnitureSize::gameManager() {
     return gm.get();
 }
 
-bool furnitureSize::isWallPiece() const { return itemType == furniture::kOnWall; }
+bool furnitureSize::isWallPiece() const {
+    return itemType == furniture::kOnWall;
+}
 
 engine::GameObject* furnitureSize::root() const {
     if (Furniture* f = m_furniture.get()) return &f->gameObject();
@@ -137,8 +148,8 @@ void furnitureSize::createEyes() {
     if (!eyes.empty()) return;
     const int W = std::max(0, int(widthNum)), H = std::max(0, int(heightNum));
     if (W == 0 || H == 0) {
-        log().warning("furnitureSize: " + gameObject().name() + " has no footprint (" + std::to_string(widthNum) +
-                      "x" + std::to_string(heightNum) + "); it gets no eyes");
+        log().warning("furnitureSize: " + gameObject().name() + " has no footprint (" +
+                      std::to_string(widthNum) + "x" + std::to_string(heightNum) + "); it gets no eyes");
         return;
     }
     const bool wall = isWallPiece();
@@ -189,7 +200,8 @@ void furnitureSize::createEyes() {
     vertices = {eyeAt(0, 0), eyeAt(0, W - 1), eyeAt(H - 1, 0), eyeAt(H - 1, W - 1)};
     engine::GameObject* flipCorner = eyeAt(0, W - 1).get();
     if (DragObject* drag = m_DragObject.get()) drag->flipTransform = flipCorner;
-    if (engine::GameObject* pivot = picPivot.get()) pivot->transform().setPosition(flipCorner->transform().position());
+    if (engine::GameObject* pivot = picPivot.get())
+        pivot->transform().setPosition(flipCorner->transform().position());
     if (Furniture* f = m_furniture.get(); f && f->loaded) setEyeCollidersEnabled(true);
 }
 
@@ -225,12 +237,14 @@ void furnitureSize::linkToTable(furnitureSize& table, bool keepWorld) {
     fartherFurnitureSize = &table;
     fartherID = table.ID;
     setStorey(table.floorID);
-    setLayerOrders(table.layerOrder(0) + drawing::kTableTopRaise, table.layerOrder(1) + drawing::kTableTopRaise,
+    setLayerOrders(table.layerOrder(0) + drawing::kTableTopRaise,
+                   table.layerOrder(1) + drawing::kTableTopRaise,
                    table.layerOrder(2) + drawing::kTableTopRaise);
     resetLayerPositions();
     engine::GameObject* tablePicture = table.picAni ? &table.picAni->gameObject() : table.pic.get();
     if (!tablePicture) tablePicture = table.root();
-    if (engine::GameObject* r = root(); r && tablePicture && r->parent() != tablePicture) r->setParent(tablePicture, keepWorld);
+    if (engine::GameObject* r = root(); r && tablePicture && r->parent() != tablePicture)
+        r->setParent(tablePicture, keepWorld);
     setEyeTags(tags::kFurnitureOnTable);
 }
 
@@ -241,7 +255,8 @@ void furnitureSize::unlinkFromTable(int storey) {
     resetLayerPositions();
     FurnitureManager* m = manager();
     engine::GameObject* furnitureRoot = m ? m->floor.get() : nullptr;
-    if (engine::GameObject* r = root(); r && furnitureRoot && r->parent() != furnitureRoot) r->setParent(furnitureRoot, true);
+    if (engine::GameObject* r = root(); r && furnitureRoot && r->parent() != furnitureRoot)
+        r->setParent(furnitureRoot, true);
     setEyeTags(tags::kFurniture);
 }
 
@@ -313,7 +328,8 @@ void furnitureSize::checkPlacement() {
 
     auto firstEye = [&]() -> engine::GameObject* { return eyes.empty() ? nullptr : eyes[0].get(); };
     auto snapFrom = [&](size_t i) {
-        if (hits[i] && eyes[i]) delta = flat(hits[i]->transform().position() - eyes[i]->transform().position());
+        if (hits[i] && eyes[i])
+            delta = flat(hits[i]->transform().position() - eyes[i]->transform().position());
     };
     auto resetFlip = [&] {
         if (GameManager* g = gameManager()) g->isFurnitureFlit = false;
@@ -372,7 +388,8 @@ void furnitureSize::checkPlacement() {
         } else if (tagIs(first, tags::kFloor)) {
             unlinkFromTable(placement::storeyOfCell(first->gameObject(), floorID));
         } else {
-            log().info("furnitureSize: " + gameObject().name() + " stands on \"" + first->gameObject().tag() + "\"");
+            log().info("furnitureSize: " + gameObject().name() + " stands on \"" + first->gameObject().tag() +
+                       "\"");
             unlinkFromTable(floorID);
         }
         snapFrom(0);
@@ -387,7 +404,8 @@ void furnitureSize::checkPlacement() {
         Collider2D* hit = hits[i].get();
         bool fails = !hit || isTaken(hit);
         if (!fails && !wall) fails = isWallCell(hit) || tagIs(hit, tags::kTable);
-        if (!fails && wall) fails = tagIs(hit, tags::kFloor) || hit->gameObject().tag() != hits[0]->gameObject().tag();
+        if (!fails && wall)
+            fails = tagIs(hit, tags::kFloor) || hit->gameObject().tag() != hits[0]->gameObject().tag();
         if (fails) {
             onCheckFailed();
             return;
@@ -395,7 +413,8 @@ void furnitureSize::checkPlacement() {
     }
     Collider2D* first = hits[0].get();
     if (tagIs(first, tags::kBlanket)) {
-        if (auto* carpet = first->gameObject().getComponentInParent<furnitureSize>()) setStorey(carpet->floorID);
+        if (auto* carpet = first->gameObject().getComponentInParent<furnitureSize>())
+            setStorey(carpet->floorID);
     } else if (tagIs(first, tags::kFloor) || isWallCell(first)) {
         setStorey(placement::storeyOfCell(first->gameObject(), floorID));
     }
@@ -429,7 +448,8 @@ void furnitureSize::onCheckPassed() {
     transform().setPosition(transform().position() + delta);
     if (placementCursor)
         if (auto* camera = g->mainCamera())
-            placementCursor->transform().setPosition(flat(camera->worldToScreenPoint(transform().position())));
+            placementCursor->transform().setPosition(
+                flat(camera->worldToScreenPoint(transform().position())));
     if (auto* p = pic.get()) {
         float t = std::clamp(speed * time().deltaTime, 0.0f, 1.0f);
         engine::Vec3 from = p->transform().position();
@@ -463,9 +483,15 @@ void furnitureSize::setTopOrders(int base) {
     setLayerOrders(base, base + 1, base + 2);
 }
 
-void furnitureSize::OnTop0() { setTopOrders(10007); }
-void furnitureSize::OnTop() { setTopOrders(9997); }
-void furnitureSize::secondTop() { setTopOrders(8997); }
+void furnitureSize::OnTop0() {
+    setTopOrders(10007);
+}
+void furnitureSize::OnTop() {
+    setTopOrders(9997);
+}
+void furnitureSize::secondTop() {
+    setTopOrders(8997);
+}
 
 bool furnitureSize::IsPointerOverUIObject() {
     if (uiLayer == 0) uiLayer = engine().layers().nameToLayer("UI");
@@ -481,9 +507,12 @@ void furnitureSize::OnDestroy() {
 
 void furnitureSize::remapRefs(const engine::RefRemap& map) {
     SortLayerObject::remapRefs(map);
-    for (auto& r : eyes) map.apply(r);
-    for (auto& r : tableEyes) map.apply(r);
-    for (auto& r : verticesOnFloor) map.apply(r);
+    for (auto& r : eyes)
+        map.apply(r);
+    for (auto& r : tableEyes)
+        map.apply(r);
+    for (auto& r : verticesOnFloor)
+        map.apply(r);
     map.apply(pic);
     map.apply(furnitureCollider);
     map.apply(imageTransform);

@@ -71,21 +71,21 @@ public:
     // height * 0.55 * m_eyeScale / gridNum up; the defaults make that the grid's cell step.
     float width = 0;
     float height = 0;
-    int32_t widthNum = 1;  // footprint in cells (catalogue width)
-    int32_t heightNum = 1; // (catalogue height)
+    int32_t widthNum = 1;                             // footprint in cells (catalogue width)
+    int32_t heightNum = 1;                            // (catalogue height)
     std::shared_ptr<engine::GameObject> point;        // eye template of floor pieces (and table eyes)
     std::shared_ptr<engine::GameObject> pointWall;    // eye template of wall pieces
     std::shared_ptr<engine::GameObject> pointBlanket; // eye template of carpets
     float gridNum = 8;
-    std::vector<engine::Ref<engine::GameObject>> eyes;      // one per footprint cell, row by row
-    std::vector<engine::Ref<engine::GameObject>> tableEyes; // table-surface eyes
+    std::vector<engine::Ref<engine::GameObject>> eyes;          // one per footprint cell, row by row
+    std::vector<engine::Ref<engine::GameObject>> tableEyes;     // table-surface eyes
     std::vector<engine::Ref<engine::physics::Collider2D>> hits; // last result of each eye
-    engine::Vec3 delta{};   // snap offset of the last check
-    float speed = 1;        // easing speed of the picture toward the snapped piece
+    engine::Vec3 delta{};                                       // snap offset of the last check
+    float speed = 1; // easing speed of the picture toward the snapped piece
     engine::Ref<engine::GameObject> pic;
     bool settled = false;
-    std::string state = "new"; // "new" when created, "settled" once valid
-    bool removable = false;    // being moved: the placement check runs
+    std::string state = "new";                         // "new" when created, "settled" once valid
+    bool removable = false;                            // being moved: the placement check runs
     engine::Ref<engine::GameObject> furnitureCollider; // the tap collider's object
     engine::Ref<engine::GameObject> imageTransform;    // mirrored on the right wall
     engine::Ref<DragObject> m_DragObject;

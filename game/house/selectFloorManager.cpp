@@ -16,7 +16,9 @@ void selectFloorButton::sendmessage() {
     SendMessageUpwards("selectFloor", text);
 }
 
-void selectFloorButton::remapRefs(const engine::RefRemap& map) { map.apply(buttonText); }
+void selectFloorButton::remapRefs(const engine::RefRemap& map) {
+    map.apply(buttonText);
+}
 
 void selectFloorManager::Awake() {
     onMessage("selectFloor", [](engine::Component& self, const std::any& arg) {
@@ -51,7 +53,9 @@ void selectFloorManager::closeDialog() {
     gameObject().SetActive(false);
 }
 
-void selectFloorManager::selfDestroy() { gameObject().SetActive(false); }
+void selectFloorManager::selfDestroy() {
+    gameObject().SetActive(false);
+}
 
 void selectFloorManager::rebuildButtons() {
     for (auto& b : buttons_)

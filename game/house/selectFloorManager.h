@@ -42,7 +42,7 @@ class selectFloorManager final : public engine::Component {
     ENGINE_COMPONENT(selectFloorManager)
 public:
     engine::Ref<engine::GameObject> selectFloorConfirm; // the confirmation dialog
-    engine::Ref<engine::ui::Text> floorID;               // the chosen storey number in the dialog
+    engine::Ref<engine::ui::Text> floorID;              // the chosen storey number in the dialog
     // Optional: one button per storey, copied from the template under buttonRoot on opening.
     std::shared_ptr<engine::GameObject> buttonTemplate;
     engine::Ref<engine::GameObject> buttonRoot;

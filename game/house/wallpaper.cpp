@@ -15,7 +15,8 @@ void showObject(engine::GameObject* o, bool on) {
 
 } // namespace
 
-void wallpaper::show(std::string key, engine::SpritePtr sprite, std::shared_ptr<const engine::VideoClip> video) {
+void wallpaper::show(std::string key, engine::SpritePtr sprite,
+                     std::shared_ptr<const engine::VideoClip> video) {
     key_ = std::move(key);
     engine::SpriteRenderer* picture = sr.get();
     if (picture) picture->setSprite(std::move(sprite));

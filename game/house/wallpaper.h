@@ -34,7 +34,7 @@ class wallpaper final : public engine::Component {
 public:
     static constexpr std::string_view kAnimatedWallpaper = "22shjg_0062_壁纸仅此一色";
 
-    engine::Ref<engine::SpriteRenderer> sr;       // the slot's picture layer
+    engine::Ref<engine::SpriteRenderer> sr;         // the slot's picture layer
     engine::Ref<engine::GameObject> spineAnimation; // the animated wallpaper's object
     engine::Ref<engine::VideoPlayer> videoPlayer;   // the slot's video player
 

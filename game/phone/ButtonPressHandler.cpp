@@ -8,6 +8,8 @@ void ButtonPressHandler::OnPointerUp(engine::ui::PointerEventData&) {
     if (auto* a = buttonANI.get()) a->SetTrigger("buttonup");
 }
 
-void ButtonPressHandler::remapRefs(const engine::RefRemap& map) { map.apply(buttonANI); }
+void ButtonPressHandler::remapRefs(const engine::RefRemap& map) {
+    map.apply(buttonANI);
+}
 
 } // namespace game

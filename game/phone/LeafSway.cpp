@@ -7,7 +7,9 @@
 
 namespace game {
 
-void LeafSway::Awake() { startRotation = transform().rotation(); }
+void LeafSway::Awake() {
+    startRotation = transform().rotation();
+}
 
 void LeafSway::Update() {
     float turn = swayAmount * std::sin(static_cast<float>(time().time) * swaySpeed);

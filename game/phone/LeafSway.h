@@ -11,8 +11,8 @@ namespace game {
 class LeafSway final : public engine::Component {
     ENGINE_COMPONENT(LeafSway)
 public:
-    float swayAmount = 10; // degrees
-    float swaySpeed = 1;   // radians per second
+    float swayAmount = 10;   // degrees
+    float swaySpeed = 1;     // radians per second
     float startRotation = 0; // world z rotation at creation, degrees
 
     void Awake() override;

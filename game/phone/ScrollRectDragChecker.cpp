@@ -10,10 +10,16 @@ void ScrollRectDragChecker::Awake() {
     if (!scrollRect) scrollRect = gameObject().getComponent<engine::ui::ScrollRect>();
 }
 
-void ScrollRectDragChecker::OnBeginDrag(engine::ui::PointerEventData&) { isDragging = true; }
+void ScrollRectDragChecker::OnBeginDrag(engine::ui::PointerEventData&) {
+    isDragging = true;
+}
 
-void ScrollRectDragChecker::OnEndDrag(engine::ui::PointerEventData&) { isDragging = false; }
+void ScrollRectDragChecker::OnEndDrag(engine::ui::PointerEventData&) {
+    isDragging = false;
+}
 
-void ScrollRectDragChecker::remapRefs(const engine::RefRemap& map) { map.apply(scrollRect); }
+void ScrollRectDragChecker::remapRefs(const engine::RefRemap& map) {
+    map.apply(scrollRect);
+}
 
 } // namespace game

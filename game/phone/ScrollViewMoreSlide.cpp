@@ -17,23 +17,23 @@ namespace game {
 namespace ui = engine::ui;
 
 ScrollViewMoreSlide::ScrollViewMoreSlide(const ScrollViewMoreSlide& other)
-    : engine::Component(other),
-      scrollRect(other.scrollRect),
-      contentInitSize(other.contentInitSize),
-      totalItemNum(other.totalItemNum),
-      currentIndex(other.currentIndex),
-      leftOffset(other.leftOffset),
-      cellWidth(other.cellWidth),
-      spaceBetween(other.spaceBetween),
-      contentLength(other.contentLength),
-      firstItemLength(other.firstItemLength),
-      oneItemLength(other.oneItemLength),
-      oneItemProportion(other.oneItemProportion),
-      upperLimit(other.upperLimit),
-      lowerLimit(other.lowerLimit),
-      lastProportion(other.lastProportion),
-      beginMousePostionX(other.beginMousePostionX),
-      endMousePositionX(other.endMousePositionX) {}
+    : engine::Component(other)
+    , scrollRect(other.scrollRect)
+    , contentInitSize(other.contentInitSize)
+    , totalItemNum(other.totalItemNum)
+    , currentIndex(other.currentIndex)
+    , leftOffset(other.leftOffset)
+    , cellWidth(other.cellWidth)
+    , spaceBetween(other.spaceBetween)
+    , contentLength(other.contentLength)
+    , firstItemLength(other.firstItemLength)
+    , oneItemLength(other.oneItemLength)
+    , oneItemProportion(other.oneItemProportion)
+    , upperLimit(other.upperLimit)
+    , lowerLimit(other.lowerLimit)
+    , lastProportion(other.lastProportion)
+    , beginMousePostionX(other.beginMousePostionX)
+    , endMousePositionX(other.endMousePositionX) {}
 
 float ScrollViewMoreSlide::GetContentLength(int number, float width, float space) {
     if (number < 2) return 0;
@@ -45,7 +45,8 @@ void ScrollViewMoreSlide::Awake() {
     ui::ScrollRect* view = scrollRect.get();
     ui::RectTransform* content = view ? view->content() : nullptr;
     if (!content) {
-        log().warning("ScrollViewMoreSlide: " + gameObject().name() + " has no scroll view content; no page snapping");
+        log().warning("ScrollViewMoreSlide: " + gameObject().name() +
+                      " has no scroll view content; no page snapping");
         return;
     }
     if (auto* grid = content->gameObject().getComponent<ui::GridLayoutGroup>()) {
@@ -65,7 +66,9 @@ void ScrollViewMoreSlide::Awake() {
     view->setHorizontalNormalizedPosition(0);
 }
 
-void ScrollViewMoreSlide::remapRefs(const engine::RefRemap& map) { map.apply(scrollRect); }
+void ScrollViewMoreSlide::remapRefs(const engine::RefRemap& map) {
+    map.apply(scrollRect);
+}
 
 void ScrollViewMoreSlide::measure() {
     contentLength = GetContentLength(totalItemNum, cellWidth, spaceBetween);

@@ -29,7 +29,8 @@ void buttonHover::OnPointerExit(engine::ui::PointerEventData&) {
 
 void buttonHover::OnPointerClick(engine::ui::PointerEventData&) {
     // The same rule as the button's own click: only while it can be used.
-    if (auto* b = button.get(); b && b->isActiveAndEnabled() && b->isInteractable()) log().info("Button Clicked");
+    if (auto* b = button.get(); b && b->isActiveAndEnabled() && b->isInteractable())
+        log().info("Button Clicked");
 }
 
 } // namespace game

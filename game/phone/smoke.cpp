@@ -6,7 +6,8 @@
 namespace game {
 
 smoke::smoke() {
-    onMessage("disappear", [](engine::Component& self, const std::any&) { static_cast<smoke&>(self).disappear(); });
+    onMessage("disappear",
+              [](engine::Component& self, const std::any&) { static_cast<smoke&>(self).disappear(); });
 }
 
 void smoke::Start() {

@@ -26,13 +26,13 @@
 namespace game {
 
 using namespace demo;
-using scene_art::clipOf;
-using scene_art::pictureOr;
 using engine::Color;
 using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 using engine::Vec3;
+using scene_art::clipOf;
+using scene_art::pictureOr;
 
 namespace {
 
@@ -52,7 +52,8 @@ void addGrid(Scene& scene) {
     bool art = !tile->isSolid();
     for (int i = 0; i < kGridSize; ++i) {
         for (int j = 0; j < kGridSize; ++j) {
-            GameObject* cell = scene.createGameObject("Cell " + std::to_string(i) + "," + std::to_string(j), grid);
+            GameObject* cell =
+                scene.createGameObject("Cell " + std::to_string(i) + "," + std::to_string(j), grid);
             cell->setLayer(kCellLayer);
             cell->transform().setPosition({cellCentre(i, j), 0});
             cell->addComponent<engine::physics::PolygonCollider2D>(
@@ -90,7 +91,8 @@ void addCatBed(Scene& scene) {
 }
 
 void addMusic(Scene& scene) {
-    auto* music = scene.createGameObject("Music")->addComponent<engine::AudioSource>(clipOf(scene, "Music/bgm_loop"));
+    auto* music =
+        scene.createGameObject("Music")->addComponent<engine::AudioSource>(clipOf(scene, "Music/bgm_loop"));
     music->setGroup(engine::AudioGroup::Music);
     music->setLoop(true);
     music->setVolume(0.6f);

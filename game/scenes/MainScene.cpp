@@ -26,8 +26,8 @@
 #include "game/house/decorate/DecorationInterface.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
-#include "game/scenes/house/HouseInterface.h"
 #include "game/phone/ScrollRectDragChecker.h"
+#include "game/scenes/house/HouseInterface.h"
 #include "game/time/timeManager.h"
 
 namespace game {
@@ -47,7 +47,8 @@ void dressCamera(house::HouseFixture& h, const decorate::DecorationArt& art) {
     GameObject& obj = cam->gameObject();
     cam->setBackgroundColor(Color::rgba8(253, 240, 222));
     cam->setOrthographicSize(kStartOrthoSize);
-    obj.transform().setPosition({0, 6.5f, -10}); // both storeys, the roof and the ground floor above the buttons
+    obj.transform().setPosition(
+        {0, 6.5f, -10}); // both storeys, the roof and the ground floor above the buttons
 
     auto* pan = obj.addComponent<CameraDrag>();
     // The pan keeps the house in view: a storey's width either side, and from the ground
@@ -82,7 +83,8 @@ void addRoof(const decorate::DecorationArt& art, house::HouseFixture& h) {
     auto* sr = roof->addComponent<engine::SpriteRenderer>();
     sr->setSprite(art.picture(picture, {}));
     // Where the next storey's surfaces would go: over the rooms below, under nothing.
-    sr->setSortingOrder(drawing::bandOrder(drawing::Band::StoreySurface, int(h.floors->floorManagers.size()), 0));
+    sr->setSortingOrder(
+        drawing::bandOrder(drawing::Band::StoreySurface, int(h.floors->floorManagers.size()), 0));
 }
 
 void addClockAndLights(Scene& scene, house::HouseFixture& h) {
@@ -91,8 +93,8 @@ void addClockAndLights(Scene& scene, house::HouseFixture& h) {
 }
 
 void addMusic(Scene& scene, const decorate::DecorationArt& art) {
-    auto* music = scene.createGameObject("Music")->addComponent<engine::AudioSource>(
-        art.sound("Music/bgm_loop"));
+    auto* music =
+        scene.createGameObject("Music")->addComponent<engine::AudioSource>(art.sound("Music/bgm_loop"));
     music->setGroup(engine::AudioGroup::Music);
     music->setLoop(true);
     music->setVolume(0.6f);
@@ -101,7 +103,8 @@ void addMusic(Scene& scene, const decorate::DecorationArt& art) {
 
 // Decoration mode: the panel of owned pieces over the bottom of the screen, opened by 装修.
 // The camera holds still while either of the panel's lists is being scrolled.
-void addDecoration(Scene& scene, GameManager& gm, const house_scene::HouseInterface& ui, house::HouseFixture& h) {
+void addDecoration(Scene& scene, GameManager& gm, const house_scene::HouseInterface& ui,
+                   house::HouseFixture& h) {
     decorate::DecorationInterfaceOptions options;
     options.decorateButton = ui.decorateButton.get();
     decorate::DecorationInterface deco = decorate::buildDecorationInterface(scene, gm, options);
@@ -170,12 +173,15 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
         gm->mainGame = h.floors ? &h.floors->gameObject() : nullptr;
         addDecoration(scene, *gm, ui, h);
     }
-    for (engine::ui::Button* b : {ui.shopButton.get(), ui.catsButton.get(), ui.bagButton.get(), ui.phoneButton.get()})
+    for (engine::ui::Button* b :
+         {ui.shopButton.get(), ui.catsButton.get(), ui.bagButton.get(), ui.phoneButton.get()})
         comingSoon(ui, b);
     addMusic(scene, *art);
     return parts;
 }
 
-void buildMainScene(Scene& scene, const engine::LaunchOptions& options) { buildMainSceneParts(scene, options); }
+void buildMainScene(Scene& scene, const engine::LaunchOptions& options) {
+    buildMainSceneParts(scene, options);
+}
 
 } // namespace game

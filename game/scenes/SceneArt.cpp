@@ -8,7 +8,8 @@
 namespace game::scene_art {
 
 engine::SpritePtr pictureOr(engine::Scene& scene, const std::string& path, engine::PixelSize standIn) {
-    if (auto* storage = engine::StorageModule::of(scene.engine()); storage && storage->resources().exists(path))
+    if (auto* storage = engine::StorageModule::of(scene.engine());
+        storage && storage->resources().exists(path))
         return engine::Sprite::fromTexture(path);
     return engine::Sprite::solid(standIn);
 }

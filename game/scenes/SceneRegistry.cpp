@@ -16,12 +16,15 @@ constexpr SceneEntry kScenes[] = {
 };
 } // namespace
 
-std::span<const SceneEntry> sceneTable() { return kScenes; }
+std::span<const SceneEntry> sceneTable() {
+    return kScenes;
+}
 
 void registerScenes(engine::SceneManager& scenes, const engine::LaunchOptions& options) {
     for (const SceneEntry& entry : kScenes) {
         SceneBuilder build = entry.build;
-        scenes.add(std::string(entry.name), [build, options](engine::Scene& scene) { build(scene, options); });
+        scenes.add(std::string(entry.name),
+                   [build, options](engine::Scene& scene) { build(scene, options); });
     }
 }
 

@@ -6,7 +6,9 @@ namespace game::countdown_text {
 
 namespace {
 // Whole seconds, truncated towards zero; a negative time reads as nothing left.
-long long wholeSeconds(double seconds) { return seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0; }
+long long wholeSeconds(double seconds) {
+    return seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
+}
 } // namespace
 
 std::string minutesSeconds(double seconds) {

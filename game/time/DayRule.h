@@ -8,6 +8,8 @@ namespace game {
 constexpr int kDayStartsAtHour = 6;
 constexpr int kNightStartsAtHour = 18;
 
-constexpr bool isDayHour(int hour) { return hour >= kDayStartsAtHour && hour < kNightStartsAtHour; }
+constexpr bool isDayHour(int hour) {
+    return hour >= kDayStartsAtHour && hour < kNightStartsAtHour;
+}
 
 } // namespace game

@@ -32,12 +32,14 @@ engine::Component* findNetworkClock(engine::Engine& engine) {
 
 std::string GameClockUI::format(const engine::DateTime& t) {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d-%02d-%02d %02d:%02d:%02d", t.year % 100, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%02d-%02d-%02d %02d:%02d:%02d", t.year % 100, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return text;
 }
 
-NetworkTimeSource* GameClockUI::source() const { return dynamic_cast<NetworkTimeSource*>(timeSource.get()); }
+NetworkTimeSource* GameClockUI::source() const {
+    return dynamic_cast<NetworkTimeSource*>(timeSource.get());
+}
 
 void GameClockUI::Start() {
     if (auto* text = timeText.get()) text->setText(kWaitingText);
@@ -48,7 +50,8 @@ void GameClockUI::Start() {
         if (auto known = s->networkTime()) UpdateClockDisplay(*known);
         return;
     }
-    if (timeSource) log().warning("GameClockUI: the time source is no network clock; showing the device clock");
+    if (timeSource)
+        log().warning("GameClockUI: the time source is no network clock; showing the device clock");
     deviceFallback_ = true;
     UpdateClockDisplay(clock().now());
 }

@@ -29,7 +29,7 @@ public:
     static constexpr const char* kWaitingText = "正在获取时间…";
 
     engine::Ref<engine::ui::Text> timeText;
-    engine::DateTime currentTime;            // the time shown last
+    engine::DateTime currentTime;              // the time shown last
     engine::Ref<engine::Component> timeSource; // must implement NetworkTimeSource; empty: look for one
 
     void Start() override;

@@ -21,14 +21,17 @@ void countdown::remapRefs(const engine::RefRemap& map) {
 void countdown::show() {
     if (auto* text = countdownText.get()) text->setText(countdown_text::minutesSeconds(countdownTime));
     // A count-down without a length draws its fill full rather than dividing by zero.
-    if (auto* image = countdownImage.get()) image->setFillAmount(maxTime > 0 ? 1 - countdownTime / maxTime : 1);
+    if (auto* image = countdownImage.get())
+        image->setFillAmount(maxTime > 0 ? 1 - countdownTime / maxTime : 1);
 }
 
 engine::Coroutine countdown::run() {
     while (countdownTime >= 0) {
         show();
-        if (unscaledTime) co_await engine::WaitForSecondsRealtime{1.0f};
-        else co_await engine::WaitForSeconds{1.0f};
+        if (unscaledTime)
+            co_await engine::WaitForSecondsRealtime{1.0f};
+        else
+            co_await engine::WaitForSeconds{1.0f};
         countdownTime -= 1;
     }
     log().info("countdown: " + std::to_string(countdownTime));

@@ -29,7 +29,7 @@ public:
     float maxTime = 120;       // seconds of a full count-down (the fill's scale)
     engine::Ref<engine::ui::Text> countdownText;
     engine::Ref<engine::ui::Image> countdownImage;
-    bool unscaledTime = true;  // false: it waits in game time and stops under time scale 0
+    bool unscaledTime = true; // false: it waits in game time and stops under time scale 0
 
     void Start() override;
     void remapRefs(const engine::RefRemap& map) override;

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void timeManager::Start() { _lastIsDay = IsDay; }
+void timeManager::Start() {
+    _lastIsDay = IsDay;
+}
 
 void timeManager::Update() {
     bool day = isDayHour(clock().now().hour);

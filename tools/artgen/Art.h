@@ -2,9 +2,9 @@
 // deterministic: what it draws depends only on the names and data it is given.
 #pragma once
 
-#include <string>
-
 #include "AssetWriter.h"
+
+#include <string>
 
 namespace artgen {
 

@@ -1,18 +1,17 @@
 #include "AssetWriter.h"
 
-#include <nlohmann/json.hpp>
+#include "FileWriters.h"
 
 #include <cstdio>
-
-#include "FileWriters.h"
+#include <nlohmann/json.hpp>
 
 namespace artgen {
 
 std::string AssetWriter::fileNameFor(const std::string& path) {
     std::string out;
     for (unsigned char c : path) {
-        bool bad = c < 0x20 || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-                   c == '|' || c == '%';
+        bool bad = c < 0x20 || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
+                   c == '>' || c == '|' || c == '%';
         if (bad) {
             char buf[4];
             std::snprintf(buf, sizeof buf, "%%%02X", c);
@@ -27,11 +26,13 @@ std::string AssetWriter::fileNameFor(const std::string& path) {
 const PictureRecord& AssetWriter::picture(const std::string& path, const Canvas& canvas, Pivot pivot,
                                           float pixelsPerUnit, std::array<int, 4> border) {
     if (thumbnailCell_ > 0) thumbnails_.push_back({path, thumbnailOf(canvas, thumbnailCell_)});
-    return encodedPicture(path, canvas.width(), canvas.height(), encodePng(canvas), pivot, pixelsPerUnit, border);
+    return encodedPicture(path, canvas.width(), canvas.height(), encodePng(canvas), pivot, pixelsPerUnit,
+                          border);
 }
 
-const PictureRecord& AssetWriter::encodedPicture(const std::string& path, int width, int height, std::string bytes,
-                                                 Pivot pivot, float pixelsPerUnit, std::array<int, 4> border) {
+const PictureRecord& AssetWriter::encodedPicture(const std::string& path, int width, int height,
+                                                 std::string bytes, Pivot pivot, float pixelsPerUnit,
+                                                 std::array<int, 4> border) {
     PictureRecord r;
     r.path = path;
     r.file = fileNameFor(path) + ".png";
@@ -47,8 +48,8 @@ const PictureRecord& AssetWriter::encodedPicture(const std::string& path, int wi
     return pictures_.back();
 }
 
-const SoundRecord& AssetWriter::sound(const std::string& path, const std::vector<float>& samples, int sampleRate,
-                                      bool loop) {
+const SoundRecord& AssetWriter::sound(const std::string& path, const std::vector<float>& samples,
+                                      int sampleRate, bool loop) {
     SoundRecord r;
     r.path = path;
     r.file = fileNameFor(path) + ".wav";

@@ -4,13 +4,13 @@
 // border, every sound's length and rate.
 #pragma once
 
+#include "Canvas.h"
+#include "ContactSheet.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "Canvas.h"
-#include "ContactSheet.h"
 
 namespace artgen {
 
@@ -20,12 +20,12 @@ struct Pivot {
 };
 
 struct PictureRecord {
-    std::string path;  // resource path without extension, kept exactly
-    std::string file;  // file under the resource folder
+    std::string path; // resource path without extension, kept exactly
+    std::string file; // file under the resource folder
     int width = 0, height = 0;
     Pivot pivot;
     float pixelsPerUnit = 100.0f;
-    std::array<int, 4> border{0, 0, 0, 0};  // nine-slice insets: left, bottom, right, top (pixels)
+    std::array<int, 4> border{0, 0, 0, 0}; // nine-slice insets: left, bottom, right, top (pixels)
 };
 
 struct SoundRecord {
@@ -38,7 +38,8 @@ struct SoundRecord {
 
 class AssetWriter {
 public:
-    explicit AssetWriter(std::filesystem::path resourcesDir) : root_(std::move(resourcesDir)) {}
+    explicit AssetWriter(std::filesystem::path resourcesDir)
+        : root_(std::move(resourcesDir)) {}
 
     const std::filesystem::path& root() const { return root_; }
 
@@ -49,7 +50,8 @@ public:
     const PictureRecord& encodedPicture(const std::string& path, int width, int height, std::string pngBytes,
                                         Pivot pivot = {}, float pixelsPerUnit = 100.0f,
                                         std::array<int, 4> border = {0, 0, 0, 0});
-    const SoundRecord& sound(const std::string& path, const std::vector<float>& samples, int sampleRate, bool loop);
+    const SoundRecord& sound(const std::string& path, const std::vector<float>& samples, int sampleRate,
+                             bool loop);
 
     // The PNG bytes of the last picture written at `path` are also kept when asked, for bundles.
     void keepBytes(bool keep) { keepBytes_ = keep; }

@@ -6,7 +6,9 @@
 namespace artgen {
 
 Canvas::Canvas(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)), data_(size_t(width_) * height_ * 4, 0.0f) {}
+    : width_(std::max(0, width))
+    , height_(std::max(0, height))
+    , data_(size_t(width_) * height_ * 4, 0.0f) {}
 
 void Canvas::clear(Color c) {
     for (size_t i = 0; i < data_.size(); i += 4) {
@@ -25,7 +27,8 @@ void Canvas::draw(const Canvas& src, int dx, int dy, float opacity) {
             if (a <= 0.0f) continue;
             float* d = at(x, y);
             float k = 1.0f - a;
-            for (int c = 0; c < 3; ++c) d[c] = s[c] * opacity + d[c] * k;
+            for (int c = 0; c < 3; ++c)
+                d[c] = s[c] * opacity + d[c] * k;
             d[3] = a + d[3] * k;
         }
 }
@@ -37,7 +40,8 @@ void Canvas::drawUnder(const Canvas& src, int dx, int dy, float opacity) {
             float* d = at(x, y);
             float k = 1.0f - d[3];
             if (k <= 0.0f) continue;
-            for (int c = 0; c < 4; ++c) d[c] += s[c] * opacity * k;
+            for (int c = 0; c < 4; ++c)
+                d[c] += s[c] * opacity * k;
         }
 }
 
@@ -46,7 +50,8 @@ void Canvas::maskBy(const Canvas& mask) {
         for (int x = 0; x < width_; ++x) {
             float m = (x < mask.width() && y < mask.height()) ? mask.alpha(x, y) : 0.0f;
             float* d = at(x, y);
-            for (int c = 0; c < 4; ++c) d[c] *= m;
+            for (int c = 0; c < 4; ++c)
+                d[c] *= m;
         }
 }
 
@@ -66,11 +71,13 @@ Canvas Canvas::scaled(int newWidth, int newHeight) const {
                     for (int xx = int(x0); xx < std::min(width_, int(std::ceil(x1))); ++xx) {
                         float w = wy * (std::min(x1, float(xx + 1)) - std::max(x0, float(xx)));
                         const float* s = at(xx, yy);
-                        for (int c = 0; c < 4; ++c) acc[c] += s[c] * w;
+                        for (int c = 0; c < 4; ++c)
+                            acc[c] += s[c] * w;
                         total += w;
                     }
                 }
-                for (int c = 0; c < 4; ++c) d[c] = total > 0 ? acc[c] / total : 0;
+                for (int c = 0; c < 4; ++c)
+                    d[c] = total > 0 ? acc[c] / total : 0;
             } else {
                 float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, float(width_ - 1));
                 float fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.0f, float(height_ - 1));

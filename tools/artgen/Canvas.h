@@ -3,10 +3,10 @@
 // centre is at (x + 0.5, y + 0.5). Everything here is deterministic: the same calls give the same bits.
 #pragma once
 
+#include "Color.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "Color.h"
 
 namespace artgen {
 
@@ -51,7 +51,7 @@ public:
 
     // The bounding box of pixels with alpha above `threshold`; all zero when nothing is there.
     struct Box {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // x1, y1 exclusive
     };
     Box opaqueBounds(float threshold = 1.0f / 255.0f) const;
 

@@ -1,11 +1,11 @@
 // Category icons for the decoration panel and the shop: one small picture per furniture sub-type
 // (Images/icons/category/<type1>), drawn by the furniture framework from a typical piece of that kind
 // and fitted into a 128 px square.
-#include <string>
-
 #include "Art.h"
 #include "ContactSheet.h"
 #include "FurnitureArt.h"
+
+#include <string>
 
 namespace artgen {
 
@@ -49,7 +49,7 @@ void drawCategoryIcons(AssetWriter& out) {
         r.height = s.height;
         r.lightColor = "FFE08A";
         FurniturePicture pic = drawFurniture(r);
-        Canvas::Box b = pic.canvas.opaqueBounds(0.3f);  // leaves the faint floor shadow out
+        Canvas::Box b = pic.canvas.opaqueBounds(0.3f); // leaves the faint floor shadow out
         Canvas cropped(b.x1 - b.x0, b.y1 - b.y0);
         cropped.draw(pic.canvas, -b.x0, -b.y0);
         Canvas fitted = thumbnailOf(cropped, 116);

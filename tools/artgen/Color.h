@@ -10,8 +10,8 @@ struct Color {
     float r = 0, g = 0, b = 0, a = 1;
 
     static constexpr Color rgb(uint32_t hex, float alpha = 1.0f) {
-        return {float((hex >> 16) & 0xFF) / 255.0f, float((hex >> 8) & 0xFF) / 255.0f, float(hex & 0xFF) / 255.0f,
-                alpha};
+        return {float((hex >> 16) & 0xFF) / 255.0f, float((hex >> 8) & 0xFF) / 255.0f,
+                float(hex & 0xFF) / 255.0f, alpha};
     }
     static constexpr Color transparent() { return {0, 0, 0, 0}; }
     static constexpr Color white(float alpha = 1.0f) { return {1, 1, 1, alpha}; }

@@ -1,25 +1,27 @@
 #include "ContactSheet.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "FileWriters.h"
 #include "Palette.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace artgen {
 
 Canvas thumbnailOf(const Canvas& picture, int cell) {
     if (picture.empty()) return Canvas(1, 1);
     float scale = std::min(float(cell) / float(picture.width()), float(cell) / float(picture.height()));
-    scale = std::min(scale, 1.0f);  // never blow small pictures up: the sheet shows true proportions
+    scale = std::min(scale, 1.0f); // never blow small pictures up: the sheet shows true proportions
     int w = std::max(1, int(std::lround(picture.width() * scale)));
     int h = std::max(1, int(std::lround(picture.height() * scale)));
     return picture.scaled(w, h);
 }
 
-bool writeContactSheet(const std::vector<SheetItem>& items, const std::filesystem::path& file, std::string* error) {
+bool writeContactSheet(const std::vector<SheetItem>& items, const std::filesystem::path& file,
+                       std::string* error) {
     int cell = 8;
-    for (auto& it : items) cell = std::max({cell, it.thumbnail.width(), it.thumbnail.height()});
+    for (auto& it : items)
+        cell = std::max({cell, it.thumbnail.width(), it.thumbnail.height()});
     const int gap = 6;
     int n = int(items.size());
     int columns = std::max(1, int(std::ceil(std::sqrt(double(std::max(1, n)) * 0.75))));
@@ -40,7 +42,8 @@ bool writeContactSheet(const std::vector<SheetItem>& items, const std::filesyste
     }
     if (!writeFile(file, encodePng(sheet), error)) return false;
     std::string labels;
-    for (auto& it : items) labels += it.label + "\n";
+    for (auto& it : items)
+        labels += it.label + "\n";
     auto list = file;
     list.replace_extension(".txt");
     return writeFile(list, labels, error);

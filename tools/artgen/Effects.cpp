@@ -13,14 +13,18 @@ void boxBlurLine(const float* in, float* out, int n, int stride, int r) {
     float norm = 1.0f / float(2 * r + 1);
     for (int i = -r; i <= r; ++i)
         if (i >= 0 && i < n)
-            for (int c = 0; c < 4; ++c) acc[c] += in[size_t(i) * stride + c];
+            for (int c = 0; c < 4; ++c)
+                acc[c] += in[size_t(i) * stride + c];
     for (int i = 0; i < n; ++i) {
-        for (int c = 0; c < 4; ++c) out[size_t(i) * stride + c] = acc[c] * norm;
+        for (int c = 0; c < 4; ++c)
+            out[size_t(i) * stride + c] = acc[c] * norm;
         int add = i + r + 1, sub = i - r;
         if (add < n)
-            for (int c = 0; c < 4; ++c) acc[c] += in[size_t(add) * stride + c];
+            for (int c = 0; c < 4; ++c)
+                acc[c] += in[size_t(add) * stride + c];
         if (sub >= 0)
-            for (int c = 0; c < 4; ++c) acc[c] -= in[size_t(sub) * stride + c];
+            for (int c = 0; c < 4; ++c)
+                acc[c] -= in[size_t(sub) * stride + c];
     }
 }
 
@@ -37,9 +41,11 @@ void blur(Canvas& canvas, int radius) {
             std::copy(out.begin(), out.begin() + size_t(w) * 4, canvas.at(0, y));
         }
         for (int x = 0; x < w; ++x) {
-            for (int y = 0; y < h; ++y) std::copy(canvas.at(x, y), canvas.at(x, y) + 4, &line[size_t(y) * 4]);
+            for (int y = 0; y < h; ++y)
+                std::copy(canvas.at(x, y), canvas.at(x, y) + 4, &line[size_t(y) * 4]);
             boxBlurLine(line.data(), out.data(), h, 4, radius);
-            for (int y = 0; y < h; ++y) std::copy(&out[size_t(y) * 4], &out[size_t(y) * 4] + 4, canvas.at(x, y));
+            for (int y = 0; y < h; ++y)
+                std::copy(&out[size_t(y) * 4], &out[size_t(y) * 4] + 4, canvas.at(x, y));
         }
     }
 }

@@ -1,18 +1,18 @@
 #include "FileWriters.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <zlib.h>
 
 namespace artgen {
 namespace {
 
 void put32be(std::string& s, uint32_t v) {
-    for (int i = 3; i >= 0; --i) s.push_back(char((v >> (i * 8)) & 0xFF));
+    for (int i = 3; i >= 0; --i)
+        s.push_back(char((v >> (i * 8)) & 0xFF));
 }
 void put16le(std::string& s, uint32_t v) {
     s.push_back(char(v & 0xFF));
@@ -78,7 +78,7 @@ std::string encodePng(const Canvas& canvas) {
     std::string ihdr;
     put32be(ihdr, uint32_t(w));
     put32be(ihdr, uint32_t(h));
-    ihdr += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
+    ihdr += std::string("\x08\x06\x00\x00\x00", 5); // 8-bit RGBA, no interlace
     pngChunk(out, "IHDR", ihdr);
     pngChunk(out, "IDAT", packed);
     pngChunk(out, "IEND", "");
@@ -96,8 +96,8 @@ std::string encodeWav(const std::vector<float>& samples, int sampleRate) {
     put32le(out, uint32_t(36 + data.size()));
     out += "WAVEfmt ";
     put32le(out, 16);
-    put16le(out, 1);  // PCM
-    put16le(out, 1);  // mono
+    put16le(out, 1); // PCM
+    put16le(out, 1); // mono
     put32le(out, uint32_t(sampleRate));
     put32le(out, uint32_t(sampleRate * 2));
     put16le(out, 2);
@@ -114,7 +114,8 @@ std::string encodeZip(const std::vector<ZipEntry>& entries) {
     const uint16_t kDosTime = 0, kDosDate = (0 << 9) | (1 << 5) | 1;
     std::string out, central;
     for (auto& e : entries) {
-        uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(e.bytes.data()), uInt(e.bytes.size())));
+        uint32_t crc =
+            uint32_t(crc32(0, reinterpret_cast<const Bytef*>(e.bytes.data()), uInt(e.bytes.size())));
         uint32_t offset = uint32_t(out.size());
         put32le(out, 0x04034b50);
         put16le(out, 20);
@@ -176,7 +177,8 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes, std:
     }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
-        if (error) *error = "cannot rename '" + temp.string() + "' to '" + path.string() + "': " + ec.message();
+        if (error)
+            *error = "cannot rename '" + temp.string() + "' to '" + path.string() + "': " + ec.message();
         return false;
     }
     return true;

@@ -3,12 +3,12 @@
 // entries with fixed dates and UTF-8 names.
 #pragma once
 
+#include "Canvas.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "Canvas.h"
 
 namespace artgen {
 
@@ -16,7 +16,7 @@ std::string encodePng(const Canvas& canvas);
 std::string encodeWav(const std::vector<float>& samples, int sampleRate);
 
 struct ZipEntry {
-    std::string name;  // path inside the zip, UTF-8, kept exactly (trailing blanks included)
+    std::string name; // path inside the zip, UTF-8, kept exactly (trailing blanks included)
     std::string bytes;
 };
 std::string encodeZip(const std::vector<ZipEntry>& entries);

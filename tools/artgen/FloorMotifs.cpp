@@ -1,10 +1,10 @@
 // The furniture that stands on the floor grid. Footprint coordinates: `a` along the rows (0 .. A,
 // towards the back right), `b` along the columns (0 .. B, towards the front right); the back edges are
 // b = 0 (against the left wall) and a = A (against the right wall). Parts are drawn back to front.
+#include "FurnitureMotifs.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "FurnitureMotifs.h"
 
 namespace artgen::furniture {
 namespace {
@@ -16,15 +16,17 @@ constexpr float pad = 0.14f;
 constexpr float kLampGlow = 0.2f;
 
 void glow(Ctx& c, Vec centre, float radius, Color col, float strength = 0.55f) {
-    c.p.fill(shapes::circle(centre, radius),
-             Paint::radial(centre, radius, {{0, col.withAlpha(strength)}, {0.4f, col.withAlpha(strength * 0.45f)},
-                                            {1, col.withAlpha(0)}}));
+    c.p.fill(shapes::circle(centre, radius), Paint::radial(centre, radius,
+                                                           {{0, col.withAlpha(strength)},
+                                                            {0.4f, col.withAlpha(strength * 0.45f)},
+                                                            {1, col.withAlpha(0)}}));
 }
 
 // Four legs at the inset corners of a0..a1 x b0..b1, back ones first.
 void legs(Ctx& c, float a0, float a1, float b0, float b1, float z, float radius, Color col) {
     const float pts[4][2] = {{a1, b0}, {a1, b1}, {a0, b0}, {a0, b1}};
-    for (auto& q : pts) c.cyl(q[0], q[1], radius, 0, z, col);
+    for (auto& q : pts)
+        c.cyl(q[0], q[1], radius, 0, z, col);
 }
 
 // A soft rounded cushion: a box with generous corners and a lighter top.
@@ -43,7 +45,8 @@ void frontDrawers(Ctx& c, float a0, float a1, float b1, float z0, float z1, Colo
         for (int j = 0; j < cols; ++j) {
             float za = z0 + (z1 - z0) * (i + 0.12f) / rows, zb = z0 + (z1 - z0) * (i + 0.88f) / rows;
             float aa = a0 + (a1 - a0) * (j + 0.1f) / cols, ab = a0 + (a1 - a0) * (j + 0.9f) / cols;
-            Shape q = shapes::polygon({c.f.at(aa, b1, za), c.f.at(ab, b1, za), c.f.at(ab, b1, zb), c.f.at(aa, b1, zb)}, 1);
+            Shape q = shapes::polygon(
+                {c.f.at(aa, b1, za), c.f.at(ab, b1, za), c.f.at(ab, b1, zb), c.f.at(aa, b1, zb)}, 1);
             c.p.fill(q, panel);
             c.p.stroke(q, c.inkW * 0.6f, inkFor(col).fade(0.6f));
             Vec knob = doors ? c.f.at(j % 2 == 0 ? ab - 0.12f : aa + 0.12f, b1, (za + zb) * 0.5f)
@@ -64,20 +67,23 @@ void bed(Ctx& c) {
     float A = c.A(), B = c.B();
     float mattressTop = std::max(surface(c, 0.7f), 0.45f);
     c.shadow();
-    c.box(pad, A - pad, pad, pad + 0.28f, 0, c.top - 0.05f, c.wood, c.px(0.1f));  // headboard
+    c.box(pad, A - pad, pad, pad + 0.28f, 0, c.top - 0.05f, c.wood, c.px(0.1f)); // headboard
     // A heart cut into the headboard.
-    c.p.fill(shapes::heart(c.rightFace((A) * 0.5f, pad + 0.28f, c.top * 0.72f), c.px(0.45f)), lighten(c.main, 0.2f));
+    c.p.fill(shapes::heart(c.rightFace((A)*0.5f, pad + 0.28f, c.top * 0.72f), c.px(0.45f)),
+             lighten(c.main, 0.2f));
     c.box(pad, A - pad, pad + 0.25f, B - pad, 0, mattressTop * 0.45f, c.wood);
-    cushion(c, pad + 0.05f, A - pad - 0.05f, pad + 0.3f, B - pad - 0.05f, mattressTop * 0.45f, mattressTop, palette::paper);
+    cushion(c, pad + 0.05f, A - pad - 0.05f, pad + 0.3f, B - pad - 0.05f, mattressTop * 0.45f, mattressTop,
+            palette::paper);
     int pillows = A >= 4 ? 2 : 1;
     for (int i = pillows - 1; i >= 0; --i) {
         float span = (A - 2 * pad - 0.2f) / pillows;
         float a0 = pad + 0.1f + span * i;
-        cushion(c, a0 + 0.06f, a0 + span - 0.06f, pad + 0.4f, pad + 0.4f + std::min(0.9f, B * 0.22f), mattressTop,
-                mattressTop + 0.16f, lighten(c.accent, 0.45f));
+        cushion(c, a0 + 0.06f, a0 + span - 0.06f, pad + 0.4f, pad + 0.4f + std::min(0.9f, B * 0.22f),
+                mattressTop, mattressTop + 0.16f, lighten(c.accent, 0.45f));
     }
     float fold = pad + 0.4f + std::min(0.9f, B * 0.22f) + 0.1f;
-    cushion(c, pad + 0.02f, A - pad - 0.02f, fold, B - pad - 0.02f, mattressTop - 0.02f, mattressTop + 0.1f, c.main);
+    cushion(c, pad + 0.02f, A - pad - 0.02f, fold, B - pad - 0.02f, mattressTop - 0.02f, mattressTop + 0.1f,
+            c.main);
     cushion(c, pad + 0.02f, A - pad - 0.02f, fold, fold + 0.35f, mattressTop + 0.02f, mattressTop + 0.13f,
             lighten(c.main, 0.3f));
     // Little hearts on the blanket.
@@ -92,20 +98,24 @@ void sofa(Ctx& c) {
     float A = c.A(), B = c.B();
     float seat = 0.5f, armW = std::min(0.55f, A * 0.16f);
     c.shadow();
-    cushion(c, pad, A - pad, pad, pad + 0.55f, 0, c.top, c.main);                      // back
-    cushion(c, A - pad - armW, A - pad, pad + 0.4f, B - pad, 0, seat + 0.3f, darken(c.main, 0.04f));  // far arm
-    c.box(pad + armW, A - pad - armW, pad + 0.45f, B - pad, 0, seat * 0.6f, darken(c.main, 0.1f), c.px(0.08f));
+    cushion(c, pad, A - pad, pad, pad + 0.55f, 0, c.top, c.main); // back
+    cushion(c, A - pad - armW, A - pad, pad + 0.4f, B - pad, 0, seat + 0.3f,
+            darken(c.main, 0.04f)); // far arm
+    c.box(pad + armW, A - pad - armW, pad + 0.45f, B - pad, 0, seat * 0.6f, darken(c.main, 0.1f),
+          c.px(0.08f));
     int n = std::max(1, int(std::lround((A - 2 * armW) / 1.3f)));
     float span = (A - 2 * pad - 2 * armW) / n;
     for (int i = n - 1; i >= 0; --i) {
         float a0 = pad + armW + span * i;
-        cushion(c, a0 + 0.03f, a0 + span - 0.03f, pad + 0.5f, B - pad - 0.05f, seat * 0.6f, seat, lighten(c.main, 0.12f));
+        cushion(c, a0 + 0.03f, a0 + span - 0.03f, pad + 0.5f, B - pad - 0.05f, seat * 0.6f, seat,
+                lighten(c.main, 0.12f));
     }
     for (int i = n - 1; i >= 0; --i) {
         float a0 = pad + armW + span * i;
-        cushion(c, a0 + 0.15f, a0 + span - 0.15f, pad + 0.55f, pad + 0.85f, seat, seat + 0.55f, mix(palette::paper, c.accent, 0.35f));
+        cushion(c, a0 + 0.15f, a0 + span - 0.15f, pad + 0.55f, pad + 0.85f, seat, seat + 0.55f,
+                mix(palette::paper, c.accent, 0.35f));
     }
-    cushion(c, pad, pad + armW, pad + 0.4f, B - pad, 0, seat + 0.3f, darken(c.main, 0.04f));  // near arm
+    cushion(c, pad, pad + armW, pad + 0.4f, B - pad, 0, seat + 0.3f, darken(c.main, 0.04f)); // near arm
 }
 
 void beanbag(Ctx& c) {
@@ -113,10 +123,11 @@ void beanbag(Ctx& c) {
     Vec base = c.f.at(c.A() * 0.5f, c.B() * 0.5f, 0);
     float r = c.px(std::min(c.A(), c.B()) * 0.36f);
     Shape s = shapes::smoothUnite(shapes::ellipse(base + Vec{0, -r * 0.35f}, {r * 1.05f, r * 0.7f}),
-                                  shapes::ellipse(base + Vec{-r * 0.2f, -r * 0.95f}, {r * 0.65f, r * 0.6f}), r * 0.3f);
+                                  shapes::ellipse(base + Vec{-r * 0.2f, -r * 0.95f}, {r * 0.65f, r * 0.6f}),
+                                  r * 0.3f);
     c.sticker(s, c.main, 0.35f);
-    c.p.fill(shapes::curve(base + Vec{-r * 0.6f, -r * 0.5f}, base + Vec{0, -r * 0.25f}, base + Vec{r * 0.6f, -r * 0.55f},
-                           c.inkW * 0.8f),
+    c.p.fill(shapes::curve(base + Vec{-r * 0.6f, -r * 0.5f}, base + Vec{0, -r * 0.25f},
+                           base + Vec{r * 0.6f, -r * 0.55f}, c.inkW * 0.8f),
              darken(c.main, 0.25f));
 }
 
@@ -126,11 +137,12 @@ void chair(Ctx& c) {
     c.shadow(0.2f);
     float a0 = 0.3f, a1 = A - 0.3f, b0 = 0.3f, b1 = B - 0.3f;
     legs(c, a0 + 0.08f, a1 - 0.08f, b0 + 0.08f, b1 - 0.08f, seat, 0.05f, darken(c.wood, 0.1f));
-    c.box(a0, a1, b0, b0 + 0.14f, seat, c.top - 0.05f, c.main, c.px(0.08f));  // backrest
+    c.box(a0, a1, b0, b0 + 0.14f, seat, c.top - 0.05f, c.main, c.px(0.08f)); // backrest
     Vec mid = c.rightFace((a0 + a1) * 0.5f, b0 + 0.14f, (seat + c.top) * 0.55f);
     c.p.fill(shapes::heart(mid, c.px(0.3f)), lighten(c.main, 0.35f));
     c.box(a0, a1, b0, b1, seat, seat + 0.1f, c.wood);
-    cushion(c, a0 + 0.08f, a1 - 0.08f, b0 + 0.2f, b1 - 0.08f, seat + 0.1f, seat + 0.2f, lighten(c.main, 0.15f));
+    cushion(c, a0 + 0.08f, a1 - 0.08f, b0 + 0.2f, b1 - 0.08f, seat + 0.1f, seat + 0.2f,
+            lighten(c.main, 0.15f));
 }
 
 void stool(Ctx& c) {
@@ -157,11 +169,12 @@ void table(Ctx& c) {
     if (cloth) {
         // A cloth that hangs over the front edges with a scalloped hem.
         Color cl = lighten(c.main, 0.2f);
-        c.box(pad - 0.02f, A - pad + 0.02f, pad - 0.02f, B - pad + 0.02f, top - 0.3f, top + 0.02f, cl, c.px(0.05f));
+        c.box(pad - 0.02f, A - pad + 0.02f, pad - 0.02f, B - pad + 0.02f, top - 0.3f, top + 0.02f, cl,
+              c.px(0.05f));
         for (float a = pad + 0.15f; a < A - pad; a += 0.3f)
             c.p.fill(shapes::circle(c.f.at(a, B - pad + 0.02f, top - 0.3f), c.px(0.08f)), cl);
     }
-    if (c.rng.chance(0.5f)) {  // a little something on top
+    if (c.rng.chance(0.5f)) { // a little something on top
         float a = A * 0.6f, b = B * 0.4f;
         c.cyl(a, b, 0.12f, top, top + 0.12f, palette::paper);
         c.p.fill(shapes::circle(c.f.at(a, b, top + 0.2f), c.px(0.09f)), c.accent);
@@ -178,7 +191,8 @@ void roundTable(Ctx& c) {
         c.cyl(A * 0.5f, B * 0.5f, r, 0, top, palette::darkWood);
         // Rings of the stump on its top.
         for (int i = 1; i < 4; ++i)
-            c.p.stroke(isoEllipse(c.f, A * 0.5f, B * 0.5f, r * i / 4.0f, top), c.inkW * 0.6f, darken(palette::lightWood, 0.15f));
+            c.p.stroke(isoEllipse(c.f, A * 0.5f, B * 0.5f, r * i / 4.0f, top), c.inkW * 0.6f,
+                       darken(palette::lightWood, 0.15f));
         c.p.fill(isoEllipse(c.f, A * 0.5f, B * 0.5f, r * 0.9f, top), palette::lightWood.withAlpha(0.5f));
         return;
     }
@@ -199,7 +213,8 @@ void kotatsu(Ctx& c) {
     cushion(c, 0.05f, A - 0.05f, 0.05f, B - 0.05f, 0, top - 0.05f, c.main);
     // Plaid lines on the quilt.
     for (float a = 0.6f; a < A - 0.3f; a += 0.8f)
-        c.p.fill(shapes::line(c.f.at(a, B - 0.05f, 0.05f), c.f.at(a, B - 0.05f, top - 0.1f), c.inkW), darken(c.main, 0.15f));
+        c.p.fill(shapes::line(c.f.at(a, B - 0.05f, 0.05f), c.f.at(a, B - 0.05f, top - 0.1f), c.inkW),
+                 darken(c.main, 0.15f));
     c.box(pad + 0.1f, A - pad - 0.1f, pad + 0.1f, B - pad - 0.1f, top - 0.05f, top + 0.05f, c.wood);
     if (c.has("火锅") || c.has("围炉")) {
         float a = A * 0.5f, b = B * 0.5f;
@@ -219,11 +234,13 @@ void suitcase(Ctx& c) {
     c.shadow(0.2f);
     c.box(0.35f, A - 0.35f, B * 0.3f, B * 0.7f, 0, h, c.main, c.px(0.1f));
     for (float a : {0.35f + (A - 0.7f) * 0.3f, 0.35f + (A - 0.7f) * 0.7f})
-        c.p.fill(shapes::line(c.f.at(a, B * 0.7f, 0.02f), c.f.at(a, B * 0.7f, h - 0.02f), c.inkW * 1.6f), palette::honey);
+        c.p.fill(shapes::line(c.f.at(a, B * 0.7f, 0.02f), c.f.at(a, B * 0.7f, h - 0.02f), c.inkW * 1.6f),
+                 palette::honey);
     c.p.fill(shapes::curve(c.f.at(A * 0.4f, B * 0.5f, h), c.f.at(A * 0.5f, B * 0.5f, h + 0.3f),
                            c.f.at(A * 0.6f, B * 0.5f, h), c.inkW * 1.8f),
              palette::charcoal);
-    c.p.fill(shapes::star(c.rightFace(A * 0.5f, B * 0.7f, h * 0.5f), c.px(0.2f), c.px(0.09f), 5, 1), palette::lemon);
+    c.p.fill(shapes::star(c.rightFace(A * 0.5f, B * 0.7f, h * 0.5f), c.px(0.2f), c.px(0.09f), 5, 1),
+             palette::lemon);
 }
 
 // -- cabinets and appliances -----------------------------------------------------------------------
@@ -272,7 +289,8 @@ void bookshelf(Ctx& c) {
                 a += 0.28f;
                 continue;
             }
-            Shape book = shapes::polygon({c.f.at(a, b1, z0), c.f.at(a + wdt, b1, z0), c.f.at(a + wdt, b1, top), c.f.at(a, b1, top)});
+            Shape book = shapes::polygon(
+                {c.f.at(a, b1, z0), c.f.at(a + wdt, b1, z0), c.f.at(a + wdt, b1, top), c.f.at(a, b1, top)});
             c.p.fill(book, bc);
             c.p.stroke(book, c.inkW * 0.5f, inkFor(bc).fade(0.7f));
             a += wdt + 0.02f;
@@ -291,7 +309,9 @@ void fridge(Ctx& c) {
     float split = h * 0.62f;
     c.p.fill(shapes::line(c.f.at(pad, b1, split), c.f.at(A - pad, b1, split), c.inkW), inkFor(c.main));
     for (float z : {split + (h - split) * 0.5f, split * 0.5f})
-        c.p.fill(shapes::line(c.f.at(pad + 0.2f, b1, z - 0.2f), c.f.at(pad + 0.2f, b1, z + 0.2f), c.inkW * 2.4f), palette::steel);
+        c.p.fill(
+            shapes::line(c.f.at(pad + 0.2f, b1, z - 0.2f), c.f.at(pad + 0.2f, b1, z + 0.2f), c.inkW * 2.4f),
+            palette::steel);
     c.p.fill(shapes::star(c.f.at(A * 0.55f, b1, h * 0.82f), c.px(0.16f), c.px(0.07f), 5, 1), palette::lemon);
     c.p.fill(shapes::heart(c.f.at(A * 0.4f, b1, h * 0.78f), c.px(0.2f)), palette::rose);
 }
@@ -309,9 +329,12 @@ void stove(Ctx& c) {
         c.p.stroke(isoEllipse(c.f, a, b, 0.18f, h), c.inkW, palette::coral);
     }
     Shape win = shapes::polygon({c.f.at(pad + 0.3f, b1, 0.25f), c.f.at(A - pad - 0.3f, b1, 0.25f),
-                                 c.f.at(A - pad - 0.3f, b1, h - 0.3f), c.f.at(pad + 0.3f, b1, h - 0.3f)}, 2);
+                                 c.f.at(A - pad - 0.3f, b1, h - 0.3f), c.f.at(pad + 0.3f, b1, h - 0.3f)},
+                                2);
     c.p.fill(win, palette::charcoal);
-    c.p.fill(shapes::line(c.f.at(pad + 0.3f, b1, h - 0.15f), c.f.at(A - pad - 0.3f, b1, h - 0.15f), c.inkW * 2), palette::steel);
+    c.p.fill(
+        shapes::line(c.f.at(pad + 0.3f, b1, h - 0.15f), c.f.at(A - pad - 0.3f, b1, h - 0.15f), c.inkW * 2),
+        palette::steel);
 }
 
 void dishwasher(Ctx& c) {
@@ -321,12 +344,15 @@ void dishwasher(Ctx& c) {
     c.shadow(0.06f);
     c.box(pad, A - pad, pad, b1, 0, h, c.main);
     Shape win = shapes::polygon({c.f.at(pad + 0.25f, b1, 0.2f), c.f.at(A - pad - 0.25f, b1, 0.2f),
-                                 c.f.at(A - pad - 0.25f, b1, h - 0.35f), c.f.at(pad + 0.25f, b1, h - 0.35f)}, 2);
+                                 c.f.at(A - pad - 0.25f, b1, h - 0.35f), c.f.at(pad + 0.25f, b1, h - 0.35f)},
+                                2);
     c.p.fill(win, palette::glass);
     for (int i = 0; i < 3; ++i)
         c.p.fill(shapes::circle(c.f.at(pad + 0.3f + 0.2f * i, b1, h - 0.17f), c.px(0.05f)),
                  i == 0 ? palette::leaf : palette::paper);
-    for (int i = 0; i < 3; ++i) c.p.fill(shapes::circle(c.f.at(A * (0.3f + 0.2f * i), b1, h * 0.35f), c.px(0.07f)), Color::white(0.8f));
+    for (int i = 0; i < 3; ++i)
+        c.p.fill(shapes::circle(c.f.at(A * (0.3f + 0.2f * i), b1, h * 0.35f), c.px(0.07f)),
+                 Color::white(0.8f));
 }
 
 void sink(Ctx& c) {
@@ -336,9 +362,11 @@ void sink(Ctx& c) {
     c.box(pad, A - pad, pad, B - pad, 0, h, c.main);
     frontDrawers(c, pad, A - pad, B - pad, 0.1f, h - 0.1f, c.main, true);
     float a = A * 0.5f, b = B * 0.5f;
-    c.p.fill(isoDiamond(c.f, a - A * 0.3f, a + A * 0.3f, b - B * 0.25f, b + B * 0.25f, h, 4), darken(palette::glass, 0.15f));
+    c.p.fill(isoDiamond(c.f, a - A * 0.3f, a + A * 0.3f, b - B * 0.25f, b + B * 0.25f, h, 4),
+             darken(palette::glass, 0.15f));
     c.p.fill(isoDiamond(c.f, a - A * 0.25f, a + A * 0.25f, b - B * 0.2f, b + B * 0.2f, h, 4), palette::glass);
-    Vec tap0 = c.f.at(a, pad + 0.15f, h), tap1 = c.f.at(a, pad + 0.15f, h + 0.45f), tap2 = c.f.at(a, b - 0.1f, h + 0.35f);
+    Vec tap0 = c.f.at(a, pad + 0.15f, h), tap1 = c.f.at(a, pad + 0.15f, h + 0.45f),
+        tap2 = c.f.at(a, b - 0.1f, h + 0.35f);
     c.p.fill(shapes::curve(tap0, tap1, tap2, c.inkW * 2.5f), palette::steel);
 }
 
@@ -346,19 +374,23 @@ void pool(Ctx& c) {
     float A = c.A(), B = c.B();
     float h = c.top - 0.1f;
     c.shadow(0.0f);
-    c.box(0.08f, A - 0.08f, 0.08f, B - 0.08f, 0, h, c.has("温泉") ? palette::stone : palette::paper, c.px(0.15f));
+    c.box(0.08f, A - 0.08f, 0.08f, B - 0.08f, 0, h, c.has("温泉") ? palette::stone : palette::paper,
+          c.px(0.15f));
     Shape water = isoDiamond(c.f, 0.3f, A - 0.3f, 0.3f, B - 0.3f, h, c.px(0.1f));
     Color wc = c.has("温泉") ? palette::teal : palette::sky;
     c.p.fill(water, Paint::linear(c.f.at(A, 0, h), lighten(wc, 0.3f), c.f.at(0, B, h), wc));
     for (int i = 0; i < 5; ++i) {
         Vec q = c.f.at(c.rng.range(0.6f, A - 0.6f), c.rng.range(0.6f, B - 0.6f), h);
-        c.p.fill(shapes::curve(q - Vec{c.px(0.2f), 0}, q + Vec{0, -c.px(0.06f)}, q + Vec{c.px(0.2f), 0}, c.inkW),
-                 Color::white(0.7f));
+        c.p.fill(
+            shapes::curve(q - Vec{c.px(0.2f), 0}, q + Vec{0, -c.px(0.06f)}, q + Vec{c.px(0.2f), 0}, c.inkW),
+            Color::white(0.7f));
     }
     if (c.has("温泉"))
         for (int i = 0; i < 3; ++i) {
             Vec q = c.f.at(A * (0.3f + 0.2f * i), B * 0.5f, h + 0.2f);
-            c.p.fill(shapes::curve(q, q + Vec{c.px(0.12f), -c.px(0.3f)}, q + Vec{0, -c.px(0.6f)}, c.inkW * 1.4f), Color::white(0.55f));
+            c.p.fill(
+                shapes::curve(q, q + Vec{c.px(0.12f), -c.px(0.3f)}, q + Vec{0, -c.px(0.6f)}, c.inkW * 1.4f),
+                Color::white(0.55f));
         }
 }
 
@@ -366,19 +398,23 @@ void shower(Ctx& c) {
     float A = c.A(), B = c.B();
     c.shadow(0.06f);
     c.box(pad, A - pad, pad, B - pad, 0, 0.2f, palette::paper);
-    c.p.fill(isoDiamond(c.f, pad + 0.1f, A - pad - 0.1f, pad + 0.1f, B - pad - 0.1f, 0.2f, 3), palette::glass);
+    c.p.fill(isoDiamond(c.f, pad + 0.1f, A - pad - 0.1f, pad + 0.1f, B - pad - 0.1f, 0.2f, 3),
+             palette::glass);
     float a = A - pad - 0.2f, b = pad + 0.2f;
     c.cyl(a, b, 0.05f, 0.2f, c.top - 0.1f, palette::steel);
     Vec head = c.f.at(a - 0.5f, b + 0.4f, c.top - 0.35f);
-    c.p.fill(shapes::curve(c.f.at(a, b, c.top - 0.1f), c.f.at(a - 0.3f, b + 0.1f, c.top), head, c.inkW * 2), palette::steel);
+    c.p.fill(shapes::curve(c.f.at(a, b, c.top - 0.1f), c.f.at(a - 0.3f, b + 0.1f, c.top), head, c.inkW * 2),
+             palette::steel);
     c.p.fill(shapes::ellipse(head, {c.px(0.2f), c.px(0.08f)}), palette::steel);
     for (int i = 0; i < 7; ++i) {
         Vec d = head + Vec{c.px(c.rng.range(-0.15f, 0.15f)), c.px(c.rng.range(0.2f, 1.6f))};
         c.p.fill(shapes::line(d, d + Vec{0, c.px(0.15f)}, c.inkW), palette::sky.withAlpha(0.8f));
     }
     // A striped curtain on the front edge.
-    Shape curtain = shapes::polygon({c.f.at(pad + 0.1f, B - pad, 0.3f), c.f.at(A * 0.45f, B - pad, 0.35f),
-                                     c.f.at(A * 0.45f, B - pad, c.top - 0.4f), c.f.at(pad + 0.1f, B - pad, c.top - 0.4f)}, 2);
+    Shape curtain =
+        shapes::polygon({c.f.at(pad + 0.1f, B - pad, 0.3f), c.f.at(A * 0.45f, B - pad, 0.35f),
+                         c.f.at(A * 0.45f, B - pad, c.top - 0.4f), c.f.at(pad + 0.1f, B - pad, c.top - 0.4f)},
+                        2);
     c.sticker(curtain, c.main, 0.2f);
 }
 
@@ -386,11 +422,13 @@ void car(Ctx& c) {
     float A = c.A(), B = c.B();
     c.shadow(0.1f);
     float b0 = B * 0.25f, b1 = B * 0.75f;
-    for (float a : {A * 0.22f, A * 0.78f}) c.cyl(a, b0 + 0.05f, 0.22f, 0, 0.1f, palette::charcoal);
+    for (float a : {A * 0.22f, A * 0.78f})
+        c.cyl(a, b0 + 0.05f, 0.22f, 0, 0.1f, palette::charcoal);
     c.box(pad, A - pad, b0, b1, 0.2f, 0.8f, c.main, c.px(0.15f));
     c.box(A * 0.3f, A * 0.75f, b0 + 0.1f, b1 - 0.1f, 0.8f, 1.4f, lighten(c.main, 0.08f), c.px(0.15f));
     Shape window = shapes::polygon({c.f.at(A * 0.34f, b1 - 0.1f, 0.88f), c.f.at(A * 0.71f, b1 - 0.1f, 0.88f),
-                                    c.f.at(A * 0.71f, b1 - 0.1f, 1.32f), c.f.at(A * 0.34f, b1 - 0.1f, 1.32f)}, 2);
+                                    c.f.at(A * 0.71f, b1 - 0.1f, 1.32f), c.f.at(A * 0.34f, b1 - 0.1f, 1.32f)},
+                                   2);
     c.p.fill(window, palette::glass);
     for (float a : {A * 0.22f, A * 0.78f}) {
         Vec w = c.f.at(a, b1, 0.22f);
@@ -411,13 +449,15 @@ void screen(Ctx& c) {
         float a0 = 0.1f + (A - 0.2f) * i / panels, a1 = 0.1f + (A - 0.2f) * (i + 1) / panels;
         float b = B * 0.5f + (i % 2 == 0 ? -0.12f : 0.12f);
         c.box(a0, a1, b - 0.05f, b + 0.05f, 0.05f, h, c.wood, 1.5f);
-        Shape inner = shapes::polygon({c.f.at(a0 + 0.06f, b + 0.05f, 0.2f), c.f.at(a1 - 0.06f, b + 0.05f, 0.2f),
-                                       c.f.at(a1 - 0.06f, b + 0.05f, h - 0.12f), c.f.at(a0 + 0.06f, b + 0.05f, h - 0.12f)});
+        Shape inner = shapes::polygon(
+            {c.f.at(a0 + 0.06f, b + 0.05f, 0.2f), c.f.at(a1 - 0.06f, b + 0.05f, 0.2f),
+             c.f.at(a1 - 0.06f, b + 0.05f, h - 0.12f), c.f.at(a0 + 0.06f, b + 0.05f, h - 0.12f)});
         c.p.fill(inner, Paint::linear(c.f.at(a0, b, h), lighten(c.main, 0.3f), c.f.at(a0, b, 0), c.main));
         Vec flower = c.f.at((a0 + a1) * 0.5f, b + 0.05f, h * (0.4f + 0.2f * (i % 2)));
         for (int k = 0; k < 5; ++k) {
             float ang = k * kPi * 2 / 5;
-            c.p.fill(shapes::circle(flower + Vec{std::cos(ang), std::sin(ang)} * c.px(0.07f), c.px(0.05f)), Color::white(0.85f));
+            c.p.fill(shapes::circle(flower + Vec{std::cos(ang), std::sin(ang)} * c.px(0.07f), c.px(0.05f)),
+                     Color::white(0.85f));
         }
         c.p.fill(shapes::circle(flower, c.px(0.04f)), palette::lemon);
     }
@@ -447,7 +487,9 @@ void umbrella(Ctx& c) {
         float t0 = float(i) / n, t1 = float(i + 1) / n;
         Vec q0 = rim + Vec{-std::cos(kPi * t0) * rx, std::sin(kPi * t0) * ry};
         Vec q1 = rim + Vec{-std::cos(kPi * t1) * rx, std::sin(kPi * t1) * ry};
-        c.p.fill(shapes::intersect(shapes::polygon({tip, q0 + Vec{0, c.px(0.2f)}, q1 + Vec{0, c.px(0.2f)}}), canopy), palette::paper);
+        c.p.fill(shapes::intersect(shapes::polygon({tip, q0 + Vec{0, c.px(0.2f)}, q1 + Vec{0, c.px(0.2f)}}),
+                                   canopy),
+                 palette::paper);
     }
     c.p.stroke(shapes::inflate(canopy, c.inkW * 0.5f), c.inkW, inkFor(c.main));
 }
@@ -458,7 +500,8 @@ void skateboard(Ctx& c) {
     Vec bottom = c.f.at(A * 0.5f, B * 0.5f, 0.1f), top = c.f.at(A * 0.5f, B * 0.2f, c.top - 0.1f);
     Shape board = shapes::line(bottom, top, c.px(0.5f));
     c.sticker(board, c.main, 0.3f);
-    c.p.fill(shapes::line(lerp(bottom, top, 0.2f), lerp(bottom, top, 0.8f), c.px(0.12f)), lighten(c.main, 0.3f));
+    c.p.fill(shapes::line(lerp(bottom, top, 0.2f), lerp(bottom, top, 0.8f), c.px(0.12f)),
+             lighten(c.main, 0.3f));
     for (float t : {0.12f, 0.88f})
         for (float s : {-1.0f, 1.0f}) {
             Vec w = lerp(bottom, top, t) + Vec{s * c.px(0.2f), 0};
@@ -481,7 +524,8 @@ void foliage(Ctx& c, Vec centre, float radius, Color leaf, int blobs, bool flowe
     // Leaf strokes and highlights.
     for (int i = 0; i < blobs; ++i) {
         Vec q = centre + Vec{c.rng.range(-0.5f, 0.5f) * radius, c.rng.range(-0.5f, 0.3f) * radius};
-        c.p.fill(shapes::curve(q, q + Vec{radius * 0.12f, -radius * 0.12f}, q + Vec{radius * 0.25f, 0}, c.inkW * 0.7f),
+        c.p.fill(shapes::curve(q, q + Vec{radius * 0.12f, -radius * 0.12f}, q + Vec{radius * 0.25f, 0},
+                               c.inkW * 0.7f),
                  lighten(leaf, 0.35f));
     }
     if (flowers) {
@@ -508,7 +552,9 @@ void plant(Ctx& c) {
     float r = size * 0.24f + 0.06f;
     float potH = std::min(0.55f, c.top * 0.32f);
     c.shadow(size <= 1 ? 0.25f : 0.3f);
-    Color potCol = c.has("水杯") ? palette::glass : (c.has("瓶") ? palette::sky : (c.rng.chance(0.5f) ? palette::apricot : palette::paper));
+    Color potCol = c.has("水杯") ? palette::glass
+                                 : (c.has("瓶") ? palette::sky
+                                                : (c.rng.chance(0.5f) ? palette::apricot : palette::paper));
     if (c.has("色") && !c.has("绿色") && !c.has("白")) potCol = c.main;
     Color leaf = palette::leaf;
     if (c.has("白绿")) leaf = Color::rgb(0x9ED9A0);
@@ -522,7 +568,8 @@ void plant(Ctx& c) {
         Vec flower = base - Vec{0, crownR * 1.4f};
         c.p.fill(shapes::star(flower, crownR * 0.6f, crownR * 0.42f, 12, 2), palette::honey);
         c.p.fill(shapes::circle(flower, crownR * 0.3f), palette::cocoa);
-        c.p.stroke(shapes::star(flower, crownR * 0.6f, crownR * 0.42f, 12, 2), c.inkW, inkFor(palette::honey));
+        c.p.stroke(shapes::star(flower, crownR * 0.6f, crownR * 0.42f, 12, 2), c.inkW,
+                   inkFor(palette::honey));
         return;
     }
     if (c.has("龟背竹")) {
@@ -543,7 +590,8 @@ void plant(Ctx& c) {
             Shape cap = shapes::intersect(shapes::ellipse(q, {crownR * 0.45f, crownR * 0.4f}),
                                           shapes::rect({q.x - crownR, q.y - crownR, crownR * 2, crownR}));
             c.sticker(cap, palette::red, 0.25f);
-            c.p.fill(shapes::circle(q + Vec{-crownR * 0.15f, -crownR * 0.2f}, crownR * 0.07f), palette::paper);
+            c.p.fill(shapes::circle(q + Vec{-crownR * 0.15f, -crownR * 0.2f}, crownR * 0.07f),
+                     palette::paper);
         }
         return;
     }
@@ -572,7 +620,9 @@ void tree(Ctx& c) {
             Vec apex = c.f.at(a, b, z0 + (c.top - trunkTop) * 0.55f);
             Shape tier = shapes::polygon({bottom + Vec{-lw, 0}, apex, bottom + Vec{lw, 0}}, c.px(0.05f));
             c.sticker(tier, leaf, 0.2f);
-            if (c.has("雪")) c.p.fill(shapes::intersect(tier, shapes::rect({apex.x - lw, apex.y - 2, lw * 2, c.px(0.2f)})), palette::snow);
+            if (c.has("雪"))
+                c.p.fill(shapes::intersect(tier, shapes::rect({apex.x - lw, apex.y - 2, lw * 2, c.px(0.2f)})),
+                         palette::snow);
         }
         return;
     }
@@ -596,7 +646,8 @@ void palmTree(Ctx& c) {
         c.p.fill(shapes::curve(crown, ctrl, end, c.px(0.14f)), palette::leaf);
         c.p.stroke(shapes::curve(crown, ctrl, end, c.px(0.14f)), c.inkW * 0.6f, inkFor(palette::leaf));
     }
-    for (int i = 0; i < 3; ++i) c.ball(a - 0.1f + 0.1f * i, b, c.top - 0.85f, 0.1f, palette::cocoa);
+    for (int i = 0; i < 3; ++i)
+        c.ball(a - 0.1f + 0.1f * i, b, c.top - 0.85f, 0.1f, palette::cocoa);
 }
 
 void flowerBed(Ctx& c) {
@@ -620,8 +671,8 @@ void flowerBed(Ctx& c) {
     float h = basket ? 0.45f : 0.35f;
     c.box(pad, A - pad, pad, B - pad, 0, h, basket ? palette::caramel : c.wood, c.px(0.1f));
     if (basket)
-        c.p.fill(shapes::curve(c.f.at(pad, B * 0.5f, h), c.f.at(A * 0.5f, B * 0.5f, c.top + 0.3f), c.f.at(A - pad, B * 0.5f, h),
-                               c.inkW * 2),
+        c.p.fill(shapes::curve(c.f.at(pad, B * 0.5f, h), c.f.at(A * 0.5f, B * 0.5f, c.top + 0.3f),
+                               c.f.at(A - pad, B * 0.5f, h), c.inkW * 2),
                  palette::caramel);
     for (float a = A - pad - 0.3f; a > pad; a -= 0.45f)
         for (float b = pad + 0.3f; b < B - pad; b += 0.5f)
@@ -639,14 +690,15 @@ void floorLamp(Ctx& c) {
     Vec shadeBottom = c.f.at(a, b, h - 0.7f), shadeTop = c.f.at(a, b, h - 0.1f);
     float wBottom = c.px(0.42f), wTop = c.px(0.26f);
     glow(c, shadeBottom, c.px(1.0f), c.light, kLampGlow);
-    Shape shade = shapes::polygon({shadeTop + Vec{-wTop, 0}, shadeTop + Vec{wTop, 0}, shadeBottom + Vec{wBottom, 0},
-                                   shadeBottom + Vec{-wBottom, 0}}, 2);
-    c.p.fill(shade, Paint::linear(shadeTop + Vec{-wBottom, 0}, lighten(c.main, 0.3f), shadeTop + Vec{wBottom, 0},
-                                  darken(c.main, 0.08f)));
+    Shape shade = shapes::polygon({shadeTop + Vec{-wTop, 0}, shadeTop + Vec{wTop, 0},
+                                   shadeBottom + Vec{wBottom, 0}, shadeBottom + Vec{-wBottom, 0}},
+                                  2);
+    c.p.fill(shade, Paint::linear(shadeTop + Vec{-wBottom, 0}, lighten(c.main, 0.3f),
+                                  shadeTop + Vec{wBottom, 0}, darken(c.main, 0.08f)));
     c.p.fill(shapes::ellipse(shadeBottom, {wBottom, c.px(0.08f)}), lighten(c.light, 0.4f));
     c.p.stroke(shapes::inflate(shade, c.inkW * 0.5f), c.inkW, inkFor(c.main));
-    c.p.fill(shapes::line(shadeBottom + Vec{-wBottom * 0.8f, -c.px(0.12f)}, shadeBottom + Vec{wBottom * 0.8f, -c.px(0.12f)},
-                          c.inkW * 1.5f),
+    c.p.fill(shapes::line(shadeBottom + Vec{-wBottom * 0.8f, -c.px(0.12f)},
+                          shadeBottom + Vec{wBottom * 0.8f, -c.px(0.12f)}, c.inkW * 1.5f),
              lighten(c.main, 0.35f));
 }
 
@@ -668,27 +720,34 @@ void tableLamp(Ctx& c) {
     }
     if (c.has("果冻") || c.has("金喵")) {
         Vec centre = c.f.at(a, b, h * 0.45f);
-        Shape jelly = shapes::smoothUnite(shapes::ellipse(centre, {c.px(0.4f * s), c.px(0.35f * s)}),
-                                          shapes::circle(centre - Vec{0, c.px(0.3f * s)}, c.px(0.25f * s)), c.px(0.1f));
+        Shape jelly =
+            shapes::smoothUnite(shapes::ellipse(centre, {c.px(0.4f * s), c.px(0.35f * s)}),
+                                shapes::circle(centre - Vec{0, c.px(0.3f * s)}, c.px(0.25f * s)), c.px(0.1f));
         if (c.has("金喵")) {
             jelly = shapes::unite(jelly, shapes::polygon({centre + Vec{-c.px(0.3f * s), -c.px(0.4f * s)},
                                                           centre + Vec{-c.px(0.22f * s), -c.px(0.75f * s)},
-                                                          centre + Vec{-c.px(0.05f * s), -c.px(0.5f * s)}}, 2));
+                                                          centre + Vec{-c.px(0.05f * s), -c.px(0.5f * s)}},
+                                                         2));
             jelly = shapes::unite(jelly, shapes::polygon({centre + Vec{c.px(0.3f * s), -c.px(0.4f * s)},
                                                           centre + Vec{c.px(0.22f * s), -c.px(0.75f * s)},
-                                                          centre + Vec{c.px(0.05f * s), -c.px(0.5f * s)}}, 2));
+                                                          centre + Vec{c.px(0.05f * s), -c.px(0.5f * s)}},
+                                                         2));
         }
         c.sticker(jelly, c.has("金喵") ? palette::gold : c.main, 0.5f);
         return;
     }
     if (c.has("枯树")) {
         Vec base = c.f.at(a, b, 0.1f);
-        c.p.fill(shapes::polyline({base, base - Vec{0, c.px(h * 0.5f)}, base - Vec{c.px(0.3f), c.px(h * 0.8f)}}, c.inkW * 2.5f),
-                 palette::darkWood);
-        c.p.fill(shapes::polyline({base - Vec{0, c.px(h * 0.5f)}, base - Vec{-c.px(0.35f), c.px(h * 0.75f)}}, c.inkW * 2),
+        c.p.fill(
+            shapes::polyline({base, base - Vec{0, c.px(h * 0.5f)}, base - Vec{c.px(0.3f), c.px(h * 0.8f)}},
+                             c.inkW * 2.5f),
+            palette::darkWood);
+        c.p.fill(shapes::polyline({base - Vec{0, c.px(h * 0.5f)}, base - Vec{-c.px(0.35f), c.px(h * 0.75f)}},
+                                  c.inkW * 2),
                  palette::darkWood);
         for (int i = 0; i < 5; ++i)
-            glow(c, base - Vec{c.px(c.rng.range(-0.4f, 0.4f)), c.px(h * c.rng.range(0.5f, 0.9f))}, c.px(0.12f), c.light, 0.9f);
+            glow(c, base - Vec{c.px(c.rng.range(-0.4f, 0.4f)), c.px(h * c.rng.range(0.5f, 0.9f))},
+                 c.px(0.12f), c.light, 0.9f);
         return;
     }
     if (c.has("海星")) {
@@ -704,17 +763,19 @@ void tableLamp(Ctx& c) {
     Vec sb = c.f.at(a, b, h * 0.5f), st = c.f.at(a, b, h - 0.05f);
     float wb = c.px(0.32f * s + 0.05f), wt = c.px(0.2f * s + 0.04f);
     Shape shade = shapes::polygon({st + Vec{-wt, 0}, st + Vec{wt, 0}, sb + Vec{wb, 0}, sb + Vec{-wb, 0}}, 2);
-    c.p.fill(shade, Paint::linear(st + Vec{-wb, 0}, lighten(c.main, 0.3f), st + Vec{wb, 0}, darken(c.main, 0.05f)));
+    c.p.fill(shade,
+             Paint::linear(st + Vec{-wb, 0}, lighten(c.main, 0.3f), st + Vec{wb, 0}, darken(c.main, 0.05f)));
     c.p.fill(shapes::ellipse(sb, {wb, c.px(0.06f)}), lighten(c.light, 0.4f));
     c.p.stroke(shapes::inflate(shade, c.inkW * 0.5f), c.inkW, inkFor(c.main));
 }
 
 void flame(Ctx& c, Vec at, float size) {
     glow(c, at, size * 4.0f, c.light, 0.55f);
-    Shape outer = shapes::smoothUnite(shapes::circle(at, size), shapes::polygon({at + Vec{-size * 0.8f, -size * 0.3f},
-                                                                                  at + Vec{0, -size * 2.6f},
-                                                                                  at + Vec{size * 0.8f, -size * 0.3f}}),
-                                      size * 0.4f);
+    Shape outer =
+        shapes::smoothUnite(shapes::circle(at, size),
+                            shapes::polygon({at + Vec{-size * 0.8f, -size * 0.3f}, at + Vec{0, -size * 2.6f},
+                                             at + Vec{size * 0.8f, -size * 0.3f}}),
+                            size * 0.4f);
     c.p.fill(outer, palette::honey);
     c.p.fill(shapes::inflate(outer, -size * 0.4f), palette::lemon);
     c.p.fill(shapes::circle(at, size * 0.35f), palette::paper);
@@ -726,7 +787,8 @@ void candle(Ctx& c) {
     int n = std::min(A, B) >= 2 ? 3 : 1;
     Color wax = c.has("紫") ? palette::lavender : (c.has("色") ? c.main : palette::paper);
     for (int i = 0; i < n; ++i) {
-        float a = n == 1 ? A * 0.5f : A * (0.35f + 0.3f * (i == 1)), b = n == 1 ? B * 0.5f : B * (0.35f + 0.3f * (i == 2));
+        float a = n == 1 ? A * 0.5f : A * (0.35f + 0.3f * (i == 1)),
+              b = n == 1 ? B * 0.5f : B * (0.35f + 0.3f * (i == 2));
         float h = (c.top - 0.3f) * (n == 1 ? 1.0f : 0.55f + 0.2f * i);
         c.cyl(a, b, n == 1 ? 0.16f : 0.22f, 0, h, wax);
         c.p.fill(shapes::line(c.f.at(a, b, h), c.f.at(a, b, h + 0.06f), c.inkW), palette::ink);
@@ -744,14 +806,19 @@ void pumpkin(Ctx& c) {
     body = shapes::unite(body, shapes::ellipse(centre + Vec{r * 0.42f, 0}, {r * 0.5f, r * 0.66f}));
     c.sticker(body, c.main, 0.3f);
     for (float dx : {-0.3f, 0.3f})
-        c.p.fill(shapes::curve(centre + Vec{r * dx, -r * 0.6f}, centre + Vec{r * dx * 1.5f, 0}, centre + Vec{r * dx, r * 0.6f},
-                               c.inkW),
+        c.p.fill(shapes::curve(centre + Vec{r * dx, -r * 0.6f}, centre + Vec{r * dx * 1.5f, 0},
+                               centre + Vec{r * dx, r * 0.6f}, c.inkW),
                  darken(c.main, 0.2f));
-    c.p.fill(shapes::roundRect({centre.x - r * 0.08f, centre.y - r * 0.95f, r * 0.16f, r * 0.3f}, 3), palette::grass);
+    c.p.fill(shapes::roundRect({centre.x - r * 0.08f, centre.y - r * 0.95f, r * 0.16f, r * 0.3f}, 3),
+             palette::grass);
     // A friendly carved face, lit from inside.
     Color lit = lighten(c.light, 0.3f);
-    c.p.fill(shapes::polygon({centre + Vec{-r * 0.4f, -r * 0.1f}, centre + Vec{-r * 0.22f, -r * 0.38f}, centre + Vec{-r * 0.08f, -r * 0.1f}}), lit);
-    c.p.fill(shapes::polygon({centre + Vec{r * 0.4f, -r * 0.1f}, centre + Vec{r * 0.22f, -r * 0.38f}, centre + Vec{r * 0.08f, -r * 0.1f}}), lit);
+    c.p.fill(shapes::polygon({centre + Vec{-r * 0.4f, -r * 0.1f}, centre + Vec{-r * 0.22f, -r * 0.38f},
+                              centre + Vec{-r * 0.08f, -r * 0.1f}}),
+             lit);
+    c.p.fill(shapes::polygon({centre + Vec{r * 0.4f, -r * 0.1f}, centre + Vec{r * 0.22f, -r * 0.38f},
+                              centre + Vec{r * 0.08f, -r * 0.1f}}),
+             lit);
     c.p.fill(shapes::intersect(shapes::ellipse(centre + Vec{0, r * 0.15f}, {r * 0.42f, r * 0.28f}),
                                shapes::rect({centre.x - r, centre.y + r * 0.15f, r * 2, r})),
              lit);
@@ -767,7 +834,8 @@ void fireplace(Ctx& c) {
     c.box(pad, A - pad, pad, b1, 0, h, brick);
     // Bricks on the front face.
     for (float z = 0.2f; z < h - 0.1f; z += 0.28f)
-        c.p.fill(shapes::line(c.f.at(pad, b1, z), c.f.at(A - pad, b1, z), c.inkW * 0.5f), darken(brick, 0.2f));
+        c.p.fill(shapes::line(c.f.at(pad, b1, z), c.f.at(A - pad, b1, z), c.inkW * 0.5f),
+                 darken(brick, 0.2f));
     float a0 = A * 0.28f, a1 = A * 0.72f, zTop = h * 0.6f;
     std::vector<Vec> arch{c.f.at(a0, b1, 0.08f), c.f.at(a1, b1, 0.08f)};
     for (int i = 0; i <= 12; ++i) {
@@ -778,11 +846,14 @@ void fireplace(Ctx& c) {
     Shape mouth = shapes::polygon(arch, 1);
     c.p.fill(mouth, palette::charcoal);
     Vec fireAt = c.f.at((a0 + a1) * 0.5f, b1, 0.15f);
-    for (int i = -1; i <= 1; ++i) flame(c, fireAt + Vec{i * c.px(0.25f), 0}, c.px(0.09f + 0.03f * (i == 0)));
+    for (int i = -1; i <= 1; ++i)
+        flame(c, fireAt + Vec{i * c.px(0.25f), 0}, c.px(0.09f + 0.03f * (i == 0)));
     c.box(pad - 0.05f, A - pad + 0.05f, pad - 0.05f, b1 + 0.08f, h, h + 0.12f, c.wood);
     if (c.has("圣诞"))
         for (float a = pad + 0.4f; a < A - pad; a += 0.8f)
-            c.p.fill(shapes::roundRect({c.f.at(a, b1 + 0.08f, h).x - c.px(0.1f), c.f.at(a, b1 + 0.08f, h).y + 2, c.px(0.2f), c.px(0.3f)}, 4),
+            c.p.fill(shapes::roundRect({c.f.at(a, b1 + 0.08f, h).x - c.px(0.1f),
+                                        c.f.at(a, b1 + 0.08f, h).y + 2, c.px(0.2f), c.px(0.3f)},
+                                       4),
                      palette::red);
 }
 
@@ -798,9 +869,11 @@ void xmasTree(Ctx& c) {
         Vec bottom = c.f.at(a, b, z0);
         float lw = w * (1.0f - i * 0.25f);
         Vec apex = c.f.at(a, b, z0 + (c.top - 0.8f) * 0.5f);
-        c.sticker(shapes::polygon({bottom + Vec{-lw, 0}, apex, bottom + Vec{lw, 0}}, c.px(0.06f)), leaf, 0.15f);
+        c.sticker(shapes::polygon({bottom + Vec{-lw, 0}, apex, bottom + Vec{lw, 0}}, c.px(0.06f)), leaf,
+                  0.15f);
         for (int k = 0; k < 4; ++k) {
-            Vec q = lerp(bottom + Vec{-lw * 0.7f, -c.px(0.05f)}, bottom + Vec{lw * 0.7f, -c.px(0.05f)}, k / 3.0f);
+            Vec q =
+                lerp(bottom + Vec{-lw * 0.7f, -c.px(0.05f)}, bottom + Vec{lw * 0.7f, -c.px(0.05f)}, k / 3.0f);
             Color oc = k % 2 ? palette::lemon : palette::red;
             c.p.fill(shapes::circle(q, c.px(0.07f)), oc);
             c.p.stroke(shapes::circle(q, c.px(0.07f)), c.inkW * 0.6f, inkFor(oc));
@@ -820,9 +893,11 @@ void crystalBall(Ctx& c) {
     float r = c.px(0.35f * s);
     glow(c, centre, r * 2.5f, c.light, 0.45f);
     Shape orb = shapes::circle(centre, r);
-    c.p.fill(orb, Paint::radial(centre + Vec{-r * 0.3f, -r * 0.3f}, r * 1.4f, lighten(c.main, 0.5f), c.main.withAlpha(0.75f)));
+    c.p.fill(orb, Paint::radial(centre + Vec{-r * 0.3f, -r * 0.3f}, r * 1.4f, lighten(c.main, 0.5f),
+                                c.main.withAlpha(0.75f)));
     c.p.fill(shapes::star(centre, r * 0.35f, r * 0.15f, 4, 1), Color::white(0.8f));
-    c.p.fill(shapes::ellipse(centre + Vec{-r * 0.35f, -r * 0.45f}, {r * 0.25f, r * 0.12f}, -0.6f), Color::white(0.7f));
+    c.p.fill(shapes::ellipse(centre + Vec{-r * 0.35f, -r * 0.45f}, {r * 0.25f, r * 0.12f}, -0.6f),
+             Color::white(0.7f));
     c.p.stroke(shapes::inflate(orb, c.inkW * 0.5f), c.inkW, inkFor(c.main));
 }
 
@@ -844,10 +919,12 @@ void jellyLamp(Ctx& c) {
         }
         return;
     }
-    Shape dome = shapes::intersect(shapes::ellipse(centre, {r, r * 0.85f}), shapes::rect({centre.x - r, centre.y - r, 2 * r, r * 1.1f}));
+    Shape dome = shapes::intersect(shapes::ellipse(centre, {r, r * 0.85f}),
+                                   shapes::rect({centre.x - r, centre.y - r, 2 * r, r * 1.1f}));
     for (int i = 0; i < 4; ++i) {
         Vec s0 = centre + Vec{-r * 0.6f + r * 0.4f * i, r * 0.05f};
-        c.p.fill(shapes::curve(s0, s0 + Vec{r * 0.2f, r * 0.5f}, s0 + Vec{0, r}, c.inkW * 1.4f), lighten(c.main, 0.2f));
+        c.p.fill(shapes::curve(s0, s0 + Vec{r * 0.2f, r * 0.5f}, s0 + Vec{0, r}, c.inkW * 1.4f),
+                 lighten(c.main, 0.2f));
     }
     c.p.fill(dome, Paint::linear(centre - Vec{0, r}, lighten(c.main, 0.4f), centre, c.main.withAlpha(0.85f)));
     c.p.stroke(shapes::inflate(dome, c.inkW * 0.5f), c.inkW, inkFor(c.main));
@@ -875,9 +952,10 @@ void ballMotif(Ctx& c) {
     for (int i = 0; i < 3; ++i) {
         float ang = i * kPi * 2 / 3;
         Vec d{std::cos(ang), std::sin(ang)};
-        c.p.fill(shapes::intersect(shapes::curve(centre, centre + d * c.px(r * 0.6f) + Vec{d.y, -d.x} * c.px(r * 0.3f),
-                                                 centre + d * c.px(r), c.px(r * 0.35f)),
-                                   shapes::circle(centre, c.px(r) - 1)),
+        c.p.fill(shapes::intersect(
+                     shapes::curve(centre, centre + d * c.px(r * 0.6f) + Vec{d.y, -d.x} * c.px(r * 0.3f),
+                                   centre + d * c.px(r), c.px(r * 0.35f)),
+                     shapes::circle(centre, c.px(r) - 1)),
                  i == 0 ? c.main : (i == 1 ? palette::sky : palette::lemon));
     }
 }
@@ -894,11 +972,12 @@ void litterBox(Ctx& c) {
     if (lower) {
         c.shadow(0.05f);
         c.box(pad, A - pad, pad, B - pad, 0, wall, col, c.px(0.1f));
-        Shape sand = isoDiamond(c.f, pad + rim, A - pad - rim, pad + rim, B - pad - rim, wall - 0.06f, c.px(0.05f));
+        Shape sand =
+            isoDiamond(c.f, pad + rim, A - pad - rim, pad + rim, B - pad - rim, wall - 0.06f, c.px(0.05f));
         c.p.fill(sand, Color::rgb(0xEBD9B4));
         for (int i = 0; i < 18; ++i) {
-            Vec q = c.f.at(c.rng.range(pad + rim + 0.2f, A - pad - rim - 0.2f), c.rng.range(pad + rim + 0.2f, B - pad - rim - 0.2f),
-                           wall - 0.06f);
+            Vec q = c.f.at(c.rng.range(pad + rim + 0.2f, A - pad - rim - 0.2f),
+                           c.rng.range(pad + rim + 0.2f, B - pad - rim - 0.2f), wall - 0.06f);
             c.p.fill(shapes::circle(q, c.px(0.025f) + 0.6f), darken(Color::rgb(0xEBD9B4), 0.15f));
         }
     }
@@ -907,13 +986,15 @@ void litterBox(Ctx& c) {
         c.box(pad, pad + rim, pad, B - pad, 0, wall, col, c.px(0.05f));
         c.box(pad, A - pad, B - pad - rim, B - pad, 0, wall, col, c.px(0.05f));
         if (covered) {
-            // A dome over the whole tray with a round door at the front: every covered box is a little cat house.
+            // A dome over the whole tray with a round door at the front: every covered box is a little cat
+            // house.
             Vec base = c.f.at(A * 0.5f, B * 0.5f, wall);
             float rx = c.px((std::min(A, B) * 0.5f - pad) * game::iso::kStepX * std::sqrt(2.0f));
             float ryBase = rx * (game::iso::kStepY / game::iso::kStepX);
             float dome = c.px(c.top - wall) * 0.92f;
             Shape above = shapes::rect({base.x - rx - 2, base.y - dome - 2, 2 * rx + 4, dome + 2});
-            Shape hood = shapes::unite(shapes::ellipse(base, {rx, ryBase}), shapes::intersect(shapes::ellipse(base, {rx, dome}), above));
+            Shape hood = shapes::unite(shapes::ellipse(base, {rx, ryBase}),
+                                       shapes::intersect(shapes::ellipse(base, {rx, dome}), above));
             Color hc = lighten(col, 0.08f);
             c.sticker(hood, hc, 0.3f);
             Vec doorAt = base + Vec{rx * 0.22f, ryBase * 0.55f};
@@ -923,13 +1004,15 @@ void litterBox(Ctx& c) {
             c.p.stroke(door, c.inkW * 0.8f, inkFor(col));
             for (float sd : {-1.0f, 1.0f}) {
                 Vec e = base + Vec{sd * rx * 0.42f, -dome * 0.86f};
-                Shape ear = shapes::polygon({e + Vec{-rx * 0.16f, rx * 0.08f}, e + Vec{sd * rx * 0.05f, -rx * 0.22f},
-                                             e + Vec{rx * 0.16f, rx * 0.08f}}, 2);
+                Shape ear =
+                    shapes::polygon({e + Vec{-rx * 0.16f, rx * 0.08f}, e + Vec{sd * rx * 0.05f, -rx * 0.22f},
+                                     e + Vec{rx * 0.16f, rx * 0.08f}},
+                                    2);
                 c.sticker(ear, hc, 0);
             }
         }
-        c.p.fill(pawShape({c.f.at(pad + 0.1f, B * 0.5f, wall * 0.5f).x - c.px(0.14f), c.f.at(pad, B * 0.5f, wall * 0.5f).y - c.px(0.14f),
-                           c.px(0.28f), c.px(0.28f)}),
+        c.p.fill(pawShape({c.f.at(pad + 0.1f, B * 0.5f, wall * 0.5f).x - c.px(0.14f),
+                           c.f.at(pad, B * 0.5f, wall * 0.5f).y - c.px(0.14f), c.px(0.28f), c.px(0.28f)}),
                  lighten(col, 0.35f));
     }
 }
@@ -943,7 +1026,8 @@ void catBed(Ctx& c) {
     c.shadow(0.12f);
     bool shell = c.has("海螺");
     Color rimC = shell ? Color::rgb(0xF7D6C6) : c.main;
-    float rx = c.px(r * game::iso::kStepX * std::sqrt(2.0f)), ry = rx * (game::iso::kStepY / game::iso::kStepX);
+    float rx = c.px(r * game::iso::kStepX * std::sqrt(2.0f)),
+          ry = rx * (game::iso::kStepY / game::iso::kStepX);
     float bolster = rx * 0.24f;
     Vec ringC = c.f.at(a, b, 0) - Vec{0, bolster * 0.9f};
     float ringX = rx - bolster, ringY = ry - bolster * 0.45f;
@@ -951,7 +1035,8 @@ void catBed(Ctx& c) {
     Shape line = shapes::ellipse(ringC, {ringX, ringY});
     auto tube = [&](Vec shift, float radius) {
         return Shape([line, shift, radius](Vec p) { return std::fabs(line.distance(p - shift)) - radius; },
-                     Bounds{ringC.x - ringX - radius, ringC.y - ringY - radius, ringC.x + ringX + radius, ringC.y + ringY + radius}
+                     Bounds{ringC.x - ringX - radius, ringC.y - ringY - radius, ringC.x + ringX + radius,
+                            ringC.y + ringY + radius}
                          .grown(std::fabs(shift.x) + std::fabs(shift.y) + 2));
     };
     Shape rim = tube({0, 0}, bolster);
@@ -960,25 +1045,36 @@ void catBed(Ctx& c) {
     Shape sideBand = shapes::unite(shapes::unite(tube({0, side}, bolster), tube({0, side * 0.5f}, bolster)),
                                    shapes::ellipse(ringC + Vec{0, side}, {ringX, ringY}));
     Shape all = shapes::unite(rim, sideBand);
-    c.p.fill(sideBand, Paint::linear({ringC.x - rx, 0}, {ringC.x + rx, 0}, {{0, darken(rimC, 0.05f)}, {0.5f, darken(rimC, 0.12f)}, {1, darken(rimC, 0.25f)}}));
+    c.p.fill(
+        sideBand,
+        Paint::linear({ringC.x - rx, 0}, {ringC.x + rx, 0},
+                      {{0, darken(rimC, 0.05f)}, {0.5f, darken(rimC, 0.12f)}, {1, darken(rimC, 0.25f)}}));
     Color pad = mix(palette::paper, c.accent, 0.25f);
     Shape cushion = shapes::ellipse(ringC + Vec{0, bolster * 0.2f}, {ringX * 0.98f, ringY * 0.95f});
-    c.p.fill(cushion, Paint::radial(ringC + Vec{-ringX * 0.2f, -ringY * 0.1f}, ringX, lighten(pad, 0.45f), pad));
-    c.p.fill(pawShape({ringC.x - ringX * 0.22f, ringC.y - ringY * 0.2f, ringX * 0.44f, ringY * 0.65f}), darken(pad, 0.07f));
-    c.p.fill(rim, Paint::linear({0, ringC.y - ringY - bolster}, lighten(rimC, 0.18f), {0, ringC.y + ringY + bolster}, rimC));
+    c.p.fill(cushion,
+             Paint::radial(ringC + Vec{-ringX * 0.2f, -ringY * 0.1f}, ringX, lighten(pad, 0.45f), pad));
+    c.p.fill(pawShape({ringC.x - ringX * 0.22f, ringC.y - ringY * 0.2f, ringX * 0.44f, ringY * 0.65f}),
+             darken(pad, 0.07f));
+    c.p.fill(rim, Paint::linear({0, ringC.y - ringY - bolster}, lighten(rimC, 0.18f),
+                                {0, ringC.y + ringY + bolster}, rimC));
     c.p.innerRim(rim, bolster * 0.7f, darken(rimC, 0.16f).withAlpha(0.8f));
     c.p.fill(tube({-bolster * 0.22f, -bolster * 0.3f}, bolster * 0.28f), Color::white(0.35f));
     if (c.has("编织"))
         for (int i = 0; i < 24; ++i) {
             float ang = 2 * kPi * i / 24;
             Vec q = ringC + Vec{std::cos(ang) * ringX, std::sin(ang) * ringY};
-            Vec d = Vec{std::cos(ang) * ringY, std::sin(ang) * ringX} / std::max(1.0f, Vec{ringY, ringX}.length());
-            c.p.fill(shapes::intersect(rim, shapes::line(q - d * bolster * 1.2f, q + d * bolster * 1.2f, c.inkW)), darken(rimC, 0.12f));
+            Vec d = Vec{std::cos(ang) * ringY, std::sin(ang) * ringX} /
+                    std::max(1.0f, Vec{ringY, ringX}.length());
+            c.p.fill(
+                shapes::intersect(rim, shapes::line(q - d * bolster * 1.2f, q + d * bolster * 1.2f, c.inkW)),
+                darken(rimC, 0.12f));
         }
     if (shell)
         for (int i = 0; i < 12; ++i) {
             float ang = 2 * kPi * i / 12;
-            c.p.fill(shapes::circle(ringC + Vec{std::cos(ang) * ringX, std::sin(ang) * ringY}, bolster * 0.25f), lighten(rimC, 0.3f));
+            c.p.fill(
+                shapes::circle(ringC + Vec{std::cos(ang) * ringX, std::sin(ang) * ringY}, bolster * 0.25f),
+                lighten(rimC, 0.3f));
         }
     c.p.stroke(shapes::inflate(all, c.inkW * 0.5f), c.inkW, inkFor(rimC));
 }
@@ -1029,9 +1125,12 @@ void swimRing(Ctx& c) {
     Vec centre = c.f.at(a, b, 0.15f);
     for (int i = 0; i < 4; i += 1) {
         float ang = i * kPi / 2 + 0.4f;
-        c.p.fill(shapes::intersect(ring, shapes::polygon({centre, centre + Vec{std::cos(ang), std::sin(ang) * 0.56f} * c.px(r * 2),
-                                                          centre + Vec{std::cos(ang + 0.5f), std::sin(ang + 0.5f) * 0.56f} * c.px(r * 2)})),
-                 palette::paper);
+        c.p.fill(
+            shapes::intersect(
+                ring, shapes::polygon(
+                          {centre, centre + Vec{std::cos(ang), std::sin(ang) * 0.56f} * c.px(r * 2),
+                           centre + Vec{std::cos(ang + 0.5f), std::sin(ang + 0.5f) * 0.56f} * c.px(r * 2)})),
+            palette::paper);
     }
 }
 
@@ -1044,23 +1143,31 @@ void standSign(Ctx& c) {
     Vec fl = c.f.at(A * 0.25f, B * 0.5f, 0), fr = c.f.at(A * 0.75f, B * 0.5f, 0);
     c.p.fill(shapes::line(fl, c.f.at(A * 0.35f, B * 0.5f, h * 0.9f), c.inkW * 2.5f), c.wood);
     c.p.fill(shapes::line(fr, c.f.at(A * 0.65f, B * 0.5f, h * 0.9f), c.inkW * 2.5f), c.wood);
-    if (easel) c.p.fill(shapes::line(c.f.at(A * 0.5f, B * 0.2f, 0), c.f.at(A * 0.5f, B * 0.5f, h), c.inkW * 2.5f), darken(c.wood, 0.2f));
+    if (easel)
+        c.p.fill(shapes::line(c.f.at(A * 0.5f, B * 0.2f, 0), c.f.at(A * 0.5f, B * 0.5f, h), c.inkW * 2.5f),
+                 darken(c.wood, 0.2f));
     float z0 = h * (easel ? 0.35f : 0.3f), z1 = h;
     Shape panel = shapes::polygon({c.f.at(A * 0.15f, B * 0.5f, z0), c.f.at(A * 0.85f, B * 0.5f, z0),
-                                   c.f.at(A * 0.85f, B * 0.5f, z1), c.f.at(A * 0.15f, B * 0.5f, z1)}, c.px(0.05f));
+                                   c.f.at(A * 0.85f, B * 0.5f, z1), c.f.at(A * 0.15f, B * 0.5f, z1)},
+                                  c.px(0.05f));
     c.sticker(panel, board ? Color::rgb(0x4E7A5E) : (easel ? palette::paper : c.wood), 0.15f);
     Shape inner = shapes::inflate(panel, -c.px(0.08f));
     Vec mid = c.f.at(A * 0.5f, B * 0.5f, (z0 + z1) * 0.5f);
     if (board) {
-        c.p.fill(shapes::curve(mid + Vec{-c.px(0.4f), 0}, mid + Vec{0, -c.px(0.3f)}, mid + Vec{c.px(0.4f), 0}, c.inkW), Color::white(0.8f));
+        c.p.fill(shapes::curve(mid + Vec{-c.px(0.4f), 0}, mid + Vec{0, -c.px(0.3f)}, mid + Vec{c.px(0.4f), 0},
+                               c.inkW),
+                 Color::white(0.8f));
         c.p.fill(shapes::heart(mid + Vec{0, c.px(0.2f)}, c.px(0.25f)), palette::pink);
     } else if (easel) {
-        c.p.fill(shapes::intersect(inner, shapes::circle(mid + Vec{c.px(0.2f), c.px(0.2f)}, c.px(0.35f))), palette::mint);
+        c.p.fill(shapes::intersect(inner, shapes::circle(mid + Vec{c.px(0.2f), c.px(0.2f)}, c.px(0.35f))),
+                 palette::mint);
         c.p.fill(shapes::circle(mid + Vec{-c.px(0.15f), -c.px(0.1f)}, c.px(0.12f)), palette::honey);
     } else {
         c.p.fill(inner, lighten(c.main, 0.2f));
         c.p.fill(pawShape({mid.x - c.px(0.25f), mid.y - c.px(0.25f), c.px(0.5f), c.px(0.5f)}), c.main);
-        if (c.has("打卡")) c.p.fill(shapes::star(mid + Vec{c.px(0.35f), -c.px(0.25f)}, c.px(0.12f), c.px(0.05f), 5, 1), palette::lemon);
+        if (c.has("打卡"))
+            c.p.fill(shapes::star(mid + Vec{c.px(0.35f), -c.px(0.25f)}, c.px(0.12f), c.px(0.05f), 5, 1),
+                     palette::lemon);
     }
 }
 
@@ -1077,15 +1184,18 @@ void fruit(Ctx& c) {
         float a = A * (n == 1 ? 0.5f : 0.35f + 0.15f * i), b = B * (n == 1 ? 0.5f : 0.4f + 0.15f * (i % 2));
         float r = (n == 1 ? 0.42f : 0.26f) * s * std::min(A, B) * 0.6f + 0.1f;
         Color fc = n == 1 ? col : palette::accents()[size_t(i * 3 + c.r.variant) % palette::accents().size()];
-        if (n > 1 && i == 0) c.box(A * 0.2f, A * 0.8f, B * 0.25f, B * 0.75f, 0, 0.08f, palette::paper, c.px(0.1f));
+        if (n > 1 && i == 0)
+            c.box(A * 0.2f, A * 0.8f, B * 0.25f, B * 0.75f, 0, 0.08f, palette::paper, c.px(0.1f));
         c.ball(a, b, n > 1 ? 0.08f : 0, r, fc);
         Vec topv = c.f.at(a, b, (n > 1 ? 0.08f : 0) + 2 * r);
         if (c.has("椰子")) {
             c.p.fill(shapes::circle(topv + Vec{0, c.px(r * 0.5f)}, c.px(r * 0.4f)), palette::paper);
             c.p.fill(shapes::line(topv, topv + Vec{c.px(0.1f), -c.px(0.35f)}, c.inkW * 1.5f), palette::pink);
         } else {
-            c.p.fill(shapes::line(topv + Vec{0, 2}, topv + Vec{c.px(0.03f), -c.px(0.1f)}, c.inkW * 1.3f), palette::cocoa);
-            c.p.fill(shapes::ellipse(topv + Vec{c.px(0.1f), -c.px(0.06f)}, {c.px(0.09f), c.px(0.04f)}, -0.4f), palette::leaf);
+            c.p.fill(shapes::line(topv + Vec{0, 2}, topv + Vec{c.px(0.03f), -c.px(0.1f)}, c.inkW * 1.3f),
+                     palette::cocoa);
+            c.p.fill(shapes::ellipse(topv + Vec{c.px(0.1f), -c.px(0.06f)}, {c.px(0.09f), c.px(0.04f)}, -0.4f),
+                     palette::leaf);
         }
     }
 }
@@ -1095,13 +1205,16 @@ void face(Ctx& c, Vec centre, float size, bool beak = false) {
     c.p.fill(shapes::circle(centre + Vec{size * 0.32f, 0}, size * 0.09f), palette::ink);
     c.p.fill(shapes::circle(centre + Vec{-size * 0.29f, -size * 0.03f}, size * 0.03f), palette::snow);
     c.p.fill(shapes::circle(centre + Vec{size * 0.35f, -size * 0.03f}, size * 0.03f), palette::snow);
-    c.p.fill(shapes::ellipse(centre + Vec{-size * 0.5f, size * 0.2f}, {size * 0.12f, size * 0.07f}), palette::pink.withAlpha(0.7f));
-    c.p.fill(shapes::ellipse(centre + Vec{size * 0.5f, size * 0.2f}, {size * 0.12f, size * 0.07f}), palette::pink.withAlpha(0.7f));
+    c.p.fill(shapes::ellipse(centre + Vec{-size * 0.5f, size * 0.2f}, {size * 0.12f, size * 0.07f}),
+             palette::pink.withAlpha(0.7f));
+    c.p.fill(shapes::ellipse(centre + Vec{size * 0.5f, size * 0.2f}, {size * 0.12f, size * 0.07f}),
+             palette::pink.withAlpha(0.7f));
     if (beak)
-        c.p.fill(shapes::ellipse(centre + Vec{0, size * 0.15f}, {size * 0.2f, size * 0.09f}), palette::apricot);
+        c.p.fill(shapes::ellipse(centre + Vec{0, size * 0.15f}, {size * 0.2f, size * 0.09f}),
+                 palette::apricot);
     else
-        c.p.fill(shapes::curve(centre + Vec{-size * 0.1f, size * 0.12f}, centre + Vec{0, size * 0.22f}, centre + Vec{size * 0.1f, size * 0.12f},
-                               std::max(1.0f, size * 0.04f)),
+        c.p.fill(shapes::curve(centre + Vec{-size * 0.1f, size * 0.12f}, centre + Vec{0, size * 0.22f},
+                               centre + Vec{size * 0.1f, size * 0.12f}, std::max(1.0f, size * 0.04f)),
                  palette::ink);
 }
 
@@ -1119,14 +1232,17 @@ void doll(Ctx& c) {
         return;
     }
     if (c.has("栗子三宝")) {
-        for (int i = 2; i >= 0; --i) c.ball(A * 0.5f, 0.6f + (B - 1.2f) * i / 2.0f, 0, 0.35f, palette::cocoa);
+        for (int i = 2; i >= 0; --i)
+            c.ball(A * 0.5f, 0.6f + (B - 1.2f) * i / 2.0f, 0, 0.35f, palette::cocoa);
         return;
     }
     Shape body = shapes::ellipse(base - Vec{0, s * 0.9f}, {s * 0.85f, s * 0.85f});
     Shape head = shapes::circle(base - Vec{0, s * 2.1f}, s * 0.8f);
-    Shape ears = shapes::unite(shapes::circle(base + Vec{-s * 0.6f, -s * 2.7f}, s * 0.3f), shapes::circle(base + Vec{s * 0.6f, -s * 2.7f}, s * 0.3f));
-    if (dog) ears = shapes::unite(shapes::ellipse(base + Vec{-s * 0.8f, -s * 2.0f}, {s * 0.25f, s * 0.5f}, 0.3f),
-                                  shapes::ellipse(base + Vec{s * 0.8f, -s * 2.0f}, {s * 0.25f, s * 0.5f}, -0.3f));
+    Shape ears = shapes::unite(shapes::circle(base + Vec{-s * 0.6f, -s * 2.7f}, s * 0.3f),
+                               shapes::circle(base + Vec{s * 0.6f, -s * 2.7f}, s * 0.3f));
+    if (dog)
+        ears = shapes::unite(shapes::ellipse(base + Vec{-s * 0.8f, -s * 2.0f}, {s * 0.25f, s * 0.5f}, 0.3f),
+                             shapes::ellipse(base + Vec{s * 0.8f, -s * 2.0f}, {s * 0.25f, s * 0.5f}, -0.3f));
     Shape all = shapes::unite(shapes::unite(body, head), ears);
     c.sticker(all, col, 0.3f);
     c.p.fill(shapes::ellipse(base - Vec{0, s * 1.85f}, {s * 0.35f, s * 0.25f}), lighten(col, 0.45f));
@@ -1147,12 +1263,17 @@ void snowman(Ctx& c) {
     Vec head = c.f.at(a, b, r1 * 1.8f + r2);
     float s = c.px(r2);
     face(c, head, s * 0.9f);
-    c.p.fill(shapes::polygon({head + Vec{-s * 0.05f, s * 0.1f}, head + Vec{s * 0.6f, s * 0.2f}, head + Vec{-s * 0.05f, s * 0.3f}}), palette::apricot);
+    c.p.fill(shapes::polygon({head + Vec{-s * 0.05f, s * 0.1f}, head + Vec{s * 0.6f, s * 0.2f},
+                              head + Vec{-s * 0.05f, s * 0.3f}}),
+             palette::apricot);
     Color scarf = c.has("围巾") ? palette::red : c.main;
-    c.p.fill(shapes::roundRect({head.x - s * 0.9f, head.y + s * 0.75f, s * 1.8f, s * 0.3f}, s * 0.15f), scarf);
+    c.p.fill(shapes::roundRect({head.x - s * 0.9f, head.y + s * 0.75f, s * 1.8f, s * 0.3f}, s * 0.15f),
+             scarf);
     if (c.has("帽子") || !c.has("围巾")) {
-        c.p.fill(shapes::roundRect({head.x - s * 0.75f, head.y - s * 0.95f, s * 1.5f, s * 0.2f}, 3), palette::charcoal);
-        c.p.fill(shapes::roundRect({head.x - s * 0.45f, head.y - s * 1.6f, s * 0.9f, s * 0.7f}, 3), palette::charcoal);
+        c.p.fill(shapes::roundRect({head.x - s * 0.75f, head.y - s * 0.95f, s * 1.5f, s * 0.2f}, 3),
+                 palette::charcoal);
+        c.p.fill(shapes::roundRect({head.x - s * 0.45f, head.y - s * 1.6f, s * 0.9f, s * 0.7f}, 3),
+                 palette::charcoal);
         c.p.fill(shapes::rect({head.x - s * 0.45f, head.y - s * 1.1f, s * 0.9f, s * 0.12f}), palette::red);
     }
 }
@@ -1183,14 +1304,18 @@ void duck(Ctx& c) {
     float s = c.px(std::min(A, B) * 0.3f);
     Shape body = shapes::ellipse(base - Vec{0, s * 0.7f}, {s * 1.1f, s * 0.75f});
     Shape head = shapes::circle(base - Vec{s * 0.3f, s * 1.75f}, s * 0.62f);
-    Shape tail = shapes::polygon({base + Vec{s * 0.7f, -s * 1.1f}, base + Vec{s * 1.35f, -s * 1.5f}, base + Vec{s * 1.1f, -s * 0.6f}}, 3);
+    Shape tail = shapes::polygon(
+        {base + Vec{s * 0.7f, -s * 1.1f}, base + Vec{s * 1.35f, -s * 1.5f}, base + Vec{s * 1.1f, -s * 0.6f}},
+        3);
     Color col = c.has("兔") ? palette::paper : palette::lemon;
     c.sticker(shapes::unite(shapes::unite(body, head), tail), col, 0.35f);
     face(c, base - Vec{s * 0.3f, s * 1.8f}, s * 0.8f, true);
-    c.p.fill(shapes::ellipse(base - Vec{-s * 0.2f, s * 0.75f}, {s * 0.5f, s * 0.3f}, 0.3f), darken(col, 0.1f));
+    c.p.fill(shapes::ellipse(base - Vec{-s * 0.2f, s * 0.75f}, {s * 0.5f, s * 0.3f}, 0.3f),
+             darken(col, 0.1f));
     if (c.has("兔")) {
         for (float dx : {-0.25f, 0.2f})
-            c.sticker(shapes::ellipse(base - Vec{s * (0.3f - dx), s * 2.6f}, {s * 0.14f, s * 0.42f}), palette::paper, 0);
+            c.sticker(shapes::ellipse(base - Vec{s * (0.3f - dx), s * 2.6f}, {s * 0.14f, s * 0.42f}),
+                      palette::paper, 0);
     }
 }
 
@@ -1204,12 +1329,14 @@ void yarnBall(Ctx& c) {
     for (int i = 0; i < 4; ++i) {
         float ang = i * 0.8f;
         Vec d{std::cos(ang), std::sin(ang)};
-        c.p.fill(shapes::intersect(shapes::curve(centre - d * rp, centre + Vec{-d.y, d.x} * rp * 0.4f, centre + d * rp, c.inkW),
+        c.p.fill(shapes::intersect(shapes::curve(centre - d * rp, centre + Vec{-d.y, d.x} * rp * 0.4f,
+                                                 centre + d * rp, c.inkW),
                                    shapes::circle(centre, rp - 1)),
                  darken(c.main, 0.2f));
     }
     Vec end = centre + Vec{rp, rp * 0.8f};
-    c.p.fill(shapes::curve(centre + Vec{rp * 0.7f, rp * 0.6f}, end + Vec{rp * 0.3f, -rp * 0.3f}, end + Vec{rp * 0.8f, rp * 0.1f}, c.inkW),
+    c.p.fill(shapes::curve(centre + Vec{rp * 0.7f, rp * 0.6f}, end + Vec{rp * 0.3f, -rp * 0.3f},
+                           end + Vec{rp * 0.8f, rp * 0.1f}, c.inkW),
              c.main);
 }
 
@@ -1223,7 +1350,8 @@ void books(Ctx& c) {
     for (int i = 0; i < n; ++i) {
         float th = c.rng.range(0.1f, 0.16f);
         float da = c.rng.range(-0.08f, 0.08f), db = c.rng.range(-0.08f, 0.08f);
-        Color bc = i == 0 ? c.main : palette::accents()[size_t(c.rng.range(0, int(palette::accents().size())))];
+        Color bc =
+            i == 0 ? c.main : palette::accents()[size_t(c.rng.range(0, int(palette::accents().size())))];
         c.box(A * 0.22f + da, A * 0.78f + da, B * 0.2f + db, B * 0.8f + db, z, z + th, bc, 1.5f);
         c.p.fill(shapes::line(c.f.at(A * 0.22f + da, B * 0.8f + db - 0.04f, z + th * 0.3f),
                               c.f.at(A * 0.78f + da, B * 0.8f + db - 0.04f, z + th * 0.3f), c.inkW * 0.7f),
@@ -1239,12 +1367,17 @@ void balloon(Ctx& c) {
     int n = c.has("彩色") || c.has("金辉") ? 3 : 1;
     for (int i = 0; i < n; ++i) {
         Vec anchor = c.f.at(a, b, 0.15f);
-        Vec centre = c.f.at(a, b, c.top - 0.55f) + Vec{c.px((i - (n - 1) * 0.5f) * 0.45f), c.px(std::fabs(i - (n - 1) * 0.5f) * 0.2f)};
-        c.p.fill(shapes::curve(anchor, lerp(anchor, centre, 0.5f) + Vec{c.px(0.15f), 0}, centre + Vec{0, c.px(0.45f)}, c.inkW * 0.6f),
+        Vec centre = c.f.at(a, b, c.top - 0.55f) +
+                     Vec{c.px((i - (n - 1) * 0.5f) * 0.45f), c.px(std::fabs(i - (n - 1) * 0.5f) * 0.2f)};
+        c.p.fill(shapes::curve(anchor, lerp(anchor, centre, 0.5f) + Vec{c.px(0.15f), 0},
+                               centre + Vec{0, c.px(0.45f)}, c.inkW * 0.6f),
                  palette::ink.fade(0.7f));
-        Color bc = n == 1 ? (c.has("金") ? palette::gold : c.main) : palette::accents()[size_t(i * 2) % palette::accents().size()];
-        Shape bs = shapes::unite(shapes::ellipse(centre, {c.px(0.36f), c.px(0.44f)}),
-                                 shapes::polygon({centre + Vec{-c.px(0.06f), c.px(0.5f)}, centre + Vec{0, c.px(0.4f)}, centre + Vec{c.px(0.06f), c.px(0.5f)}}));
+        Color bc = n == 1 ? (c.has("金") ? palette::gold : c.main)
+                          : palette::accents()[size_t(i * 2) % palette::accents().size()];
+        Shape bs = shapes::unite(
+            shapes::ellipse(centre, {c.px(0.36f), c.px(0.44f)}),
+            shapes::polygon({centre + Vec{-c.px(0.06f), c.px(0.5f)}, centre + Vec{0, c.px(0.4f)},
+                             centre + Vec{c.px(0.06f), c.px(0.5f)}}));
         c.sticker(bs, bc, 0.5f);
         if (c.has("yaya")) face(c, centre, c.px(0.3f), true);
     }
@@ -1255,15 +1388,20 @@ void cart(Ctx& c) {
     c.shadow(0.1f);
     float z0 = 0.35f, z1 = c.top * 0.72f;
     for (float a : {0.3f, A - 0.3f})
-        for (float b : {0.35f, B - 0.35f}) c.cyl(a, b, 0.08f, 0, 0.14f, palette::charcoal);
+        for (float b : {0.35f, B - 0.35f})
+            c.cyl(a, b, 0.08f, 0, 0.14f, palette::charcoal);
     Color col = c.has("冰晶") ? palette::glass : c.main;
     c.box(0.2f, A - 0.2f, 0.25f, B - 0.25f, z0, z1, col, 2);
     for (float a = 0.45f; a < A - 0.3f; a += 0.3f)
-        c.p.fill(shapes::line(c.f.at(a, B - 0.25f, z0 + 0.05f), c.f.at(a, B - 0.25f, z1 - 0.05f), c.inkW * 0.6f), darken(col, 0.25f));
-    c.p.fill(shapes::polyline({c.f.at(A - 0.2f, 0.25f, z1), c.f.at(A + 0.1f, 0.2f, c.top - 0.05f), c.f.at(A + 0.1f, B - 0.2f, c.top - 0.05f)},
+        c.p.fill(
+            shapes::line(c.f.at(a, B - 0.25f, z0 + 0.05f), c.f.at(a, B - 0.25f, z1 - 0.05f), c.inkW * 0.6f),
+            darken(col, 0.25f));
+    c.p.fill(shapes::polyline({c.f.at(A - 0.2f, 0.25f, z1), c.f.at(A + 0.1f, 0.2f, c.top - 0.05f),
+                               c.f.at(A + 0.1f, B - 0.2f, c.top - 0.05f)},
                               c.inkW * 1.8f),
              palette::steel);
-    for (int i = 0; i < 3; ++i) c.ball(A * (0.35f + 0.15f * i), B * 0.5f, z1 - 0.1f, 0.13f, palette::accents()[size_t(i + 2)]);
+    for (int i = 0; i < 3; ++i)
+        c.ball(A * (0.35f + 0.15f * i), B * 0.5f, z1 - 0.1f, 0.13f, palette::accents()[size_t(i + 2)]);
 }
 
 void trashCan(Ctx& c) {
@@ -1275,9 +1413,13 @@ void trashCan(Ctx& c) {
     if (c.has("猫耳"))
         for (float s : {-1.0f, 1.0f}) {
             Vec e = c.f.at(a, b, c.top - 0.2f) + Vec{s * c.px(r * 0.6f), 0};
-            c.sticker(shapes::polygon({e + Vec{-c.px(0.15f), 2}, e + Vec{0, -c.px(0.22f)}, e + Vec{c.px(0.15f), 2}}, 2), lighten(c.main, 0.15f), 0);
+            c.sticker(shapes::polygon(
+                          {e + Vec{-c.px(0.15f), 2}, e + Vec{0, -c.px(0.22f)}, e + Vec{c.px(0.15f), 2}}, 2),
+                      lighten(c.main, 0.15f), 0);
         }
-    c.p.fill(pawShape({c.f.at(a, b, 0).x - c.px(0.15f), c.f.at(a, b, 0).y - c.px(c.top * 0.45f), c.px(0.3f), c.px(0.3f)}), lighten(c.main, 0.35f));
+    c.p.fill(pawShape({c.f.at(a, b, 0).x - c.px(0.15f), c.f.at(a, b, 0).y - c.px(c.top * 0.45f), c.px(0.3f),
+                       c.px(0.3f)}),
+             lighten(c.main, 0.35f));
 }
 
 void gift(Ctx& c) {
@@ -1292,7 +1434,9 @@ void gift(Ctx& c) {
     c.p.fill(shapes::line(c.f.at(0.3f, B * 0.5f, h), c.f.at(A - 0.3f, B * 0.5f, h), c.px(0.1f)), rb);
     Vec bow = c.f.at(A * 0.5f, B * 0.5f, h);
     for (float s : {-1.0f, 1.0f})
-        c.sticker(shapes::ellipse(bow + Vec{s * c.px(0.22f), -c.px(0.15f)}, {c.px(0.22f), c.px(0.14f)}, s * 0.5f), rb, 0.3f);
+        c.sticker(
+            shapes::ellipse(bow + Vec{s * c.px(0.22f), -c.px(0.15f)}, {c.px(0.22f), c.px(0.14f)}, s * 0.5f),
+            rb, 0.3f);
 }
 
 void bust(Ctx& c) {
@@ -1301,21 +1445,29 @@ void bust(Ctx& c) {
     bool stone = c.has("石碑");
     if (stone) {
         c.box(a - 0.6f, a + 0.6f, b - 0.25f, b + 0.25f, 0, c.top - 0.2f, palette::stone, c.px(0.2f));
-        c.p.fill(pawShape({c.f.at(a, b + 0.25f, 0).x - c.px(0.2f), c.f.at(a, b + 0.25f, c.top * 0.55f).y - c.px(0.2f), c.px(0.4f), c.px(0.4f)}),
+        c.p.fill(pawShape({c.f.at(a, b + 0.25f, 0).x - c.px(0.2f),
+                           c.f.at(a, b + 0.25f, c.top * 0.55f).y - c.px(0.2f), c.px(0.4f), c.px(0.4f)}),
                  darken(palette::stone, 0.2f));
         return;
     }
     c.box(a - 0.35f, a + 0.35f, b - 0.35f, b + 0.35f, 0, c.top * 0.4f, palette::paper);
     Vec base = c.f.at(a, b, c.top * 0.4f);
     float s = c.px(0.32f);
-    Shape head = shapes::smoothUnite(shapes::ellipse(base - Vec{0, s * 0.5f}, {s * 1.0f, s * 0.55f}),
-                                     shapes::ellipse(base - Vec{0, s * 1.6f}, {s * 0.7f, s * 0.85f}), s * 0.3f);
+    Shape head =
+        shapes::smoothUnite(shapes::ellipse(base - Vec{0, s * 0.5f}, {s * 1.0f, s * 0.55f}),
+                            shapes::ellipse(base - Vec{0, s * 1.6f}, {s * 0.7f, s * 0.85f}), s * 0.3f);
     for (float side : {-1.0f, 1.0f})
-        head = shapes::unite(head, shapes::polygon({base + Vec{side * s * 0.65f, -s * 2.0f}, base + Vec{side * s * 0.55f, -s * 2.7f},
-                                                    base + Vec{side * s * 0.15f, -s * 2.3f}}, 2));
+        head = shapes::unite(head, shapes::polygon({base + Vec{side * s * 0.65f, -s * 2.0f},
+                                                    base + Vec{side * s * 0.55f, -s * 2.7f},
+                                                    base + Vec{side * s * 0.15f, -s * 2.3f}},
+                                                   2));
     c.sticker(head, palette::snow, 0.3f);
-    c.p.fill(shapes::curve(base + Vec{-s * 0.35f, -s * 1.6f}, base + Vec{-s * 0.25f, -s * 1.5f}, base + Vec{-s * 0.15f, -s * 1.6f}, c.inkW), palette::stone);
-    c.p.fill(shapes::curve(base + Vec{s * 0.15f, -s * 1.6f}, base + Vec{s * 0.25f, -s * 1.5f}, base + Vec{s * 0.35f, -s * 1.6f}, c.inkW), palette::stone);
+    c.p.fill(shapes::curve(base + Vec{-s * 0.35f, -s * 1.6f}, base + Vec{-s * 0.25f, -s * 1.5f},
+                           base + Vec{-s * 0.15f, -s * 1.6f}, c.inkW),
+             palette::stone);
+    c.p.fill(shapes::curve(base + Vec{s * 0.15f, -s * 1.6f}, base + Vec{s * 0.25f, -s * 1.5f},
+                           base + Vec{s * 0.35f, -s * 1.6f}, c.inkW),
+             palette::stone);
 }
 
 void bottle(Ctx& c) {
@@ -1326,13 +1478,19 @@ void bottle(Ctx& c) {
     if (potion) {
         Vec centre = c.f.at(a, b, 0.3f * s);
         float r = c.px(0.3f * s);
-        Shape flask = shapes::unite(shapes::circle(centre, r), shapes::roundRect({centre.x - r * 0.35f, centre.y - r * 1.8f, r * 0.7f, r}, 3));
-        c.p.fill(flask, Paint::linear(centre - Vec{r, 0}, lighten(palette::glass, 0.3f), centre + Vec{r, 0}, palette::glass));
-        Shape liquid = shapes::intersect(shapes::circle(centre, r - 2), shapes::rect({centre.x - r, centre.y - r * 0.2f, 2 * r, 2 * r}));
+        Shape flask =
+            shapes::unite(shapes::circle(centre, r),
+                          shapes::roundRect({centre.x - r * 0.35f, centre.y - r * 1.8f, r * 0.7f, r}, 3));
+        c.p.fill(flask, Paint::linear(centre - Vec{r, 0}, lighten(palette::glass, 0.3f), centre + Vec{r, 0},
+                                      palette::glass));
+        Shape liquid = shapes::intersect(shapes::circle(centre, r - 2),
+                                         shapes::rect({centre.x - r, centre.y - r * 0.2f, 2 * r, 2 * r}));
         c.p.fill(liquid, c.has("墨水") ? palette::charcoal : c.main);
-        c.p.fill(shapes::roundRect({centre.x - r * 0.45f, centre.y - r * 2.0f, r * 0.9f, r * 0.3f}, 2), palette::cocoa);
+        c.p.fill(shapes::roundRect({centre.x - r * 0.45f, centre.y - r * 2.0f, r * 0.9f, r * 0.3f}, 2),
+                 palette::cocoa);
         c.p.stroke(shapes::inflate(flask, c.inkW * 0.5f), c.inkW, palette::ink.fade(0.8f));
-        c.p.fill(shapes::ellipse(centre + Vec{-r * 0.4f, -r * 0.3f}, {r * 0.15f, r * 0.3f}), Color::white(0.7f));
+        c.p.fill(shapes::ellipse(centre + Vec{-r * 0.4f, -r * 0.3f}, {r * 0.15f, r * 0.3f}),
+                 Color::white(0.7f));
         return;
     }
     float r = 0.17f * s + (c.has("洗手液") ? 0.05f : 0);
@@ -1340,7 +1498,8 @@ void bottle(Ctx& c) {
     c.cyl(a, b, r, 0, h, c.main);
     c.cyl(a, b, r * 0.45f, h, h + 0.2f * s, lighten(c.main, 0.1f));
     c.cyl(a, b, r * 0.5f, h + 0.2f * s, h + 0.3f * s, c.has("洗手液") ? palette::paper : palette::cocoa);
-    Shape label = shapes::rect({c.f.at(a, b, 0).x - c.px(r * 0.9f), c.f.at(a, b, h * 0.65f).y, c.px(r * 1.8f), c.px(h * 0.3f)});
+    Shape label = shapes::rect(
+        {c.f.at(a, b, 0).x - c.px(r * 0.9f), c.f.at(a, b, h * 0.65f).y, c.px(r * 1.8f), c.px(h * 0.3f)});
     c.p.fill(label, palette::paper.withAlpha(0.9f));
     c.p.fill(shapes::heart(c.f.at(a, b, h * 0.5f), c.px(r * 0.8f)), c.accent);
 }
@@ -1350,10 +1509,12 @@ void bathtub(Ctx& c) {
     c.shadow(0.05f);
     float h = 0.8f;
     for (float a : {0.35f, A - 0.35f})
-        for (float b : {0.35f, B - 0.35f}) c.cyl(a, b, 0.07f, 0, 0.2f, palette::gold);
+        for (float b : {0.35f, B - 0.35f})
+            c.cyl(a, b, 0.07f, 0, 0.2f, palette::gold);
     c.box(0.2f, A - 0.2f, 0.2f, B - 0.2f, 0.15f, h, c.main, c.px(0.25f));
     c.p.fill(isoDiamond(c.f, 0.4f, A - 0.4f, 0.4f, B - 0.4f, h, c.px(0.2f)), palette::paper);
-    c.p.fill(isoDiamond(c.f, 0.5f, A - 0.5f, 0.5f, B - 0.5f, h - 0.02f, c.px(0.2f)), palette::sky.withAlpha(0.85f));
+    c.p.fill(isoDiamond(c.f, 0.5f, A - 0.5f, 0.5f, B - 0.5f, h - 0.02f, c.px(0.2f)),
+             palette::sky.withAlpha(0.85f));
     for (int i = 0; i < 6; ++i) {
         Vec q = c.f.at(c.rng.range(0.7f, A - 0.7f), c.rng.range(0.7f, B - 0.7f), h + 0.05f);
         float r = c.px(c.rng.range(0.08f, 0.16f));
@@ -1363,7 +1524,9 @@ void bathtub(Ctx& c) {
     // The rubber duck every bath needs.
     Vec d = c.f.at(A * 0.4f, B * 0.6f, h + 0.05f);
     float s = c.px(0.15f);
-    c.sticker(shapes::unite(shapes::ellipse(d, {s * 1.2f, s * 0.7f}), shapes::circle(d + Vec{-s * 0.5f, -s * 0.8f}, s * 0.55f)), palette::lemon, 0.3f);
+    c.sticker(shapes::unite(shapes::ellipse(d, {s * 1.2f, s * 0.7f}),
+                            shapes::circle(d + Vec{-s * 0.5f, -s * 0.8f}, s * 0.55f)),
+              palette::lemon, 0.3f);
     c.p.fill(shapes::ellipse(d + Vec{-s * 1.1f, -s * 0.7f}, {s * 0.3f, s * 0.15f}), palette::apricot);
 }
 
@@ -1373,9 +1536,13 @@ void broom(Ctx& c) {
     Vec foot = c.f.at(A * 0.5f, B * 0.55f, 0), topv = c.f.at(A * 0.5f, B * 0.2f, c.top - 0.1f);
     c.p.fill(shapes::line(lerp(foot, topv, 0.25f), topv, c.inkW * 2.5f), palette::darkWood);
     Vec head = lerp(foot, topv, 0.25f);
-    Shape bristles = shapes::polygon({head + Vec{-c.px(0.12f), 0}, head + Vec{c.px(0.12f), 0}, foot + Vec{c.px(0.3f), 0}, foot + Vec{-c.px(0.3f), 0}}, 2);
+    Shape bristles = shapes::polygon({head + Vec{-c.px(0.12f), 0}, head + Vec{c.px(0.12f), 0},
+                                      foot + Vec{c.px(0.3f), 0}, foot + Vec{-c.px(0.3f), 0}},
+                                     2);
     c.sticker(bristles, palette::honey, 0.2f);
-    c.p.fill(shapes::line(head + Vec{-c.px(0.14f), c.px(0.1f)}, head + Vec{c.px(0.14f), c.px(0.1f)}, c.inkW * 2), palette::red);
+    c.p.fill(
+        shapes::line(head + Vec{-c.px(0.14f), c.px(0.1f)}, head + Vec{c.px(0.14f), c.px(0.1f)}, c.inkW * 2),
+        palette::red);
 }
 
 void slippers(Ctx& c) {
@@ -1383,9 +1550,11 @@ void slippers(Ctx& c) {
     c.shadow(0.25f);
     for (int i = 0; i < 2; ++i) {
         float a = A * (i ? 0.62f : 0.38f), b = B * 0.5f;
-        Shape sole = shapes::ellipse(c.f.at(a, b, 0.04f), {c.px(0.18f * std::min(A, B)), c.px(0.1f * std::min(A, B))}, -0.45f);
+        Shape sole = shapes::ellipse(c.f.at(a, b, 0.04f),
+                                     {c.px(0.18f * std::min(A, B)), c.px(0.1f * std::min(A, B))}, -0.45f);
         c.sticker(sole, lighten(c.main, 0.2f), 0.2f);
-        Shape strap = shapes::ellipse(c.f.at(a - 0.05f, b + 0.08f, 0.1f), {c.px(0.1f * std::min(A, B)), c.px(0.07f * std::min(A, B))}, -0.45f);
+        Shape strap = shapes::ellipse(c.f.at(a - 0.05f, b + 0.08f, 0.1f),
+                                      {c.px(0.1f * std::min(A, B)), c.px(0.07f * std::min(A, B))}, -0.45f);
         c.sticker(strap, c.main, 0.3f);
     }
 }
@@ -1397,9 +1566,12 @@ void hat(Ctx& c) {
     float w = c.px(std::min(A, B) * 0.42f);
     Color col = c.has("魔法") ? palette::grape : c.main;
     c.sticker(shapes::ellipse(base, {w, w * 0.4f}), darken(col, 0.05f), 0.2f);
-    Shape cone = shapes::polygon({base + Vec{-w * 0.55f, -w * 0.1f}, base + Vec{w * 0.55f, -w * 0.1f}, base + Vec{w * 0.35f, -c.px(c.top - 0.1f)}}, 3);
+    Shape cone = shapes::polygon({base + Vec{-w * 0.55f, -w * 0.1f}, base + Vec{w * 0.55f, -w * 0.1f},
+                                  base + Vec{w * 0.35f, -c.px(c.top - 0.1f)}},
+                                 3);
     c.sticker(cone, col, 0.25f);
-    c.p.fill(shapes::line(base + Vec{-w * 0.5f, -w * 0.25f}, base + Vec{w * 0.5f, -w * 0.25f}, w * 0.15f), palette::lemon);
+    c.p.fill(shapes::line(base + Vec{-w * 0.5f, -w * 0.25f}, base + Vec{w * 0.5f, -w * 0.25f}, w * 0.15f),
+             palette::lemon);
     c.p.fill(shapes::star(base + Vec{w * 0.05f, -w * 0.7f}, w * 0.14f, w * 0.06f, 5, 1), palette::lemon);
 }
 
@@ -1421,7 +1593,8 @@ void teapot(Ctx& c) {
     Vec centre = c.f.at(a, b, r);
     float rp = c.px(r);
     c.p.fill(shapes::ring(centre + Vec{rp * 1.05f, 0}, rp * 0.42f, rp * 0.16f), darken(c.main, 0.1f));
-    c.p.fill(shapes::curve(centre + Vec{-rp * 0.7f, rp * 0.2f}, centre + Vec{-rp * 1.4f, rp * 0.1f}, centre + Vec{-rp * 1.55f, -rp * 0.55f}, rp * 0.22f),
+    c.p.fill(shapes::curve(centre + Vec{-rp * 0.7f, rp * 0.2f}, centre + Vec{-rp * 1.4f, rp * 0.1f},
+                           centre + Vec{-rp * 1.55f, -rp * 0.55f}, rp * 0.22f),
              c.main);
     c.ball(a, b, 0, r, c.main);
     c.p.fill(shapes::ellipse(centre - Vec{0, rp * 0.85f}, {rp * 0.5f, rp * 0.16f}), lighten(c.main, 0.15f));
@@ -1438,7 +1611,8 @@ void iceCream(Ctx& c) {
     Shape cone = shapes::polygon({tipv, tipv + Vec{-w, -h}, tipv + Vec{w, -h}}, 2);
     c.sticker(cone, palette::caramel, 0);
     for (int i = 0; i < 3; ++i)
-        c.p.fill(shapes::line(tipv + Vec{-w * 0.8f + w * 0.5f * i, -h * 0.9f}, tipv + Vec{-w * 0.2f + w * 0.5f * i, -h * 0.3f}, c.inkW * 0.6f),
+        c.p.fill(shapes::line(tipv + Vec{-w * 0.8f + w * 0.5f * i, -h * 0.9f},
+                              tipv + Vec{-w * 0.2f + w * 0.5f * i, -h * 0.3f}, c.inkW * 0.6f),
                  darken(palette::caramel, 0.2f));
     Color scoops[] = {c.main, palette::pink, palette::mint};
     int n = c.has("爪zs") ? 1 : 2;
@@ -1446,7 +1620,8 @@ void iceCream(Ctx& c) {
         Vec q = tipv + Vec{0, -h - w * 0.6f - i * w * 1.1f};
         c.sticker(shapes::circle(q, w * 1.05f), scoops[i % 3], 0.4f);
     }
-    c.p.fill(shapes::circle(tipv + Vec{0, -h - w * 0.6f - (n - 1) * w * 1.1f - w * 1.0f}, w * 0.22f), palette::red);
+    c.p.fill(shapes::circle(tipv + Vec{0, -h - w * 0.6f - (n - 1) * w * 1.1f - w * 1.0f}, w * 0.22f),
+             palette::red);
 }
 
 void potMotif(Ctx& c) {
@@ -1458,8 +1633,10 @@ void potMotif(Ctx& c) {
     c.cyl(a, b, r, 0.05f, c.top * 0.6f, potC);
     c.p.fill(isoEllipse(c.f, a, b, r * 0.85f, c.top * 0.6f), witch ? c.main : palette::apricot);
     for (int i = 0; i < 3; ++i) {
-        Vec q = c.f.at(a + c.rng.range(-r * 0.5f, r * 0.5f), b, c.top * 0.6f) - Vec{0, c.px(0.12f + 0.12f * i)};
-        c.p.stroke(shapes::circle(q, c.px(0.06f + 0.02f * i)), c.inkW * 0.7f, lighten(witch ? c.main : palette::paper, 0.3f));
+        Vec q =
+            c.f.at(a + c.rng.range(-r * 0.5f, r * 0.5f), b, c.top * 0.6f) - Vec{0, c.px(0.12f + 0.12f * i)};
+        c.p.stroke(shapes::circle(q, c.px(0.06f + 0.02f * i)), c.inkW * 0.7f,
+                   lighten(witch ? c.main : palette::paper, 0.3f));
     }
 }
 
@@ -1470,11 +1647,12 @@ void bread(Ctx& c) {
     c.box(A * 0.5f - 0.25f, A * 0.5f + 0.25f, B * 0.25f, B * 0.75f, 0, 0.05f, c.main, 2);
     Vec centre = c.f.at(A * 0.5f, B * 0.5f, 0.05f);
     float w = c.px(std::min(A, B) * 0.35f);
-    Shape loaf = shapes::intersect(shapes::ellipse(centre, {w, c.px(h)}), shapes::rect({centre.x - w, centre.y - c.px(h), 2 * w, c.px(h)}));
+    Shape loaf = shapes::intersect(shapes::ellipse(centre, {w, c.px(h)}),
+                                   shapes::rect({centre.x - w, centre.y - c.px(h), 2 * w, c.px(h)}));
     c.sticker(loaf, palette::honey, 0.35f);
     for (int i = 0; i < 3; ++i)
-        c.p.fill(shapes::line(centre + Vec{-w * 0.5f + w * 0.45f * i, -c.px(h * 0.55f)}, centre + Vec{-w * 0.3f + w * 0.45f * i, -c.px(h * 0.8f)},
-                              c.inkW * 1.2f),
+        c.p.fill(shapes::line(centre + Vec{-w * 0.5f + w * 0.45f * i, -c.px(h * 0.55f)},
+                              centre + Vec{-w * 0.3f + w * 0.45f * i, -c.px(h * 0.8f)}, c.inkW * 1.2f),
                  lighten(palette::honey, 0.4f));
 }
 
@@ -1495,7 +1673,9 @@ void plate(Ctx& c) {
     float r = std::min(A, B) * 0.4f;
     c.cyl(a, b, r, 0, 0.05f, c.main);
     c.p.fill(isoEllipse(c.f, a, b, r * 0.72f, 0.05f), palette::paper);
-    for (int i = 0; i < 3; ++i) c.ball(a - r * 0.2f + r * 0.2f * i, b + (i % 2 ? 0.05f : -0.05f), 0.05f, r * 0.18f, palette::accents()[size_t(i + c.r.variant) % 12]);
+    for (int i = 0; i < 3; ++i)
+        c.ball(a - r * 0.2f + r * 0.2f * i, b + (i % 2 ? 0.05f : -0.05f), 0.05f, r * 0.18f,
+               palette::accents()[size_t(i + c.r.variant) % 12]);
 }
 
 void castle(Ctx& c) {
@@ -1506,12 +1686,16 @@ void castle(Ctx& c) {
     for (float a : {A - 0.45f, 0.45f}) {
         c.cyl(a, 0.45f, 0.22f, 0, c.top * 0.75f, sand);
         Vec t = c.f.at(a, 0.45f, c.top * 0.75f);
-        c.p.fill(shapes::polygon({t + Vec{-c.px(0.25f), 0}, t + Vec{0, -c.px(0.3f)}, t + Vec{c.px(0.25f), 0}}, 1), palette::red);
+        c.p.fill(
+            shapes::polygon({t + Vec{-c.px(0.25f), 0}, t + Vec{0, -c.px(0.3f)}, t + Vec{c.px(0.25f), 0}}, 1),
+            palette::red);
     }
     c.cyl(A * 0.5f, B * 0.6f, 0.25f, c.top * 0.4f, c.top * 0.85f, sand);
     Vec flagBase = c.f.at(A * 0.5f, B * 0.6f, c.top * 0.85f);
     c.p.fill(shapes::line(flagBase, flagBase - Vec{0, c.px(0.3f)}, c.inkW), palette::ink);
-    c.p.fill(shapes::polygon({flagBase - Vec{0, c.px(0.3f)}, flagBase - Vec{-c.px(0.22f), c.px(0.24f)}, flagBase - Vec{0, c.px(0.16f)}}), palette::sky);
+    c.p.fill(shapes::polygon({flagBase - Vec{0, c.px(0.3f)}, flagBase - Vec{-c.px(0.22f), c.px(0.24f)},
+                              flagBase - Vec{0, c.px(0.16f)}}),
+             palette::sky);
 }
 
 void chime(Ctx& c) {
@@ -1523,7 +1707,8 @@ void chime(Ctx& c) {
     c.p.fill(shapes::line(hook, hook + Vec{c.px(0.45f), 0}, c.inkW * 1.5f), c.wood);
     Vec bell = hook + Vec{c.px(0.4f), c.px(0.15f)};
     c.p.fill(shapes::line(hook + Vec{c.px(0.4f), 0}, bell, c.inkW * 0.6f), palette::ink);
-    c.sticker(shapes::intersect(shapes::circle(bell + Vec{0, c.px(0.15f)}, c.px(0.17f)), shapes::rect({bell.x - 50, bell.y - 50, 100, 50 + c.px(0.15f)})),
+    c.sticker(shapes::intersect(shapes::circle(bell + Vec{0, c.px(0.15f)}, c.px(0.17f)),
+                                shapes::rect({bell.x - 50, bell.y - 50, 100, 50 + c.px(0.15f)})),
               palette::glass, 0.5f);
     c.p.fill(shapes::rect({bell.x - c.px(0.05f), bell.y + c.px(0.2f), c.px(0.1f), c.px(0.3f)}), c.main);
 }
@@ -1536,8 +1721,9 @@ void goldThing(Ctx& c) {
     if (c.has("猫爪")) {
         c.sticker(pawShape({base.x - s, base.y - s * 1.9f, 2 * s, 2 * s}), palette::gold, 0.5f);
     } else {
-        Shape ingot = shapes::smoothUnite(shapes::ellipse(base - Vec{0, s * 0.4f}, {s, s * 0.42f}),
-                                          shapes::ellipse(base - Vec{0, s * 0.8f}, {s * 0.5f, s * 0.45f}), s * 0.2f);
+        Shape ingot =
+            shapes::smoothUnite(shapes::ellipse(base - Vec{0, s * 0.4f}, {s, s * 0.42f}),
+                                shapes::ellipse(base - Vec{0, s * 0.8f}, {s * 0.5f, s * 0.45f}), s * 0.2f);
         c.sticker(ingot, palette::gold, 0.5f);
         face(c, base - Vec{0, s * 0.75f}, s * 0.5f);
     }
@@ -1549,7 +1735,8 @@ void genericBox(Ctx& c) {
     c.shadow(0.15f);
     float h = c.top * 0.7f;
     c.box(0.25f, A - 0.25f, 0.25f, B - 0.25f, 0, h, c.main, c.px(0.08f));
-    c.p.fill(pawShape({c.f.at(A * 0.5f, B - 0.25f, 0).x - c.px(0.2f), c.f.at(A * 0.5f, B - 0.25f, h * 0.7f).y - c.px(0.2f), c.px(0.4f), c.px(0.4f)}),
+    c.p.fill(pawShape({c.f.at(A * 0.5f, B - 0.25f, 0).x - c.px(0.2f),
+                       c.f.at(A * 0.5f, B - 0.25f, h * 0.7f).y - c.px(0.2f), c.px(0.4f), c.px(0.4f)}),
              lighten(c.main, 0.35f));
 }
 
@@ -1557,76 +1744,216 @@ void genericBox(Ctx& c) {
 
 void drawFloorMotif(Ctx& c) {
     switch (c.motif) {
-    case Motif::Bed: bed(c); break;
-    case Motif::Sofa: sofa(c); break;
-    case Motif::Beanbag: beanbag(c); break;
-    case Motif::Chair: chair(c); break;
-    case Motif::Stool: stool(c); break;
-    case Motif::Table: table(c); break;
-    case Motif::RoundTable: roundTable(c); break;
-    case Motif::Kotatsu: kotatsu(c); break;
-    case Motif::Suitcase: suitcase(c); break;
-    case Motif::Cabinet: cabinet(c); break;
-    case Motif::Bookshelf: bookshelf(c); break;
-    case Motif::Fridge: fridge(c); break;
-    case Motif::Stove: stove(c); break;
-    case Motif::Dishwasher: dishwasher(c); break;
-    case Motif::Sink: sink(c); break;
-    case Motif::Pool: pool(c); break;
-    case Motif::Shower: shower(c); break;
-    case Motif::Car: car(c); break;
-    case Motif::Screen: screen(c); break;
-    case Motif::Umbrella: umbrella(c); break;
-    case Motif::Skateboard: skateboard(c); break;
-    case Motif::Plant: plant(c); break;
-    case Motif::Tree: tree(c); break;
-    case Motif::PalmTree: palmTree(c); break;
-    case Motif::FlowerBed: flowerBed(c); break;
-    case Motif::FloorLamp: floorLamp(c); break;
-    case Motif::TableLamp: tableLamp(c); break;
-    case Motif::Candle: candle(c); break;
-    case Motif::Pumpkin: pumpkin(c); break;
-    case Motif::Fireplace: fireplace(c); break;
-    case Motif::XmasTree: xmasTree(c); break;
-    case Motif::CrystalBall: crystalBall(c); break;
-    case Motif::JellyLamp: jellyLamp(c); break;
-    case Motif::Pillar: pillar(c); break;
-    case Motif::Ball: ballMotif(c); break;
-    case Motif::LitterBox: litterBox(c); break;
-    case Motif::CatBed: catBed(c); break;
-    case Motif::CatTunnel: catTunnel(c); break;
-    case Motif::Train: train(c); break;
-    case Motif::SwimRing: swimRing(c); break;
-    case Motif::StandSign: standSign(c); break;
-    case Motif::Fruit: fruit(c); break;
-    case Motif::Doll: doll(c); break;
-    case Motif::Snowman: snowman(c); break;
-    case Motif::Ghost: ghost(c); break;
-    case Motif::Duck: duck(c); break;
-    case Motif::YarnBall: yarnBall(c); break;
-    case Motif::Books: books(c); break;
-    case Motif::Balloon: balloon(c); break;
-    case Motif::Cart: cart(c); break;
-    case Motif::TrashCan: trashCan(c); break;
-    case Motif::Gift: gift(c); break;
-    case Motif::Bust: bust(c); break;
-    case Motif::Bottle: bottle(c); break;
-    case Motif::Bathtub: bathtub(c); break;
-    case Motif::Broom: broom(c); break;
-    case Motif::Slippers: slippers(c); break;
-    case Motif::Hat: hat(c); break;
-    case Motif::Cloth: cloth(c); break;
-    case Motif::Teapot: teapot(c); break;
-    case Motif::IceCream: iceCream(c); break;
-    case Motif::Pot: potMotif(c); break;
-    case Motif::Bread: bread(c); break;
-    case Motif::Cup: cup(c); break;
-    case Motif::Plate: plate(c); break;
-    case Motif::Castle: castle(c); break;
-    case Motif::Chime: chime(c); break;
-    case Motif::GoldThing: goldThing(c); break;
-    case Motif::Cushion: cushion(c, 0.2f, c.A() - 0.2f, 0.2f, c.B() - 0.2f, 0, c.top * 0.6f, c.main); break;
-    default: genericBox(c); break;
+    case Motif::Bed:
+        bed(c);
+        break;
+    case Motif::Sofa:
+        sofa(c);
+        break;
+    case Motif::Beanbag:
+        beanbag(c);
+        break;
+    case Motif::Chair:
+        chair(c);
+        break;
+    case Motif::Stool:
+        stool(c);
+        break;
+    case Motif::Table:
+        table(c);
+        break;
+    case Motif::RoundTable:
+        roundTable(c);
+        break;
+    case Motif::Kotatsu:
+        kotatsu(c);
+        break;
+    case Motif::Suitcase:
+        suitcase(c);
+        break;
+    case Motif::Cabinet:
+        cabinet(c);
+        break;
+    case Motif::Bookshelf:
+        bookshelf(c);
+        break;
+    case Motif::Fridge:
+        fridge(c);
+        break;
+    case Motif::Stove:
+        stove(c);
+        break;
+    case Motif::Dishwasher:
+        dishwasher(c);
+        break;
+    case Motif::Sink:
+        sink(c);
+        break;
+    case Motif::Pool:
+        pool(c);
+        break;
+    case Motif::Shower:
+        shower(c);
+        break;
+    case Motif::Car:
+        car(c);
+        break;
+    case Motif::Screen:
+        screen(c);
+        break;
+    case Motif::Umbrella:
+        umbrella(c);
+        break;
+    case Motif::Skateboard:
+        skateboard(c);
+        break;
+    case Motif::Plant:
+        plant(c);
+        break;
+    case Motif::Tree:
+        tree(c);
+        break;
+    case Motif::PalmTree:
+        palmTree(c);
+        break;
+    case Motif::FlowerBed:
+        flowerBed(c);
+        break;
+    case Motif::FloorLamp:
+        floorLamp(c);
+        break;
+    case Motif::TableLamp:
+        tableLamp(c);
+        break;
+    case Motif::Candle:
+        candle(c);
+        break;
+    case Motif::Pumpkin:
+        pumpkin(c);
+        break;
+    case Motif::Fireplace:
+        fireplace(c);
+        break;
+    case Motif::XmasTree:
+        xmasTree(c);
+        break;
+    case Motif::CrystalBall:
+        crystalBall(c);
+        break;
+    case Motif::JellyLamp:
+        jellyLamp(c);
+        break;
+    case Motif::Pillar:
+        pillar(c);
+        break;
+    case Motif::Ball:
+        ballMotif(c);
+        break;
+    case Motif::LitterBox:
+        litterBox(c);
+        break;
+    case Motif::CatBed:
+        catBed(c);
+        break;
+    case Motif::CatTunnel:
+        catTunnel(c);
+        break;
+    case Motif::Train:
+        train(c);
+        break;
+    case Motif::SwimRing:
+        swimRing(c);
+        break;
+    case Motif::StandSign:
+        standSign(c);
+        break;
+    case Motif::Fruit:
+        fruit(c);
+        break;
+    case Motif::Doll:
+        doll(c);
+        break;
+    case Motif::Snowman:
+        snowman(c);
+        break;
+    case Motif::Ghost:
+        ghost(c);
+        break;
+    case Motif::Duck:
+        duck(c);
+        break;
+    case Motif::YarnBall:
+        yarnBall(c);
+        break;
+    case Motif::Books:
+        books(c);
+        break;
+    case Motif::Balloon:
+        balloon(c);
+        break;
+    case Motif::Cart:
+        cart(c);
+        break;
+    case Motif::TrashCan:
+        trashCan(c);
+        break;
+    case Motif::Gift:
+        gift(c);
+        break;
+    case Motif::Bust:
+        bust(c);
+        break;
+    case Motif::Bottle:
+        bottle(c);
+        break;
+    case Motif::Bathtub:
+        bathtub(c);
+        break;
+    case Motif::Broom:
+        broom(c);
+        break;
+    case Motif::Slippers:
+        slippers(c);
+        break;
+    case Motif::Hat:
+        hat(c);
+        break;
+    case Motif::Cloth:
+        cloth(c);
+        break;
+    case Motif::Teapot:
+        teapot(c);
+        break;
+    case Motif::IceCream:
+        iceCream(c);
+        break;
+    case Motif::Pot:
+        potMotif(c);
+        break;
+    case Motif::Bread:
+        bread(c);
+        break;
+    case Motif::Cup:
+        cup(c);
+        break;
+    case Motif::Plate:
+        plate(c);
+        break;
+    case Motif::Castle:
+        castle(c);
+        break;
+    case Motif::Chime:
+        chime(c);
+        break;
+    case Motif::GoldThing:
+        goldThing(c);
+        break;
+    case Motif::Cushion:
+        cushion(c, 0.2f, c.A() - 0.2f, 0.2f, c.B() - 0.2f, 0, c.top * 0.6f, c.main);
+        break;
+    default:
+        genericBox(c);
+        break;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "FurnitureArt.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "FurnitureMotifs.h"
 #include "Palette.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace artgen {
 
@@ -14,7 +14,9 @@ namespace iso = game::iso;
 namespace furniture {
 namespace {
 
-bool has(const FurnitureRequest& r, std::string_view w) { return r.key.find(w) != std::string::npos; }
+bool has(const FurnitureRequest& r, std::string_view w) {
+    return r.key.find(w) != std::string::npos;
+}
 bool hasAny(const FurnitureRequest& r, std::initializer_list<std::string_view> words) {
     for (auto w : words)
         if (has(r, w)) return true;
@@ -28,13 +30,15 @@ Motif motifFor(const FurnitureRequest& r) {
     if (r.type0 == "wallpaper" || t == "壁纸") return Motif::Wallpaper;
     if (r.type0 == "floorboard" || t == "地板") return Motif::Floorboard;
     if (r.type0 == "地毯" || t == "地毯") {
-        if (hasAny(r, {"嘿咻三连团", "便淇淋雪顶", "头尖初号机", "噗啦噜杏仁曲奇粑", "便影重重"})) return Motif::LitterCarpet;
+        if (hasAny(r, {"嘿咻三连团", "便淇淋雪顶", "头尖初号机", "噗啦噜杏仁曲奇粑", "便影重重"}))
+            return Motif::LitterCarpet;
         return Motif::Carpet;
     }
     if (t == "窗户") return Motif::Window;
     if (t == "壁灯") return Motif::WallLamp;
     if (t == "壁挂装饰" || r.type0 == "furnitureOnWall") {
-        if (hasAny(r, {"顶柜", "书架", "书柜", "储物柜", "壁柜", "支架", "雪人玩偶架", "壁挂架"})) return Motif::WallShelf;
+        if (hasAny(r, {"顶柜", "书架", "书柜", "储物柜", "壁柜", "支架", "雪人玩偶架", "壁挂架"}))
+            return Motif::WallShelf;
         if (has(r, "钟")) return Motif::Clock;
         if (hasAny(r, {"日历", "趣历"})) return Motif::Calendar;
         if (has(r, "镜")) return Motif::Mirror;
@@ -166,76 +170,149 @@ float heightFor(Motif m, const FurnitureRequest& r) {
     float size = float(std::min(r.width, r.height));
     float small = size <= 1 ? 0.6f : 1.0f;
     switch (m) {
-    case Motif::Bed: return std::max(rise, 0.7f) + 0.9f;
-    case Motif::Sofa: return 1.3f;
-    case Motif::Beanbag: return 1.0f;
-    case Motif::Chair: return 1.5f;
-    case Motif::Stool: return 0.75f;
-    case Motif::Table: case Motif::RoundTable: return (rise > 0 ? rise : 0.85f) + 0.12f;
-    case Motif::Kotatsu: return (rise > 0 ? rise : 0.7f) + 0.5f;
-    case Motif::Suitcase: return 1.1f;
-    case Motif::Cabinet: return rise > 0 ? rise + 0.08f : 1.1f + 0.35f * size;
-    case Motif::Bookshelf: return rise > 0 ? rise + 0.08f : 1.6f + 0.3f * size;
-    case Motif::Fridge: return rise > 0 ? std::max(rise, 2.2f) + 0.08f : 2.6f;
-    case Motif::Stove: case Motif::Dishwasher: return rise > 0 ? rise + 0.2f : 1.3f;
-    case Motif::Sink: return rise > 0 ? rise + 0.5f : 1.6f;
-    case Motif::Pool: return 0.55f;
-    case Motif::Shower: return 3.2f;
-    case Motif::Car: return 1.7f;
-    case Motif::Screen: return 2.1f;
-    case Motif::Umbrella: return 2.7f;
-    case Motif::Skateboard: return 1.6f;
-    case Motif::Plant: return (1.0f + 0.35f * size) * small;
-    case Motif::Tree: return 1.8f + 0.5f * size;
-    case Motif::PalmTree: return 3.2f;
-    case Motif::FlowerBed: return 1.2f + 0.25f * size;
-    case Motif::FloorLamp: return 2.7f;
-    case Motif::TableLamp: return 1.2f * small + 0.2f;
-    case Motif::Candle: return 0.9f * small + 0.2f;
-    case Motif::Pumpkin: return 1.0f;
-    case Motif::Fireplace: return 2.4f;
-    case Motif::XmasTree: return 3.6f;
-    case Motif::CrystalBall: return 1.0f * small + 0.2f;
-    case Motif::JellyLamp: return 1.7f;
-    case Motif::Pillar: return 1.9f;
-    case Motif::Ball: return 0.9f;
-    case Motif::LitterBox: return 1.5f;
-    case Motif::CatBed: return 0.45f + 0.05f * size;
-    case Motif::CatTunnel: return 1.2f;
-    case Motif::Train: return 1.4f;
-    case Motif::SwimRing: return 0.5f;
-    case Motif::StandSign: return 1.9f;
-    case Motif::Fruit: return 0.9f * small + 0.15f;
-    case Motif::Doll: return 1.3f;
-    case Motif::Snowman: return 2.0f;
-    case Motif::Ghost: return 1.4f;
-    case Motif::Duck: return 1.2f;
-    case Motif::YarnBall: return 0.8f;
-    case Motif::Books: return 0.7f * small + 0.1f;
-    case Motif::Balloon: return 2.6f;
-    case Motif::Cart: return 1.5f;
-    case Motif::TrashCan: return 1.3f;
-    case Motif::Gift: return 1.3f;
-    case Motif::Bust: return 1.5f;
-    case Motif::Bottle: return 1.1f * small + 0.1f;
-    case Motif::Bathtub: return 1.4f;
-    case Motif::Broom: return 1.9f;
-    case Motif::Slippers: return 0.3f;
-    case Motif::Hat: return 1.0f;
-    case Motif::Cloth: return 0.45f;
-    case Motif::Teapot: return 0.9f;
-    case Motif::IceCream: return 1.2f * small + 0.1f;
-    case Motif::Pot: return 1.0f * small + 0.1f;
-    case Motif::Bread: return 0.6f;
-    case Motif::Cup: return 0.55f;
-    case Motif::Plate: return 0.35f;
-    case Motif::Castle: return 1.4f;
-    case Motif::Chime: return 1.8f;
-    case Motif::GoldThing: return 0.9f;
-    case Motif::Cushion: return 0.45f;
-    case Motif::Box: return 1.0f;
-    case Motif::Carpet: case Motif::LitterCarpet: return 0.05f;
-    default: return 1.0f;
+    case Motif::Bed:
+        return std::max(rise, 0.7f) + 0.9f;
+    case Motif::Sofa:
+        return 1.3f;
+    case Motif::Beanbag:
+        return 1.0f;
+    case Motif::Chair:
+        return 1.5f;
+    case Motif::Stool:
+        return 0.75f;
+    case Motif::Table:
+    case Motif::RoundTable:
+        return (rise > 0 ? rise : 0.85f) + 0.12f;
+    case Motif::Kotatsu:
+        return (rise > 0 ? rise : 0.7f) + 0.5f;
+    case Motif::Suitcase:
+        return 1.1f;
+    case Motif::Cabinet:
+        return rise > 0 ? rise + 0.08f : 1.1f + 0.35f * size;
+    case Motif::Bookshelf:
+        return rise > 0 ? rise + 0.08f : 1.6f + 0.3f * size;
+    case Motif::Fridge:
+        return rise > 0 ? std::max(rise, 2.2f) + 0.08f : 2.6f;
+    case Motif::Stove:
+    case Motif::Dishwasher:
+        return rise > 0 ? rise + 0.2f : 1.3f;
+    case Motif::Sink:
+        return rise > 0 ? rise + 0.5f : 1.6f;
+    case Motif::Pool:
+        return 0.55f;
+    case Motif::Shower:
+        return 3.2f;
+    case Motif::Car:
+        return 1.7f;
+    case Motif::Screen:
+        return 2.1f;
+    case Motif::Umbrella:
+        return 2.7f;
+    case Motif::Skateboard:
+        return 1.6f;
+    case Motif::Plant:
+        return (1.0f + 0.35f * size) * small;
+    case Motif::Tree:
+        return 1.8f + 0.5f * size;
+    case Motif::PalmTree:
+        return 3.2f;
+    case Motif::FlowerBed:
+        return 1.2f + 0.25f * size;
+    case Motif::FloorLamp:
+        return 2.7f;
+    case Motif::TableLamp:
+        return 1.2f * small + 0.2f;
+    case Motif::Candle:
+        return 0.9f * small + 0.2f;
+    case Motif::Pumpkin:
+        return 1.0f;
+    case Motif::Fireplace:
+        return 2.4f;
+    case Motif::XmasTree:
+        return 3.6f;
+    case Motif::CrystalBall:
+        return 1.0f * small + 0.2f;
+    case Motif::JellyLamp:
+        return 1.7f;
+    case Motif::Pillar:
+        return 1.9f;
+    case Motif::Ball:
+        return 0.9f;
+    case Motif::LitterBox:
+        return 1.5f;
+    case Motif::CatBed:
+        return 0.45f + 0.05f * size;
+    case Motif::CatTunnel:
+        return 1.2f;
+    case Motif::Train:
+        return 1.4f;
+    case Motif::SwimRing:
+        return 0.5f;
+    case Motif::StandSign:
+        return 1.9f;
+    case Motif::Fruit:
+        return 0.9f * small + 0.15f;
+    case Motif::Doll:
+        return 1.3f;
+    case Motif::Snowman:
+        return 2.0f;
+    case Motif::Ghost:
+        return 1.4f;
+    case Motif::Duck:
+        return 1.2f;
+    case Motif::YarnBall:
+        return 0.8f;
+    case Motif::Books:
+        return 0.7f * small + 0.1f;
+    case Motif::Balloon:
+        return 2.6f;
+    case Motif::Cart:
+        return 1.5f;
+    case Motif::TrashCan:
+        return 1.3f;
+    case Motif::Gift:
+        return 1.3f;
+    case Motif::Bust:
+        return 1.5f;
+    case Motif::Bottle:
+        return 1.1f * small + 0.1f;
+    case Motif::Bathtub:
+        return 1.4f;
+    case Motif::Broom:
+        return 1.9f;
+    case Motif::Slippers:
+        return 0.3f;
+    case Motif::Hat:
+        return 1.0f;
+    case Motif::Cloth:
+        return 0.45f;
+    case Motif::Teapot:
+        return 0.9f;
+    case Motif::IceCream:
+        return 1.2f * small + 0.1f;
+    case Motif::Pot:
+        return 1.0f * small + 0.1f;
+    case Motif::Bread:
+        return 0.6f;
+    case Motif::Cup:
+        return 0.55f;
+    case Motif::Plate:
+        return 0.35f;
+    case Motif::Castle:
+        return 1.4f;
+    case Motif::Chime:
+        return 1.8f;
+    case Motif::GoldThing:
+        return 0.9f;
+    case Motif::Cushion:
+        return 0.45f;
+    case Motif::Box:
+        return 1.0f;
+    case Motif::Carpet:
+    case Motif::LitterCarpet:
+        return 0.05f;
+    default:
+        return 1.0f;
     }
 }
 
@@ -245,12 +322,28 @@ Color mainColorFor(Motif m, const FurnitureRequest& r) {
         Color color;
     };
     static const Word words[] = {
-        {"蓝绿", palette::teal},   {"粉绿", palette::mint},     {"黄绿", Color::rgb(0xC4DE6A)},
-        {"淡紫", palette::lavender}, {"奶蓝", lighten(palette::sky, 0.25f)}, {"奶黄", lighten(palette::lemon, 0.3f)},
-        {"米", Color::rgb(0xF3E3C6)}, {"白", Color::rgb(0xF7F4EF)}, {"粉", palette::pink},   {"蓝", palette::sky},
-        {"紫", palette::lavender}, {"黄", palette::honey},      {"绿", palette::mint},       {"红", palette::red},
-        {"黑", palette::charcoal}, {"灰", palette::stone},      {"棕", palette::caramel},    {"金", palette::gold},
-        {"橘", palette::apricot},  {"橙", palette::apricot},    {"暖色", palette::apricot},  {"木色", palette::wood},
+        {"蓝绿", palette::teal},
+        {"粉绿", palette::mint},
+        {"黄绿", Color::rgb(0xC4DE6A)},
+        {"淡紫", palette::lavender},
+        {"奶蓝", lighten(palette::sky, 0.25f)},
+        {"奶黄", lighten(palette::lemon, 0.3f)},
+        {"米", Color::rgb(0xF3E3C6)},
+        {"白", Color::rgb(0xF7F4EF)},
+        {"粉", palette::pink},
+        {"蓝", palette::sky},
+        {"紫", palette::lavender},
+        {"黄", palette::honey},
+        {"绿", palette::mint},
+        {"红", palette::red},
+        {"黑", palette::charcoal},
+        {"灰", palette::stone},
+        {"棕", palette::caramel},
+        {"金", palette::gold},
+        {"橘", palette::apricot},
+        {"橙", palette::apricot},
+        {"暖色", palette::apricot},
+        {"木色", palette::wood},
     };
     for (auto& w : words)
         if (has(r, w.word)) return w.color;
@@ -262,38 +355,100 @@ Color mainColorFor(Motif m, const FurnitureRequest& r) {
     };
     Color base;
     switch (m) {
-    case Motif::Sofa: case Motif::Beanbag:
-        base = pick({palette::coral, palette::sky, palette::mint, palette::lavender, palette::honey, palette::pink});
+    case Motif::Sofa:
+    case Motif::Beanbag:
+        base = pick(
+            {palette::coral, palette::sky, palette::mint, palette::lavender, palette::honey, palette::pink});
         return variant(base, r.variant);
-    case Motif::Bed: base = pick({palette::pink, palette::sky, palette::mint, palette::lavender, palette::lemon}); return variant(base, r.variant);
+    case Motif::Bed:
+        base = pick({palette::pink, palette::sky, palette::mint, palette::lavender, palette::lemon});
+        return variant(base, r.variant);
     case Motif::Carpet:
-        base = pick({palette::peach, palette::mint, palette::sky, palette::lavender, palette::pink, palette::lemon, palette::apricot});
+        base = pick({palette::peach, palette::mint, palette::sky, palette::lavender, palette::pink,
+                     palette::lemon, palette::apricot});
         return variant(base, r.variant);
-    case Motif::Cabinet: case Motif::Bookshelf:
+    case Motif::Cabinet:
+    case Motif::Bookshelf:
         base = pick({palette::lightWood, palette::wood, Color::rgb(0xF3E3C6), palette::mint, palette::sky});
         return variant(base, r.variant);
-    default: break;
+    default:
+        break;
     }
     switch (m) {
-    case Motif::Bed: base = palette::pink; break;
-    case Motif::Sofa: case Motif::Beanbag: base = palette::coral; break;
-    case Motif::Chair: case Motif::Stool: case Motif::Table: case Motif::RoundTable: base = palette::wood; break;
-    case Motif::Cabinet: case Motif::Bookshelf: case Motif::WallShelf: base = palette::lightWood; break;
-    case Motif::Fridge: case Motif::Dishwasher: case Motif::AirConditioner: base = palette::sky; break;
-    case Motif::Plant: case Motif::Tree: case Motif::PalmTree: case Motif::FlowerBed: base = palette::leaf; break;
-    case Motif::FloorLamp: case Motif::TableLamp: case Motif::WallLamp: base = palette::lemon; break;
-    case Motif::Pumpkin: base = palette::apricot; break;
-    case Motif::LitterBox: base = palette::sky; break;
-    case Motif::CatBed: case Motif::Cushion: base = palette::peach; break;
-    case Motif::Window: case Motif::Frame: base = palette::wood; break;
-    case Motif::Snowman: case Motif::Ghost: case Motif::Bust: base = palette::snow; break;
-    case Motif::Duck: base = palette::lemon; break;
-    case Motif::Doll: base = palette::caramel; break;
-    case Motif::GoldThing: base = palette::gold; break;
-    case Motif::Carpet: base = palette::peach; break;
-    case Motif::LitterCarpet: base = palette::caramel; break;
-    case Motif::Wallpaper: base = palette::blush; break;
-    case Motif::Floorboard: base = palette::lightWood; break;
+    case Motif::Bed:
+        base = palette::pink;
+        break;
+    case Motif::Sofa:
+    case Motif::Beanbag:
+        base = palette::coral;
+        break;
+    case Motif::Chair:
+    case Motif::Stool:
+    case Motif::Table:
+    case Motif::RoundTable:
+        base = palette::wood;
+        break;
+    case Motif::Cabinet:
+    case Motif::Bookshelf:
+    case Motif::WallShelf:
+        base = palette::lightWood;
+        break;
+    case Motif::Fridge:
+    case Motif::Dishwasher:
+    case Motif::AirConditioner:
+        base = palette::sky;
+        break;
+    case Motif::Plant:
+    case Motif::Tree:
+    case Motif::PalmTree:
+    case Motif::FlowerBed:
+        base = palette::leaf;
+        break;
+    case Motif::FloorLamp:
+    case Motif::TableLamp:
+    case Motif::WallLamp:
+        base = palette::lemon;
+        break;
+    case Motif::Pumpkin:
+        base = palette::apricot;
+        break;
+    case Motif::LitterBox:
+        base = palette::sky;
+        break;
+    case Motif::CatBed:
+    case Motif::Cushion:
+        base = palette::peach;
+        break;
+    case Motif::Window:
+    case Motif::Frame:
+        base = palette::wood;
+        break;
+    case Motif::Snowman:
+    case Motif::Ghost:
+    case Motif::Bust:
+        base = palette::snow;
+        break;
+    case Motif::Duck:
+        base = palette::lemon;
+        break;
+    case Motif::Doll:
+        base = palette::caramel;
+        break;
+    case Motif::GoldThing:
+        base = palette::gold;
+        break;
+    case Motif::Carpet:
+        base = palette::peach;
+        break;
+    case Motif::LitterCarpet:
+        base = palette::caramel;
+        break;
+    case Motif::Wallpaper:
+        base = palette::blush;
+        break;
+    case Motif::Floorboard:
+        base = palette::lightWood;
+        break;
     default: {
         Rng rng(r.key);
         const auto& acc = palette::accents();
@@ -334,8 +489,8 @@ int furniturePictureWidth(const FurnitureRequest& r) {
     if (m == Motif::Wallpaper) return iso::wallFootprintPixelWidth(iso::kRoomCells, ppu);
     if (m == Motif::Floorboard) return iso::floorFootprintPixelWidth(iso::kRoomCells, iso::kRoomCells, ppu);
     if (r.type0 == "furnitureOnWall")
-        return iso::wallFootprintPixelWidth(r.width, ppu) + int(std::ceil(kWallDepthCells * iso::kStepX * ppu)) +
-               2 * kFurnitureMargin;
+        return iso::wallFootprintPixelWidth(r.width, ppu) +
+               int(std::ceil(kWallDepthCells * iso::kStepX * ppu)) + 2 * kFurnitureMargin;
     return iso::floorFootprintPixelWidth(r.width, r.height, ppu) + 2 * kFurnitureMargin;
 }
 
@@ -352,7 +507,8 @@ FurniturePicture drawFurniture(const FurnitureRequest& req) {
     Rng rng(r.key);
     Color main = mainColorFor(m, r);
     Color accent = hueShift(main, rng.chance(0.5f) ? 150.0f : -140.0f);
-    if (toHsl(main).s < 0.15f) accent = palette::accents()[size_t(rng.range(0, int(palette::accents().size())))];
+    if (toHsl(main).s < 0.15f)
+        accent = palette::accents()[size_t(rng.range(0, int(palette::accents().size())))];
     Color wood = rng.chance(0.5f) ? palette::wood : palette::lightWood;
     float inkW = std::clamp(ppu * 0.026f, 1.2f, 3.0f);
     Color lightColor = r.lightColor.size() == 6 ? Color::rgb(uint32_t(std::stoul(r.lightColor, nullptr, 16)))
@@ -382,8 +538,19 @@ FurniturePicture drawFurniture(const FurnitureRequest& req) {
     }
     out.canvas = Canvas(width, height);
     Painter painter(out.canvas);
-    Ctx c{painter, r, m, Rng(r.key + "#detail"), IsoFloor{{origin, ppu}, r.width, r.height},
-          IsoWall{{origin, ppu}, r.width, r.height}, main, accent, wood, inkFor(main), inkW, heightFor(m, r), lightColor};
+    Ctx c{painter,
+          r,
+          m,
+          Rng(r.key + "#detail"),
+          IsoFloor{{origin, ppu}, r.width, r.height},
+          IsoWall{{origin, ppu}, r.width, r.height},
+          main,
+          accent,
+          wood,
+          inkFor(main),
+          inkW,
+          heightFor(m, r),
+          lightColor};
     if (m == Motif::Wallpaper) {
         c.w = IsoWall{{origin, ppu}, iso::kRoomCells, iso::kRoomWallRows};
         drawWallpaper(c);

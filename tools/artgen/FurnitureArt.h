@@ -8,29 +8,29 @@
 // position (the offset) stands on, so the footprint centre lands on the piece's origin.
 #pragma once
 
-#include <string>
-
 #include "AssetWriter.h"
 #include "Canvas.h"
 #include "game/house/IsoGeometry.h"
 
+#include <string>
+
 namespace artgen {
 
 enum class FurnitureLayer {
-    Whole,  // the piece as a whole: panels, the shop, and the placed piece when it has one layer
-    Upper,  // the part in front (a litter box's front rim), drawn over what stands inside
-    Lower,  // the part behind (a litter box's tray and sand)
-    Mask,   // a window's opening, opaque where the scene behind shows through
+    Whole, // the piece as a whole: panels, the shop, and the placed piece when it has one layer
+    Upper, // the part in front (a litter box's front rim), drawn over what stands inside
+    Lower, // the part behind (a litter box's tray and sand)
+    Mask,  // a window's opening, opaque where the scene behind shows through
 };
 
 struct FurnitureRequest {
-    std::string key;  // the picture's name: seeds its details
+    std::string key; // the picture's name: seeds its details
     std::string type0, type1;
-    int width = 1, height = 1;  // footprint in cells
-    int variant = 0;            // colour variant among pieces sharing a display name
-    float offsetX = 0, offsetY = 0;  // the layer's local position in the placed piece, world units
+    int width = 1, height = 1;      // footprint in cells
+    int variant = 0;                // colour variant among pieces sharing a display name
+    float offsetX = 0, offsetY = 0; // the layer's local position in the placed piece, world units
     float tableHeight = 0;
-    std::string lightColor;  // lamps: "RRGGBB"
+    std::string lightColor; // lamps: "RRGGBB"
     FurnitureLayer layer = FurnitureLayer::Whole;
     float pixelsPerUnit = game::iso::kPixelsPerUnit;
 };

@@ -1,18 +1,17 @@
 #include "FurnitureCatalogue.h"
 
-#include <nlohmann/json.hpp>
+#include "FileWriters.h"
+#include "FurnitureArt.h"
 
 #include <algorithm>
 #include <atomic>
 #include <fstream>
-#include <thread>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
-#include <stdexcept>
 #include <sstream>
-
-#include "FileWriters.h"
-#include "FurnitureArt.h"
+#include <stdexcept>
+#include <thread>
 
 namespace artgen {
 namespace {
@@ -107,7 +106,8 @@ FurnitureOutput drawCatalogue(const std::vector<CatalogueEntry>& entries, AssetW
     };
     std::vector<Job> jobs;
     std::set<std::string> queued;
-    auto queue = [&](const CatalogueEntry& e, const std::string& name, FurnitureLayer layer, Vec3f offset, bool sheet) {
+    auto queue = [&](const CatalogueEntry& e, const std::string& name, FurnitureLayer layer, Vec3f offset,
+                     bool sheet) {
         if (name.empty() || !queued.insert(name).second) return;
         Job job;
         job.name = name;
@@ -151,9 +151,11 @@ FurnitureOutput drawCatalogue(const std::vector<CatalogueEntry>& entries, AssetW
     };
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
     work();
-    for (auto& t : pool) t.join();
+    for (auto& t : pool)
+        t.join();
 
     out.clearKept();
     out.keepBytes(true);
@@ -167,12 +169,14 @@ FurnitureOutput drawCatalogue(const std::vector<CatalogueEntry>& entries, AssetW
     out.keepBytes(false);
     // Pictures of names the catalogue no longer has are removed, so the folder holds what the bundle holds.
     std::set<std::string> current{"names.json"};
-    for (auto& [name, file] : names.items()) current.insert(file.get<std::string>());
+    for (auto& [name, file] : names.items())
+        current.insert(file.get<std::string>());
     std::error_code ec;
     auto folder = out.root() / "Images/furniture";
     if (std::filesystem::is_directory(folder, ec))
         for (auto& f : std::filesystem::directory_iterator(folder, ec))
-            if (f.is_regular_file() && !current.count(f.path().filename().string())) std::filesystem::remove(f.path(), ec);
+            if (f.is_regular_file() && !current.count(f.path().filename().string()))
+                std::filesystem::remove(f.path(), ec);
     std::string nameMap = names.dump(1) + "\n";
     std::string error;
     if (!writeFile(out.root() / "Images/furniture/names.json", nameMap, &error)) {
@@ -184,7 +188,9 @@ FurnitureOutput drawCatalogue(const std::vector<CatalogueEntry>& entries, AssetW
         // key with trailing blanks is found exactly as written.
         std::vector<ZipEntry> zip;
         for (auto& [path, bytes] : out.keptBytes())
-            zip.push_back({AssetWriter::fileNameFor(path.substr(std::string("Images/furniture/").size())) + ".png", bytes});
+            zip.push_back(
+                {AssetWriter::fileNameFor(path.substr(std::string("Images/furniture/").size())) + ".png",
+                 bytes});
         zip.push_back({"names.json", nameMap});
         if (!writeFile(streamingAssets / "furnitures.zip", encodeZip(zip), &error)) {
             log << "artgen: " << error << "\n";

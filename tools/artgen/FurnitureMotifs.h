@@ -2,29 +2,113 @@
 // A motif is one recognisable kind of thing (a bed, a fridge, a potted plant, a window...).
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "FurnitureArt.h"
 #include "Icons.h"
 #include "Iso.h"
 #include "Rng.h"
 
+#include <string>
+#include <string_view>
+
 namespace artgen::furniture {
 
 enum class Motif {
     // floor
-    Bed, Sofa, Beanbag, Chair, Stool, Table, RoundTable, Kotatsu, Suitcase, Cabinet, Bookshelf, Fridge, Stove,
-    Dishwasher, Sink, Pool, Shower, Car, Screen, Umbrella, Skateboard, Plant, Tree, PalmTree, FlowerBed,
-    FloorLamp, TableLamp, Candle, Pumpkin, Fireplace, XmasTree, CrystalBall, JellyLamp, Pillar, Ball,
-    LitterBox, CatBed, CatTunnel, Train, SwimRing, StandSign, Fruit, Doll, Snowman, Ghost, Duck, YarnBall,
-    Books, Balloon, Cart, TrashCan, Gift, Bust, Bottle, Bathtub, Broom, Slippers, Hat, Cloth, Teapot, IceCream,
-    Pot, Bread, Cup, Plate, Castle, Chime, GoldThing, Cushion, Box,
+    Bed,
+    Sofa,
+    Beanbag,
+    Chair,
+    Stool,
+    Table,
+    RoundTable,
+    Kotatsu,
+    Suitcase,
+    Cabinet,
+    Bookshelf,
+    Fridge,
+    Stove,
+    Dishwasher,
+    Sink,
+    Pool,
+    Shower,
+    Car,
+    Screen,
+    Umbrella,
+    Skateboard,
+    Plant,
+    Tree,
+    PalmTree,
+    FlowerBed,
+    FloorLamp,
+    TableLamp,
+    Candle,
+    Pumpkin,
+    Fireplace,
+    XmasTree,
+    CrystalBall,
+    JellyLamp,
+    Pillar,
+    Ball,
+    LitterBox,
+    CatBed,
+    CatTunnel,
+    Train,
+    SwimRing,
+    StandSign,
+    Fruit,
+    Doll,
+    Snowman,
+    Ghost,
+    Duck,
+    YarnBall,
+    Books,
+    Balloon,
+    Cart,
+    TrashCan,
+    Gift,
+    Bust,
+    Bottle,
+    Bathtub,
+    Broom,
+    Slippers,
+    Hat,
+    Cloth,
+    Teapot,
+    IceCream,
+    Pot,
+    Bread,
+    Cup,
+    Plate,
+    Castle,
+    Chime,
+    GoldThing,
+    Cushion,
+    Box,
     // wall
-    Window, WallLamp, Frame, Clock, WallShelf, Calendar, Mirror, Door, AirConditioner, Bunting, Garland, Towel,
-    Record, Web, Chimney, WallPan, WallHat, Badge, Sticker,
+    Window,
+    WallLamp,
+    Frame,
+    Clock,
+    WallShelf,
+    Calendar,
+    Mirror,
+    Door,
+    AirConditioner,
+    Bunting,
+    Garland,
+    Towel,
+    Record,
+    Web,
+    Chimney,
+    WallPan,
+    WallHat,
+    Badge,
+    Sticker,
     // flat
-    Carpet, LitterCarpet, Wallpaper, Floorboard,
+    Carpet,
+    LitterCarpet,
+    Wallpaper,
+    Floorboard,
 };
 
 Motif motifFor(const FurnitureRequest& r);
@@ -38,15 +122,15 @@ struct Ctx {
     const FurnitureRequest& r;
     Motif motif;
     Rng rng;
-    IsoFloor f;   // floor pieces and carpets
-    IsoWall w;    // wall pieces
+    IsoFloor f; // floor pieces and carpets
+    IsoWall w;  // wall pieces
     Color main, accent, wood, ink;
     float inkW;
-    float top;    // height budget, world units
-    Color light;  // lamp light colour
+    float top;   // height budget, world units
+    Color light; // lamp light colour
 
-    float A() const { return float(r.height); }  // extent along footprint a (rows)
-    float B() const { return float(r.width); }   // extent along footprint b (columns)
+    float A() const { return float(r.height); } // extent along footprint a (rows)
+    float B() const { return float(r.width); }  // extent along footprint b (columns)
     bool has(std::string_view word) const { return r.key.find(word) != std::string::npos; }
     float px(float units) const { return units * r.pixelsPerUnit; }
     bool whole() const { return r.layer == FurnitureLayer::Whole; }

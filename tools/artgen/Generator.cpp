@@ -1,14 +1,14 @@
 #include "Generator.h"
 
-#include <string>
-#include <vector>
-
 #include "Art.h"
 #include "AssetWriter.h"
 #include "ContactSheet.h"
 #include "FileWriters.h"
 #include "FurnitureCatalogue.h"
 #include "RoomPreview.h"
+
+#include <string>
+#include <vector>
 
 namespace artgen {
 
@@ -31,14 +31,17 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
         std::string error;
         std::vector<std::string> warnings;
         auto entries = loadCatalogue(options.catalogue, &error, &warnings);
-        for (auto& w : warnings) log << "artgen: " << w << "\n";
+        for (auto& w : warnings)
+            log << "artgen: " << w << "\n";
         if (!error.empty()) {
             // Without a catalogue the rest of the art is still useful; the game reports a missing one.
             log << "artgen: " << error << "; no furniture pictures drawn\n";
         } else {
-            FurnitureOutput result = drawCatalogue(entries, out, options.streamingAssets, log, !options.contactSheet.empty());
+            FurnitureOutput result =
+                drawCatalogue(entries, out, options.streamingAssets, log, !options.contactSheet.empty());
             ok = ok && result.ok;
-            if (!options.contactSheet.empty() && !writeContactSheet(result.sheet, options.contactSheet, &error)) {
+            if (!options.contactSheet.empty() &&
+                !writeContactSheet(result.sheet, options.contactSheet, &error)) {
                 log << "artgen: " << error << "\n";
                 ok = false;
             }
@@ -59,12 +62,13 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
         }
     }
     if (!out.writeManifest()) ok = false;
-    for (auto& e : out.errors()) log << "artgen: " << e << "\n";
+    for (auto& e : out.errors())
+        log << "artgen: " << e << "\n";
     ok = ok && out.errors().empty();
     if (ok && !options.stamp.empty()) {
         std::string error;
-        std::string text = std::to_string(out.pictures().size()) + " pictures, " + std::to_string(out.sounds().size()) +
-                           " sounds\n";
+        std::string text = std::to_string(out.pictures().size()) + " pictures, " +
+                           std::to_string(out.sounds().size()) + " sounds\n";
         if (!writeFile(options.stamp, text, &error)) {
             log << "artgen: " << error << "\n";
             ok = false;

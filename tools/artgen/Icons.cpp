@@ -11,12 +11,12 @@ constexpr float kPi = 3.14159265358979f;
 void sticker(Painter& p, const Shape& s, Rect box, Color color, Color ink, float inkW) {
     p.fill(s, Paint::linear(box.at(0, 0), lighten(color, 0.22f), box.at(0, 1), darken(color, 0.08f)));
     p.innerRim(s, inkW * 1.2f, darken(color, 0.18f).withAlpha(0.5f));
-    Shape gloss = shapes::intersect(shapes::ellipse(box.at(0.36f, 0.28f), {box.w * 0.28f, box.h * 0.16f}, -0.5f),
-                                    shapes::inflate(s, -inkW * 0.8f));
+    Shape gloss =
+        shapes::intersect(shapes::ellipse(box.at(0.36f, 0.28f), {box.w * 0.28f, box.h * 0.16f}, -0.5f),
+                          shapes::inflate(s, -inkW * 0.8f));
     p.fill(gloss, Color::white(0.35f));
     p.stroke(shapes::inflate(s, inkW * 0.5f - 0.3f), inkW, ink);
 }
-
 
 void coin(Painter& p, Rect box, Color ink, float inkW, int emblem) {
     Color gold = palette::gold;
@@ -42,16 +42,16 @@ void coin(Painter& p, Rect box, Color ink, float inkW, int emblem) {
 
 const std::vector<IconInfo>& allIcons() {
     static const std::vector<IconInfo> icons = {
-        {Icon::Paw, "paw", palette::pink},         {Icon::Fish, "fish", palette::sky},
-        {Icon::Coin, "coin", palette::gold},       {Icon::Heart, "heart", palette::rose},
-        {Icon::Star, "star", palette::honey},      {Icon::Gear, "gear", palette::steel},
-        {Icon::House, "house", palette::coral},    {Icon::Arrow, "arrow", palette::leaf},
-        {Icon::Close, "close", palette::red},      {Icon::Plus, "plus", palette::leaf},
-        {Icon::Minus, "minus", palette::coral},    {Icon::Check, "check", palette::grass},
-        {Icon::Phone, "phone", palette::lavender}, {Icon::Book, "book", palette::teal},
-        {Icon::Bag, "bag", palette::apricot},      {Icon::Shop, "shop", palette::rose},
-        {Icon::Shovel, "shovel", palette::mint},   {Icon::Broom, "broom", palette::honey},
-        {Icon::Bulb, "bulb", palette::lemon},      {Icon::FishCoin, "fish_coin", palette::gold},
+        {Icon::Paw, "paw", palette::pink},          {Icon::Fish, "fish", palette::sky},
+        {Icon::Coin, "coin", palette::gold},        {Icon::Heart, "heart", palette::rose},
+        {Icon::Star, "star", palette::honey},       {Icon::Gear, "gear", palette::steel},
+        {Icon::House, "house", palette::coral},     {Icon::Arrow, "arrow", palette::leaf},
+        {Icon::Close, "close", palette::red},       {Icon::Plus, "plus", palette::leaf},
+        {Icon::Minus, "minus", palette::coral},     {Icon::Check, "check", palette::grass},
+        {Icon::Phone, "phone", palette::lavender},  {Icon::Book, "book", palette::teal},
+        {Icon::Bag, "bag", palette::apricot},       {Icon::Shop, "shop", palette::rose},
+        {Icon::Shovel, "shovel", palette::mint},    {Icon::Broom, "broom", palette::honey},
+        {Icon::Bulb, "bulb", palette::lemon},       {Icon::FishCoin, "fish_coin", palette::gold},
         {Icon::PawCoin, "paw_coin", palette::gold},
     };
     return icons;
@@ -59,7 +59,8 @@ const std::vector<IconInfo>& allIcons() {
 
 Shape pawShape(Rect b) {
     Shape pad = shapes::ellipse(b.at(0.5f, 0.68f), {b.w * 0.25f, b.h * 0.21f});
-    pad = shapes::smoothUnite(pad, shapes::ellipse(b.at(0.5f, 0.6f), {b.w * 0.17f, b.h * 0.16f}), b.w * 0.04f);
+    pad =
+        shapes::smoothUnite(pad, shapes::ellipse(b.at(0.5f, 0.6f), {b.w * 0.17f, b.h * 0.16f}), b.w * 0.04f);
     Shape toes = shapes::ellipse(b.at(0.16f, 0.42f), {b.w * 0.105f, b.h * 0.13f}, -0.35f);
     toes = shapes::unite(toes, shapes::ellipse(b.at(0.36f, 0.22f), {b.w * 0.11f, b.h * 0.14f}, -0.12f));
     toes = shapes::unite(toes, shapes::ellipse(b.at(0.64f, 0.22f), {b.w * 0.11f, b.h * 0.14f}, 0.12f));
@@ -69,7 +70,8 @@ Shape pawShape(Rect b) {
 
 Shape fishShape(Rect b) {
     Shape body = shapes::ellipse(b.at(0.42f, 0.5f), {b.w * 0.34f, b.h * 0.3f});
-    Shape tail = shapes::polygon({b.at(0.66f, 0.5f), b.at(0.97f, 0.2f), b.at(0.9f, 0.5f), b.at(0.97f, 0.8f)}, b.w * 0.03f);
+    Shape tail = shapes::polygon({b.at(0.66f, 0.5f), b.at(0.97f, 0.2f), b.at(0.9f, 0.5f), b.at(0.97f, 0.8f)},
+                                 b.w * 0.03f);
     return shapes::smoothUnite(body, tail, b.w * 0.05f);
 }
 
@@ -80,20 +82,32 @@ void drawIcon(Painter& p, Icon icon, Rect box, Color color, Color ink) {
     float inkW = std::max(1.5f, s * 0.055f);
     Rect in = b.inset(inkW);
     switch (icon) {
-    case Icon::Paw: sticker(p, pawShape(in.inset(s * 0.04f)), in, color, ink, inkW); break;
+    case Icon::Paw:
+        sticker(p, pawShape(in.inset(s * 0.04f)), in, color, ink, inkW);
+        break;
     case Icon::Fish: {
         Rect f = in.inset(0, s * 0.12f);
         sticker(p, fishShape(f), f, color, ink, inkW);
         p.fill(shapes::circle(f.at(0.25f, 0.42f), s * 0.05f), ink);
-        p.fill(shapes::curve(f.at(0.44f, 0.3f), f.at(0.52f, 0.5f), f.at(0.44f, 0.7f), inkW * 0.7f), ink.fade(0.7f));
+        p.fill(shapes::curve(f.at(0.44f, 0.3f), f.at(0.52f, 0.5f), f.at(0.44f, 0.7f), inkW * 0.7f),
+               ink.fade(0.7f));
         break;
     }
-    case Icon::Coin: coin(p, in, ink, inkW, 0); break;
-    case Icon::FishCoin: coin(p, in, ink, inkW, 1); break;
-    case Icon::PawCoin: coin(p, in, ink, inkW, 2); break;
-    case Icon::Heart: sticker(p, shapes::heart(in.at(0.5f, 0.53f), in.w * 0.98f), in, color, ink, inkW); break;
+    case Icon::Coin:
+        coin(p, in, ink, inkW, 0);
+        break;
+    case Icon::FishCoin:
+        coin(p, in, ink, inkW, 1);
+        break;
+    case Icon::PawCoin:
+        coin(p, in, ink, inkW, 2);
+        break;
+    case Icon::Heart:
+        sticker(p, shapes::heart(in.at(0.5f, 0.53f), in.w * 0.98f), in, color, ink, inkW);
+        break;
     case Icon::Star:
-        sticker(p, shapes::star(in.at(0.5f, 0.54f), in.w * 0.46f, in.w * 0.22f, 5, s * 0.04f), in, color, ink, inkW);
+        sticker(p, shapes::star(in.at(0.5f, 0.54f), in.w * 0.46f, in.w * 0.22f, 5, s * 0.04f), in, color, ink,
+                inkW);
         break;
     case Icon::Gear: {
         Vec c = in.center();
@@ -108,7 +122,8 @@ void drawIcon(Painter& p, Icon icon, Rect box, Color color, Color ink) {
         break;
     }
     case Icon::House: {
-        Shape roof = shapes::polygon({in.at(0.5f, 0.06f), in.at(0.98f, 0.48f), in.at(0.02f, 0.48f)}, s * 0.04f);
+        Shape roof =
+            shapes::polygon({in.at(0.5f, 0.06f), in.at(0.98f, 0.48f), in.at(0.02f, 0.48f)}, s * 0.04f);
         Shape body = shapes::roundRect(in.sub(0.14f, 0.4f, 0.72f, 0.56f), s * 0.06f);
         Shape chimney = shapes::roundRect(in.sub(0.7f, 0.1f, 0.13f, 0.3f), s * 0.03f);
         Shape house = shapes::unite(shapes::unite(body, chimney), roof);
@@ -119,9 +134,10 @@ void drawIcon(Painter& p, Icon icon, Rect box, Color color, Color ink) {
         break;
     }
     case Icon::Arrow: {
-        Shape a = shapes::polygon({in.at(0.1f, 0.38f), in.at(0.52f, 0.38f), in.at(0.52f, 0.14f), in.at(0.92f, 0.5f),
-                                   in.at(0.52f, 0.86f), in.at(0.52f, 0.62f), in.at(0.1f, 0.62f)},
-                                  s * 0.04f);
+        Shape a =
+            shapes::polygon({in.at(0.1f, 0.38f), in.at(0.52f, 0.38f), in.at(0.52f, 0.14f), in.at(0.92f, 0.5f),
+                             in.at(0.52f, 0.86f), in.at(0.52f, 0.62f), in.at(0.1f, 0.62f)},
+                            s * 0.04f);
         sticker(p, a, in, color, ink, inkW);
         break;
     }
@@ -141,15 +157,16 @@ void drawIcon(Painter& p, Icon icon, Rect box, Color color, Color ink) {
         sticker(p, shapes::line(in.at(0.14f, 0.5f), in.at(0.86f, 0.5f), in.w * 0.24f), in, color, ink, inkW);
         break;
     case Icon::Check:
-        sticker(p, shapes::polyline({in.at(0.14f, 0.52f), in.at(0.4f, 0.76f), in.at(0.86f, 0.24f)}, in.w * 0.2f), in,
-                color, ink, inkW);
+        sticker(p,
+                shapes::polyline({in.at(0.14f, 0.52f), in.at(0.4f, 0.76f), in.at(0.86f, 0.24f)}, in.w * 0.2f),
+                in, color, ink, inkW);
         break;
     case Icon::Phone: {
         Rect body = in.sub(0.22f, 0.04f, 0.56f, 0.92f);
         sticker(p, shapes::roundRect(body, s * 0.1f), in, color, ink, inkW);
         Rect screen = body.sub(0.14f, 0.12f, 0.72f, 0.66f);
-        p.fill(shapes::roundRect(screen, s * 0.04f), Paint::linear(screen.at(0, 0), palette::glass, screen.at(1, 1),
-                                                                   lighten(palette::sky, 0.2f)));
+        p.fill(shapes::roundRect(screen, s * 0.04f),
+               Paint::linear(screen.at(0, 0), palette::glass, screen.at(1, 1), lighten(palette::sky, 0.2f)));
         p.fill(shapes::heart(screen.at(0.5f, 0.52f), screen.w * 0.5f), palette::pink);
         p.fill(shapes::circle(body.at(0.5f, 0.88f), s * 0.04f), darken(color, 0.3f));
         break;
@@ -161,7 +178,8 @@ void drawIcon(Painter& p, Icon icon, Rect box, Color color, Color ink) {
         p.stroke(shapes::inflate(pages, inkW * 0.5f), inkW, ink);
         sticker(p, shapes::roundRect(cover, s * 0.06f), in, color, ink, inkW);
         p.fill(shapes::rect(cover.sub(0.1f, 0.0f, 0.08f, 1.0f).inset(0, inkW)), darken(color, 0.2f));
-        p.fill(shapes::star(cover.at(0.56f, 0.45f), cover.w * 0.22f, cover.w * 0.1f, 5, 1.0f), palette::lemon);
+        p.fill(shapes::star(cover.at(0.56f, 0.45f), cover.w * 0.22f, cover.w * 0.1f, 5, 1.0f),
+               palette::lemon);
         p.fill(shapes::polygon({cover.at(0.72f, 0.88f), cover.at(0.84f, 0.88f), cover.at(0.84f, 1.1f),
                                 cover.at(0.78f, 1.03f), cover.at(0.72f, 1.1f)}),
                palette::red);
@@ -172,8 +190,8 @@ void drawIcon(Painter& p, Icon icon, Rect box, Color color, Color ink) {
         handle = shapes::intersect(handle, shapes::rect(in.sub(0, 0, 1, 0.36f)));
         p.fill(handle, darken(color, 0.25f));
         p.stroke(shapes::inflate(handle, inkW * 0.5f), inkW * 0.8f, ink);
-        Shape body = shapes::polygon({in.at(0.18f, 0.34f), in.at(0.82f, 0.34f), in.at(0.92f, 0.94f), in.at(0.08f, 0.94f)},
-                                     s * 0.06f);
+        Shape body = shapes::polygon(
+            {in.at(0.18f, 0.34f), in.at(0.82f, 0.34f), in.at(0.92f, 0.94f), in.at(0.08f, 0.94f)}, s * 0.06f);
         sticker(p, body, in, color, ink, inkW);
         p.fill(pawShape(in.sub(0.36f, 0.5f, 0.28f, 0.28f)), palette::paper.withAlpha(0.9f));
         break;
@@ -199,11 +217,12 @@ void drawIcon(Painter& p, Icon icon, Rect box, Color color, Color ink) {
         Shape handle = shapes::line(in.at(0.78f, 0.12f), in.at(0.5f, 0.5f), in.w * 0.13f);
         p.fill(handle, palette::wood);
         p.stroke(shapes::inflate(handle, inkW * 0.5f), inkW, ink);
-        Shape head = shapes::roundRect({in.x + in.w * 0.12f, in.y + in.h * 0.42f, in.w * 0.5f, in.h * 0.46f}, s * 0.1f);
+        Shape head = shapes::roundRect({in.x + in.w * 0.12f, in.y + in.h * 0.42f, in.w * 0.5f, in.h * 0.46f},
+                                       s * 0.1f);
         Shape slots = shapes::rect({0, 0, 0, 0});
         for (int i = 0; i < 3; ++i)
-            slots = shapes::unite(slots, shapes::line(in.at(0.24f + 0.13f * i, 0.54f), in.at(0.24f + 0.13f * i, 0.76f),
-                                                      in.w * 0.055f));
+            slots = shapes::unite(slots, shapes::line(in.at(0.24f + 0.13f * i, 0.54f),
+                                                      in.at(0.24f + 0.13f * i, 0.76f), in.w * 0.055f));
         sticker(p, shapes::subtract(head, slots), in, color, ink, inkW);
         break;
     }
@@ -211,8 +230,8 @@ void drawIcon(Painter& p, Icon icon, Rect box, Color color, Color ink) {
         Shape handle = shapes::line(in.at(0.72f, 0.06f), in.at(0.5f, 0.5f), in.w * 0.1f);
         p.fill(handle, palette::darkWood);
         p.stroke(shapes::inflate(handle, inkW * 0.5f), inkW, ink);
-        Shape bristles = shapes::polygon({in.at(0.36f, 0.48f), in.at(0.64f, 0.52f), in.at(0.78f, 0.95f), in.at(0.14f, 0.86f)},
-                                         s * 0.04f);
+        Shape bristles = shapes::polygon(
+            {in.at(0.36f, 0.48f), in.at(0.64f, 0.52f), in.at(0.78f, 0.95f), in.at(0.14f, 0.86f)}, s * 0.04f);
         sticker(p, bristles, in, color, ink, inkW);
         for (int i = 1; i < 4; ++i)
             p.fill(shapes::line(lerp(in.at(0.38f, 0.5f), in.at(0.62f, 0.54f), i / 4.0f),
@@ -225,15 +244,18 @@ void drawIcon(Painter& p, Icon icon, Rect box, Color color, Color ink) {
         for (int i = 0; i < 5; ++i) {
             float a = kPi * (1.0f + 0.25f * i);
             Vec d{std::cos(a), std::sin(a)};
-            p.fill(shapes::line(in.at(0.5f, 0.42f) + d * (in.w * 0.36f), in.at(0.5f, 0.42f) + d * (in.w * 0.47f), inkW),
+            p.fill(shapes::line(in.at(0.5f, 0.42f) + d * (in.w * 0.36f),
+                                in.at(0.5f, 0.42f) + d * (in.w * 0.47f), inkW),
                    darken(color, 0.2f));
         }
-        Shape glass = shapes::smoothUnite(shapes::circle(in.at(0.5f, 0.42f), in.w * 0.27f),
-                                          shapes::roundRect(in.sub(0.36f, 0.5f, 0.28f, 0.22f), s * 0.04f), s * 0.08f);
+        Shape glass =
+            shapes::smoothUnite(shapes::circle(in.at(0.5f, 0.42f), in.w * 0.27f),
+                                shapes::roundRect(in.sub(0.36f, 0.5f, 0.28f, 0.22f), s * 0.04f), s * 0.08f);
         sticker(p, glass, in, color, ink, inkW);
         Shape base = shapes::roundRect(in.sub(0.37f, 0.7f, 0.26f, 0.2f), s * 0.05f);
         p.fill(base, palette::steel);
-        p.fill(shapes::line(in.at(0.38f, 0.78f), in.at(0.62f, 0.78f), inkW * 0.7f), darken(palette::steel, 0.3f));
+        p.fill(shapes::line(in.at(0.38f, 0.78f), in.at(0.62f, 0.78f), inkW * 0.7f),
+               darken(palette::steel, 0.3f));
         p.stroke(shapes::inflate(base, inkW * 0.5f), inkW, ink);
         break;
     }

@@ -2,23 +2,42 @@
 // in the sticker look of the game (a gradient fill, a warm ink outline, a soft gloss).
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "Painter.h"
 #include "Palette.h"
+
+#include <string_view>
+#include <vector>
 
 namespace artgen {
 
 enum class Icon {
-    Paw, Fish, Coin, Heart, Star, Gear, House, Arrow, Close, Plus, Minus, Check,
-    Phone, Book, Bag, Shop, Shovel, Broom, Bulb, FishCoin, PawCoin,
+    Paw,
+    Fish,
+    Coin,
+    Heart,
+    Star,
+    Gear,
+    House,
+    Arrow,
+    Close,
+    Plus,
+    Minus,
+    Check,
+    Phone,
+    Book,
+    Bag,
+    Shop,
+    Shovel,
+    Broom,
+    Bulb,
+    FishCoin,
+    PawCoin,
 };
 
 struct IconInfo {
     Icon icon;
-    std::string_view name;  // file name under Images/icons
-    Color color;            // the icon's usual colour
+    std::string_view name; // file name under Images/icons
+    Color color;           // the icon's usual colour
 };
 const std::vector<IconInfo>& allIcons();
 

@@ -1,12 +1,12 @@
 // The interface's pictures, at the 1080 x 1920 reference size. Panels and buttons carry nine-slice
 // borders in the manifest so one picture serves every size.
-#include <cmath>
-#include <string>
-
 #include "Art.h"
 #include "Icons.h"
 #include "Painter.h"
 #include "Palette.h"
+
+#include <cmath>
+#include <string>
 
 namespace artgen {
 namespace {
@@ -16,14 +16,15 @@ struct NamedColor {
     Color color;
 };
 const NamedColor kButtonColors[] = {
-    {"green", palette::leaf}, {"orange", palette::apricot}, {"pink", palette::rose},   {"blue", palette::blue},
-    {"yellow", palette::honey}, {"purple", palette::grape}, {"red", palette::red},     {"grey", palette::stone},
+    {"green", palette::leaf}, {"orange", palette::apricot}, {"pink", palette::rose},
+    {"blue", palette::blue},  {"yellow", palette::honey},   {"purple", palette::grape},
+    {"red", palette::red},    {"grey", palette::stone},
 };
 
 void panel(AssetWriter& out, const std::string& name, int w, int h, Color body, Color rim, float radius) {
     Canvas c(w, h);
     Painter p(c);
-    const float m = 22;  // room for the shadow
+    const float m = 22; // room for the shadow
     Rect r{m, m - 6, w - 2 * m, h - 2 * m};
     Shape outer = shapes::roundRect(r, radius);
     p.softShadow(outer, {0, 10}, 22, palette::shadow.fade(1.2f));
@@ -68,7 +69,8 @@ void button(AssetWriter& out, const std::string& name, Color color, bool pressed
     // Gloss along the top.
     Rect gloss = face.sub(0.06f, 0.1f, 0.88f, 0.36f);
     p.fill(shapes::roundRect(gloss, gloss.h * 0.5f),
-           Paint::linear(gloss.at(0, 0), Color::white(pressed ? 0.28f : 0.5f), gloss.at(0, 1), Color::white(0.05f)));
+           Paint::linear(gloss.at(0, 0), Color::white(pressed ? 0.28f : 0.5f), gloss.at(0, 1),
+                         Color::white(0.05f)));
     p.fill(shapes::circle(face.at(0.08f, 0.3f), 5), Color::white(0.7f));
     p.stroke(shapes::inflate(shapes::unite(faceShape, shapes::roundRect(base, radius)), 1.5f), 3.0f, ink);
     int b = int(m + radius + 4);
@@ -87,7 +89,8 @@ void roundButton(AssetWriter& out, const std::string& name, Color color, bool pr
     Shape face = shapes::circle(centre, r);
     p.fill(face, Paint::linear(centre - Vec{0, r}, lighten(color, 0.28f), centre + Vec{0, r}, color));
     p.innerRim(face, 8, darken(color, 0.1f).withAlpha(0.5f));
-    p.fill(shapes::ellipse(centre + Vec{-r * 0.25f, -r * 0.5f}, {r * 0.45f, r * 0.22f}, -0.3f), Color::white(0.4f));
+    p.fill(shapes::ellipse(centre + Vec{-r * 0.25f, -r * 0.5f}, {r * 0.45f, r * 0.22f}, -0.3f),
+           Color::white(0.4f));
     p.stroke(shapes::inflate(shapes::unite(face, shapes::circle(baseC, r)), 1.5f), 3.0f, inkFor(color));
     out.picture("Images/ui/" + name, c);
 }
@@ -98,7 +101,7 @@ void tab(AssetWriter& out, const std::string& name, bool active) {
     Painter p(c);
     Color body = active ? palette::cream : palette::peach;
     Color rim = active ? palette::apricot : darken(palette::peach, 0.1f);
-    Rect r{10, active ? 8.0f : 20.0f, w - 20.0f, h + 40.0f};  // runs off the bottom: tabs join their panel
+    Rect r{10, active ? 8.0f : 20.0f, w - 20.0f, h + 40.0f}; // runs off the bottom: tabs join their panel
     Shape s = shapes::roundRect(r, 34);
     p.softShadow(s, {0, 4}, 10, palette::shadow.fade(active ? 1.0f : 0.5f));
     p.fill(s, Paint::linear(r.at(0, 0), lighten(body, 0.3f), {0, float(h)}, body));
@@ -119,13 +122,15 @@ void progressBar(AssetWriter& out) {
         p.stroke(shapes::inflate(s, -1.5f), 3.0f, palette::apricot);
         Rect track = r.inset(9);
         Shape t = shapes::roundRect(track, track.h / 2);
-        p.fill(t, Paint::linear(track.at(0, 0), darken(palette::peach, 0.25f), track.at(0, 1), darken(palette::peach, 0.1f)));
+        p.fill(t, Paint::linear(track.at(0, 0), darken(palette::peach, 0.25f), track.at(0, 1),
+                                darken(palette::peach, 0.1f)));
         p.innerRim(t, 5, darken(palette::peach, 0.4f).withAlpha(0.5f));
         p.stroke(shapes::inflate(s, 1.5f), 3.0f, palette::ink.fade(0.7f));
         out.picture("Images/ui/progress_frame", c, {}, 100.0f, {32, 32, 32, 32});
     }
-    for (auto [name, color] : {std::pair{"progress_fill", palette::leaf}, std::pair{"progress_fill_pink", palette::rose},
-                               std::pair{"progress_fill_gold", palette::honey}}) {
+    for (auto [name, color] :
+         {std::pair{"progress_fill", palette::leaf}, std::pair{"progress_fill_pink", palette::rose},
+          std::pair{"progress_fill_gold", palette::honey}}) {
         Canvas c(w, h);
         Painter p(c);
         Rect track = Rect{4, 4, w - 8.0f, h - 8.0f}.inset(9);
@@ -165,7 +170,8 @@ void ribbon(AssetWriter& out) {
     // Two folded tails behind, then the band.
     for (int side = 0; side < 2; ++side) {
         float x0 = side == 0 ? 14.0f : w - 14.0f, dir = side == 0 ? 1.0f : -1.0f;
-        Shape tail = shapes::polygon({{x0, 44}, {x0 + dir * 110, 44}, {x0 + dir * 110, 124}, {x0, 124}, {x0 + dir * 34, 84}}, 3);
+        Shape tail = shapes::polygon(
+            {{x0, 44}, {x0 + dir * 110, 44}, {x0 + dir * 110, 124}, {x0, 124}, {x0 + dir * 34, 84}}, 3);
         p.fill(tail, darken(col, 0.18f));
         p.stroke(shapes::inflate(tail, 1.5f), 3, inkFor(col));
     }
@@ -179,7 +185,7 @@ void ribbon(AssetWriter& out) {
 }
 
 void cursors(AssetWriter& out) {
-    {  // A cartoon hand pointing up; the pivot is the fingertip.
+    { // A cartoon hand pointing up; the pivot is the fingertip.
         const int s = 112;
         Canvas c(s, s);
         Painter p(c);
@@ -187,7 +193,8 @@ void cursors(AssetWriter& out) {
         Shape finger = shapes::line({40, 16}, {40, 60}, 20);
         Shape palm = shapes::roundRect({28, 50, 58, 50}, 18);
         Shape thumb = shapes::ellipse({30, 72}, {12, 18}, -0.6f);
-        Shape knuckles = shapes::unite(shapes::line({56, 54}, {56, 62}, 18), shapes::line({72, 58}, {72, 64}, 17));
+        Shape knuckles =
+            shapes::unite(shapes::line({56, 54}, {56, 62}, 18), shapes::line({72, 58}, {72, 64}, 17));
         Shape hand = shapes::unite(shapes::unite(finger, palm), shapes::unite(thumb, knuckles));
         p.softShadow(hand, {4, 5}, 6, palette::shadow);
         p.fill(hand, Paint::linear({30, 10}, skin, {80, 100}, palette::cream));
@@ -199,26 +206,30 @@ void cursors(AssetWriter& out) {
         p.stroke(shapes::roundRect({26, 92, 62, 14}, 6), 3, ink);
         out.picture("Images/cursor/hand", c, {40.0f / s, 1.0f - 8.0f / s});
     }
-    {  // A cat paw pointer with pink beans.
+    { // A cat paw pointer with pink beans.
         const int s = 112;
         Canvas c(s, s);
         Painter p(c);
         Rect b{14, 12, 84, 84};
         Shape paw = shapes::inflate(pawShape(b), 4);
-        Shape whole = shapes::smoothUnite(shapes::ellipse(b.at(0.5f, 0.62f), {b.w * 0.34f, b.h * 0.3f}), paw, 10);
+        Shape whole =
+            shapes::smoothUnite(shapes::ellipse(b.at(0.5f, 0.62f), {b.w * 0.34f, b.h * 0.3f}), paw, 10);
         p.softShadow(whole, {4, 5}, 7, palette::shadow);
         p.fill(whole, Paint::linear(b.at(0, 0), palette::snow, b.at(0, 1), palette::cream));
         p.stroke(shapes::inflate(whole, 2), 4, palette::ink);
-        p.fill(shapes::inflate(pawShape(b.inset(10)), -1), Paint::linear(b.at(0, 0), lighten(palette::pink, 0.2f), b.at(0, 1), palette::rose));
+        p.fill(shapes::inflate(pawShape(b.inset(10)), -1),
+               Paint::linear(b.at(0, 0), lighten(palette::pink, 0.2f), b.at(0, 1), palette::rose));
         out.picture("Images/cursor/paw", c, {0.5f, 0.55f});
     }
     // The placement cursor: one floor cell, valid green or invalid red (the game scales it to a footprint).
-    for (auto [name, color] : {std::pair{"placement_valid", palette::leaf}, std::pair{"placement_invalid", palette::red}}) {
+    for (auto [name, color] :
+         {std::pair{"placement_valid", palette::leaf}, std::pair{"placement_invalid", palette::red}}) {
         const int w = 156, h = 93;
         Canvas c(w, h);
         Painter p(c);
         Vec m{w * 0.5f, h * 0.5f};
-        Shape d = shapes::polygon({{m.x - 72, m.y}, {m.x, m.y - 40.5f}, {m.x + 72, m.y}, {m.x, m.y + 40.5f}}, 0);
+        Shape d =
+            shapes::polygon({{m.x - 72, m.y}, {m.x, m.y - 40.5f}, {m.x + 72, m.y}, {m.x, m.y + 40.5f}}, 0);
         Shape inner = shapes::inflate(d, -3);
         p.fill(inner, Paint::radial(m, 72, color.withAlpha(0.25f), color.withAlpha(0.55f)));
         p.stroke(inner, 5, lighten(color, 0.1f));
@@ -227,7 +238,8 @@ void cursors(AssetWriter& out) {
             p.fill(shapes::line(m + Vec{-14, -8}, m + Vec{14, 8}, 6), Color::white(0.9f));
             p.fill(shapes::line(m + Vec{14, -8}, m + Vec{-14, 8}, 6), Color::white(0.9f));
         } else {
-            p.fill(shapes::polyline({m + Vec{-14, 0}, m + Vec{-4, 8}, m + Vec{14, -8}}, 6), Color::white(0.9f));
+            p.fill(shapes::polyline({m + Vec{-14, 0}, m + Vec{-4, 8}, m + Vec{14, -8}}, 6),
+                   Color::white(0.9f));
         }
         out.picture(std::string("Images/cursor/") + name, c);
     }

@@ -10,7 +10,8 @@ namespace {
 Shape softPolygon(std::vector<Vec> pts, float round) {
     if (round <= 0) return shapes::polygon(std::move(pts));
     Vec c{0, 0};
-    for (auto& p : pts) c = c + p;
+    for (auto& p : pts)
+        c = c + p;
     c = c / float(pts.size());
     for (auto& p : pts) {
         Vec d = p - c;
@@ -28,8 +29,8 @@ void face(Painter& p, std::vector<Vec> pts, const Paint& paint, float round) {
 } // namespace
 
 Shape isoBoxShape(const IsoFloor& f, float a0, float a1, float b0, float b1, float z0, float z1) {
-    return shapes::polygon({f.at(a0, b0, z1), f.at(a1, b0, z1), f.at(a1, b1, z1), f.at(a1, b1, z0), f.at(a0, b1, z0),
-                            f.at(a0, b0, z0)});
+    return shapes::polygon({f.at(a0, b0, z1), f.at(a1, b0, z1), f.at(a1, b1, z1), f.at(a1, b1, z0),
+                            f.at(a0, b1, z0), f.at(a0, b0, z0)});
 }
 
 Shape isoDiamond(const IsoFloor& f, float a0, float a1, float b0, float b1, float z, float round) {
@@ -42,9 +43,10 @@ void isoBox(Painter& p, const IsoFloor& f, float a0, float a1, float b0, float b
     Vec L1 = f.at(a0, b0, z1), T1 = f.at(a1, b0, z1), B1 = f.at(a0, b1, z1), R1 = f.at(a1, b1, z1);
     Color left = s.color, right = darken(s.color, s.rightShade), top = lighten(s.color, s.topLight);
     float hpx = std::max(1.0f, B0.y - B1.y);
-    face(p, {L0, B0, B1, L1}, Paint::linear({0, B1.y}, lighten(left, 0.04f), {0, B1.y + hpx}, darken(left, 0.05f)),
+    face(p, {L0, B0, B1, L1},
+         Paint::linear({0, B1.y}, lighten(left, 0.04f), {0, B1.y + hpx}, darken(left, 0.05f)), s.round);
+    face(p, {B0, R0, R1, B1}, Paint::linear({0, B1.y}, right, {0, B1.y + hpx}, darken(right, 0.06f)),
          s.round);
-    face(p, {B0, R0, R1, B1}, Paint::linear({0, B1.y}, right, {0, B1.y + hpx}, darken(right, 0.06f)), s.round);
     face(p, {L1, T1, R1, B1}, Paint::linear(T1, lighten(top, 0.08f), B1, top), s.round);
     if (s.highlight) {
         Color hl = lighten(top, 0.55f).withAlpha(0.75f);
@@ -68,8 +70,8 @@ Shape isoEllipse(const IsoFloor& f, float a, float b, float radius, float z) {
     return shapes::ellipse(f.at(a, b, z), {rx, ry});
 }
 
-void isoCylinder(Painter& p, const IsoFloor& f, float a, float b, float radius, float z0, float z1, Color color,
-                 Color ink, float inkWidth) {
+void isoCylinder(Painter& p, const IsoFloor& f, float a, float b, float radius, float z0, float z1,
+                 Color color, Color ink, float inkWidth) {
     float rx = radius * game::iso::kStepX * std::sqrt(2.0f) * f.view.ppu;
     float ry = radius * game::iso::kStepY * std::sqrt(2.0f) * f.view.ppu;
     Vec c0 = f.at(a, b, z0), c1 = f.at(a, b, z1);
@@ -95,7 +97,8 @@ void isoFloorShadow(Painter& p, const IsoFloor& f, float a0, float a1, float b0,
 }
 
 Shape wallQuad(const IsoWall& w, float u0, float u1, float v0, float v1, float depth, float round) {
-    return softPolygon({w.at(u0, v0, depth), w.at(u1, v0, depth), w.at(u1, v1, depth), w.at(u0, v1, depth)}, round);
+    return softPolygon({w.at(u0, v0, depth), w.at(u1, v0, depth), w.at(u1, v1, depth), w.at(u0, v1, depth)},
+                       round);
 }
 
 void wallPanel(Painter& p, const IsoWall& w, float u0, float u1, float v0, float v1, float depth,
@@ -105,17 +108,19 @@ void wallPanel(Painter& p, const IsoWall& w, float u0, float u1, float v0, float
     float blur = std::clamp(w.view.pixels(0.08f), 4.0f, 12.0f);
     p.softShadow(back, {w.view.pixels(depth * 0.72f) + blur * 0.4f, blur * 0.8f}, blur, palette::shadow);
     Vec A0 = w.at(u0, v0, 0), B0 = w.at(u1, v0, 0), D0 = w.at(u0, v1, 0);
-    Vec A1 = w.at(u0, v0, depth), B1 = w.at(u1, v0, depth), C1 = w.at(u1, v1, depth), D1 = w.at(u0, v1, depth);
+    Vec A1 = w.at(u0, v0, depth), B1 = w.at(u1, v0, depth), C1 = w.at(u1, v1, depth),
+        D1 = w.at(u0, v1, depth);
     Color front = s.color, top = lighten(s.color, s.topLight), side = darken(s.color, s.rightShade);
     if (depth > 0) {
         face(p, {A0, B0, B1, A1}, top, s.round * 0.5f);
         face(p, {A0, A1, D1, D0}, side, s.round * 0.5f);
     }
     float hpx = std::max(1.0f, D1.y - A1.y);
-    face(p, {A1, B1, C1, D1}, Paint::linear({0, A1.y}, lighten(front, 0.05f), {0, A1.y + hpx}, darken(front, 0.04f)),
-         s.round);
+    face(p, {A1, B1, C1, D1},
+         Paint::linear({0, A1.y}, lighten(front, 0.05f), {0, A1.y + hpx}, darken(front, 0.04f)), s.round);
     if (s.inkWidth > 0) {
-        Shape sil = depth > 0 ? softPolygon({A0, B0, B1, C1, D1, D0}, s.round) : softPolygon({A1, B1, C1, D1}, s.round);
+        Shape sil = depth > 0 ? softPolygon({A0, B0, B1, C1, D1, D0}, s.round)
+                              : softPolygon({A1, B1, C1, D1}, s.round);
         p.stroke(shapes::inflate(sil, s.inkWidth * 0.5f), s.inkWidth, s.ink);
         if (depth > 0) p.fill(shapes::polyline({B1, A1, D1}, s.inkWidth * 0.45f), s.ink.fade(0.5f));
     }

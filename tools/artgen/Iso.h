@@ -16,7 +16,9 @@ struct IsoView {
     float ppu = game::iso::kPixelsPerUnit;
 
     // Local world units (y up) plus a height above the footprint, to picture pixels (y down).
-    Vec toPixel(game::iso::Point p, float z = 0.0f) const { return {origin.x + p.x * ppu, origin.y - (p.y + z) * ppu}; }
+    Vec toPixel(game::iso::Point p, float z = 0.0f) const {
+        return {origin.x + p.x * ppu, origin.y - (p.y + z) * ppu};
+    }
     float pixels(float units) const { return units * ppu; }
 };
 
@@ -46,7 +48,8 @@ struct IsoWall {
 
     game::iso::Point world(float u, float v, float d = 0.0f) const {
         auto q = game::iso::wallFootprint(width, height);
-        return q.topLeft + game::iso::kWallColumnStep * u + game::iso::kWallRowStep * v + game::iso::kColumnStep * d;
+        return q.topLeft + game::iso::kWallColumnStep * u + game::iso::kWallRowStep * v +
+               game::iso::kColumnStep * d;
     }
     Vec at(float u, float v, float d = 0.0f) const { return view.toPixel(world(u, v, d)); }
 };
@@ -55,10 +58,10 @@ struct BoxStyle {
     Color color = palette::wood;
     Color ink = palette::ink;
     float inkWidth = 2.0f;
-    float round = 2.0f;         // corner softness of each face, pixels
-    float topLight = 0.16f;     // how much lighter the top is than the colour
-    float rightShade = 0.16f;   // how much darker the right face is
-    bool highlight = true;      // a light line along the top's front edges
+    float round = 2.0f;       // corner softness of each face, pixels
+    float topLight = 0.16f;   // how much lighter the top is than the colour
+    float rightShade = 0.16f; // how much darker the right face is
+    bool highlight = true;    // a light line along the top's front edges
 };
 
 // The faces of a box standing on footprint cells a0 .. a1 x b0 .. b1 from height z0 to z1.
@@ -68,17 +71,19 @@ void isoBox(Painter& p, const IsoFloor& f, float a0, float a1, float b0, float b
 Shape isoBoxShape(const IsoFloor& f, float a0, float a1, float b0, float b1, float z0, float z1);
 
 // A flat diamond (or any footprint rectangle) on the floor at height z.
-Shape isoDiamond(const IsoFloor& f, float a0, float a1, float b0, float b1, float z = 0.0f, float round = 0.0f);
+Shape isoDiamond(const IsoFloor& f, float a0, float a1, float b0, float b1, float z = 0.0f,
+                 float round = 0.0f);
 
 // A circle of `radius` world units lying on the floor plane at height z, around footprint point (a, b).
 Shape isoEllipse(const IsoFloor& f, float a, float b, float radius, float z = 0.0f);
 
 // An upright cylinder around footprint point (a, b).
-void isoCylinder(Painter& p, const IsoFloor& f, float a, float b, float radius, float z0, float z1, Color color,
-                 Color ink, float inkWidth = 2.0f);
+void isoCylinder(Painter& p, const IsoFloor& f, float a, float b, float radius, float z0, float z1,
+                 Color color, Color ink, float inkWidth = 2.0f);
 
 // A soft shadow on the floor under the footprint area.
-void isoFloorShadow(Painter& p, const IsoFloor& f, float a0, float a1, float b0, float b1, float strength = 1.0f);
+void isoFloorShadow(Painter& p, const IsoFloor& f, float a0, float a1, float b0, float b1,
+                    float strength = 1.0f);
 
 // A panel hanging on the wall: front face over u0 .. u1, v0 .. v1 standing `depth` out of the wall,
 // with its top and left side faces showing.

@@ -1,10 +1,10 @@
 // What a fill puts down: one colour, or a linear or radial gradient between colour stops.
 #pragma once
 
-#include <vector>
-
 #include "Color.h"
 #include "Vec.h"
+
+#include <vector>
 
 namespace artgen {
 
@@ -15,10 +15,15 @@ public:
         Color color;
     };
 
-    Paint(Color c = Color::white()) : stops_{{0, c}} {}  // NOLINT: a colour is a paint
+    Paint(Color c = Color::white())
+        : stops_{{0, c}} {} // NOLINT: a colour is a paint
 
-    static Paint linear(Vec from, Color a, Vec to, Color b) { return Paint(Kind::Linear, from, to, 0, {{0, a}, {1, b}}); }
-    static Paint linear(Vec from, Vec to, std::vector<Stop> stops) { return Paint(Kind::Linear, from, to, 0, std::move(stops)); }
+    static Paint linear(Vec from, Color a, Vec to, Color b) {
+        return Paint(Kind::Linear, from, to, 0, {{0, a}, {1, b}});
+    }
+    static Paint linear(Vec from, Vec to, std::vector<Stop> stops) {
+        return Paint(Kind::Linear, from, to, 0, std::move(stops));
+    }
     static Paint radial(Vec center, float radius, Color inner, Color outer) {
         return Paint(Kind::Radial, center, center, radius, {{0, inner}, {1, outer}});
     }
@@ -31,7 +36,11 @@ public:
 private:
     enum class Kind { Solid, Linear, Radial };
     Paint(Kind kind, Vec a, Vec b, float radius, std::vector<Stop> stops)
-        : kind_(kind), a_(a), b_(b), radius_(radius), stops_(std::move(stops)) {}
+        : kind_(kind)
+        , a_(a)
+        , b_(b)
+        , radius_(radius)
+        , stops_(std::move(stops)) {}
     Color sample(float t) const;
 
     Kind kind_ = Kind::Solid;

@@ -19,27 +19,30 @@ Color Paint::sample(float t) const {
 
 Color Paint::at(Vec p) const {
     switch (kind_) {
-    case Kind::Solid: return stops_.front().color;
+    case Kind::Solid:
+        return stops_.front().color;
     case Kind::Linear: {
         Vec d = b_ - a_;
         float len2 = dot(d, d);
         return sample(len2 > 0 ? dot(p - a_, d) / len2 : 0.0f);
     }
-    case Kind::Radial: return sample(radius_ > 0 ? (p - a_).length() / radius_ : 0.0f);
+    case Kind::Radial:
+        return sample(radius_ > 0 ? (p - a_).length() / radius_ : 0.0f);
     }
     return stops_.front().color;
 }
 
 namespace {
-inline float coverageOf(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+inline float coverageOf(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 inline float smoothstep(float e0, float e1, float x) {
     float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
 }
 } // namespace
 
-template <class Coverage>
-void Painter::cover(const Bounds& b, const Paint& paint, Coverage coverageAt) {
+template <class Coverage> void Painter::cover(const Bounds& b, const Paint& paint, Coverage coverageAt) {
     int x0 = std::max(0, int(std::floor(b.x0)) - 1), y0 = std::max(0, int(std::floor(b.y0)) - 1);
     int x1 = std::min(canvas_.width(), int(std::ceil(b.x1)) + 1);
     int y1 = std::min(canvas_.height(), int(std::ceil(b.y1)) + 1);
@@ -96,7 +99,8 @@ void Painter::erase(const Shape& shape, float amount) {
             float k = 1.0f - coverageOf(shape.distance({x + 0.5f, y + 0.5f})) * amount;
             if (k >= 1.0f) continue;
             float* d = canvas_.at(x, y);
-            for (int ch = 0; ch < 4; ++ch) d[ch] *= k;
+            for (int ch = 0; ch < 4; ++ch)
+                d[ch] *= k;
         }
 }
 

@@ -10,7 +10,8 @@ namespace artgen {
 
 class Painter {
 public:
-    explicit Painter(Canvas& canvas) : canvas_(canvas) {}
+    explicit Painter(Canvas& canvas)
+        : canvas_(canvas) {}
     Canvas& canvas() { return canvas_; }
 
     void fill(const Shape& shape, const Paint& paint, float opacity = 1.0f);
@@ -29,8 +30,7 @@ public:
 
 private:
     // Visits the pixels of `bounds` and asks `coverageAt` how much of each to cover.
-    template <class Coverage>
-    void cover(const Bounds& bounds, const Paint& paint, Coverage coverageAt);
+    template <class Coverage> void cover(const Bounds& bounds, const Paint& paint, Coverage coverageAt);
 
     Canvas& canvas_;
 };

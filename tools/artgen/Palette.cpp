@@ -12,14 +12,14 @@ namespace palette {
 namespace {
 const std::vector<std::pair<std::string_view, Color>>& table() {
     static const std::vector<std::pair<std::string_view, Color>> t = {
-        {"cream", cream},     {"paper", paper},       {"peach", peach},       {"apricot", apricot},
-        {"coral", coral},     {"rose", rose},         {"pink", pink},         {"blush", blush},
-        {"lemon", lemon},     {"honey", honey},       {"gold", gold},         {"mint", mint},
-        {"leaf", leaf},       {"grass", grass},       {"teal", teal},         {"sky", sky},
-        {"blue", blue},       {"lavender", lavender}, {"grape", grape},       {"berry", berry},
+        {"cream", cream},     {"paper", paper},       {"peach", peach},         {"apricot", apricot},
+        {"coral", coral},     {"rose", rose},         {"pink", pink},           {"blush", blush},
+        {"lemon", lemon},     {"honey", honey},       {"gold", gold},           {"mint", mint},
+        {"leaf", leaf},       {"grass", grass},       {"teal", teal},           {"sky", sky},
+        {"blue", blue},       {"lavender", lavender}, {"grape", grape},         {"berry", berry},
         {"red", red},         {"wood", wood},         {"lightWood", lightWood}, {"darkWood", darkWood},
-        {"caramel", caramel}, {"cocoa", cocoa},       {"stone", stone},       {"steel", steel},
-        {"glass", glass},     {"snow", snow},         {"charcoal", charcoal}, {"ink", ink},
+        {"caramel", caramel}, {"cocoa", cocoa},       {"stone", stone},         {"steel", steel},
+        {"glass", glass},     {"snow", snow},         {"charcoal", charcoal},   {"ink", ink},
     };
     return t;
 }
@@ -32,7 +32,8 @@ Color named(std::string_view name) {
 }
 
 const std::vector<Color>& accents() {
-    static const std::vector<Color> a = {coral, honey, mint, sky, lavender, pink, leaf, teal, lemon, grape, apricot, blue};
+    static const std::vector<Color> a = {coral, honey, mint,  sky,   lavender, pink,
+                                         leaf,  teal,  lemon, grape, apricot,  blue};
     return a;
 }
 

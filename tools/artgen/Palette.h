@@ -3,11 +3,11 @@
 // so the whole game reads as one set.
 #pragma once
 
+#include "Color.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "Color.h"
 
 namespace artgen {
 
@@ -57,13 +57,13 @@ const std::vector<Color>& accents();
 } // namespace palette
 
 struct Hsl {
-    float h = 0, s = 0, l = 0, a = 1;  // hue in degrees 0 .. 360
+    float h = 0, s = 0, l = 0, a = 1; // hue in degrees 0 .. 360
 };
 Hsl toHsl(Color c);
 Color fromHsl(Hsl c);
 
-Color lighten(Color c, float amount);  // amount 0 .. 1 towards white in lightness
-Color darken(Color c, float amount);   // amount 0 .. 1 towards black in lightness
+Color lighten(Color c, float amount); // amount 0 .. 1 towards white in lightness
+Color darken(Color c, float amount);  // amount 0 .. 1 towards black in lightness
 Color hueShift(Color c, float degrees);
 Color saturate(Color c, float factor);
 // The colour of an outline drawn around a fill of this colour: a darker, warmer shade of it.

@@ -20,8 +20,10 @@ constexpr uint64_t hashName(std::string_view name) {
 
 class Rng {
 public:
-    explicit Rng(uint64_t seed) : state_(seed) {}
-    explicit Rng(std::string_view name) : state_(hashName(name)) {}
+    explicit Rng(uint64_t seed)
+        : state_(seed) {}
+    explicit Rng(std::string_view name)
+        : state_(hashName(name)) {}
 
     // SplitMix64.
     uint64_t next() {

@@ -6,15 +6,15 @@
 // shadow falls from the eaves onto the top of the walls. Fish-scale terracotta tiles, cream eaves
 // with a lace trim, hip caps, a round attic window, a chimney with a puff of smoke and a weather vane
 // with a heart.
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <vector>
-
 #include "Art.h"
 #include "Painter.h"
 #include "Palette.h"
 #include "game/house/IsoGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace artgen {
 namespace {
@@ -26,20 +26,20 @@ namespace iso = game::iso;
 constexpr float kStoreyHeight = 6.89f;
 
 // The room under the roof, relative to the roof object (world units, y up).
-constexpr float kHalfWidth = iso::kRoomCells * iso::kStepX;                // 5.76: the side corners
-constexpr float kEaveSlope = iso::kStepY / iso::kStepX;                    // 9/16, the walls' top edges
-constexpr float kWallTop = iso::kRoomWallRows * 2 * iso::kStepY;           // 6.48 above the floor
-constexpr float kBackEave = kWallTop + iso::kRoomCells * iso::kStepY - kStoreyHeight;  // 2.83
-constexpr float kSideEave = kWallTop - kStoreyHeight;                      // -0.41
+constexpr float kHalfWidth = iso::kRoomCells * iso::kStepX;      // 5.76: the side corners
+constexpr float kEaveSlope = iso::kStepY / iso::kStepX;          // 9/16, the walls' top edges
+constexpr float kWallTop = iso::kRoomWallRows * 2 * iso::kStepY; // 6.48 above the floor
+constexpr float kBackEave = kWallTop + iso::kRoomCells * iso::kStepY - kStoreyHeight; // 2.83
+constexpr float kSideEave = kWallTop - kStoreyHeight;                                 // -0.41
 
 // The roof's own measures.
-constexpr float kOverhang = 0.42f;     // eaves reach past the side corners, in x
-constexpr float kFasciaBelow = 0.07f;  // the eave board covers the walls' top edge by this much
-constexpr float kFasciaAbove = 0.15f;  // and rises this far above it, where the tiles start
-constexpr float kPeak = 2.75f;         // the peak stands this far above the back corner's eave
-constexpr float kRowHeight = 0.29f;    // one course of tiles, measured straight up
-constexpr float kTileWidth = 0.44f;    // one tile, measured across
-constexpr float kScallop = 0.10f;      // how far a tile's round bottom hangs below its course line
+constexpr float kOverhang = 0.42f;    // eaves reach past the side corners, in x
+constexpr float kFasciaBelow = 0.07f; // the eave board covers the walls' top edge by this much
+constexpr float kFasciaAbove = 0.15f; // and rises this far above it, where the tiles start
+constexpr float kPeak = 2.75f;        // the peak stands this far above the back corner's eave
+constexpr float kRowHeight = 0.29f;   // one course of tiles, measured straight up
+constexpr float kTileWidth = 0.44f;   // one tile, measured across
+constexpr float kScallop = 0.10f;     // how far a tile's round bottom hangs below its course line
 
 // The picture's extent around the roof object.
 constexpr float kLeft = -(kHalfWidth + kOverhang + 0.26f);
@@ -51,17 +51,23 @@ constexpr float kPpu = iso::kPixelsPerUnit;
 const Color kTerracotta = mix(palette::coral, palette::caramel, 0.35f);
 
 struct Frame {
-    float ox, oy;  // the roof object's pixel
+    float ox, oy; // the roof object's pixel
     Vec px(float x, float y) const { return {ox + x * kPpu, oy - y * kPpu}; }
     float unitsX(Vec p) const { return (p.x - ox) / kPpu; }
     float unitsY(Vec p) const { return (oy - p.y) / kPpu; }
 };
 
 // Where the walls' top edge is at x, and the line the tiles start from.
-float eaveY(float x) { return kBackEave - kEaveSlope * std::fabs(x); }
-float tilesBaseY(float x) { return eaveY(x) + kFasciaAbove; }
+float eaveY(float x) {
+    return kBackEave - kEaveSlope * std::fabs(x);
+}
+float tilesBaseY(float x) {
+    return eaveY(x) + kFasciaAbove;
+}
 constexpr float kCornerX = kHalfWidth + kOverhang;
-float peakY() { return kBackEave + kFasciaAbove + kPeak; }
+float peakY() {
+    return kBackEave + kFasciaAbove + kPeak;
+}
 
 float smooth(float e0, float e1, float x) {
     float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -94,13 +100,15 @@ Color tileColor(const Frame& f, Vec p, int side) {
     float t = y - tilesBaseY(x);
     int r0 = int(std::floor(t / kRowHeight));
     int row = r0 - 1;
-    if (t >= courseBottom(r0 + 1, s)) row = r0 + 1;
-    else if (t >= courseBottom(r0, s)) row = r0;
-    float fromBottom = t - courseBottom(row, s);     // up from this tile's round edge
-    float toNext = courseBottom(row + 1, s) - t;     // down from the edge of the course above
+    if (t >= courseBottom(r0 + 1, s))
+        row = r0 + 1;
+    else if (t >= courseBottom(r0, s))
+        row = r0;
+    float fromBottom = t - courseBottom(row, s); // up from this tile's round edge
+    float toNext = courseBottom(row + 1, s) - t; // down from the edge of the course above
     float u = s / kTileWidth + ((row & 1) ? 0.5f : 0.0f);
     int column = int(std::floor(u));
-    float seam = std::fabs(u - std::round(u)) * kTileWidth;  // across to the joint between tiles
+    float seam = std::fabs(u - std::round(u)) * kTileWidth; // across to the joint between tiles
 
     // Light from the top left: the left face is lit, the right one in soft shade; higher is lighter.
     float height = std::clamp((y - eaveY(x)) / (kPeak + 0.8f), 0.0f, 1.0f);
@@ -114,7 +122,9 @@ Color tileColor(const Frame& f, Vec p, int side) {
     c = darken(c, 0.16f * (1 - smooth(0.0f, 0.11f, toNext)));
     // The tiles' edges and joints in a soft ink.
     Color line = inkFor(kTerracotta);
-    auto lineCover = [](float units, float widthPx) { return std::clamp(widthPx * 0.5f + 0.5f - units * kPpu, 0.0f, 1.0f); };
+    auto lineCover = [](float units, float widthPx) {
+        return std::clamp(widthPx * 0.5f + 0.5f - units * kPpu, 0.0f, 1.0f);
+    };
     float edge = std::max(lineCover(fromBottom, 1.8f), lineCover(toNext, 1.8f));
     float joint = lineCover(seam, 1.4f) * smooth(0.0f, 0.03f, fromBottom) * 0.7f;
     c = mix(c, line, 0.55f * std::max(edge, joint));
@@ -125,7 +135,8 @@ Color tileColor(const Frame& f, Vec p, int side) {
 void tileFace(Canvas& c, const Frame& f, const Shape& face, int side) {
     const Bounds& b = face.bounds();
     int x0 = std::max(0, int(std::floor(b.x0)) - 1), y0 = std::max(0, int(std::floor(b.y0)) - 1);
-    int x1 = std::min(c.width(), int(std::ceil(b.x1)) + 1), y1 = std::min(c.height(), int(std::ceil(b.y1)) + 1);
+    int x1 = std::min(c.width(), int(std::ceil(b.x1)) + 1),
+        y1 = std::min(c.height(), int(std::ceil(b.y1)) + 1);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             Vec p{x + 0.5f, y + 0.5f};
@@ -144,8 +155,8 @@ void capTiles(Painter& p, Vec a, Vec b, float width, Color color, int count) {
         p.fill(cap, Paint::linear(s + Vec{-width * 0.5f, -width * 0.5f}, lighten(color, 0.14f),
                                   s + Vec{width * 0.5f, width * 0.5f}, darken(color, 0.06f)));
         p.stroke(shapes::inflate(cap, 0.6f), 1.6f, ink.fade(0.8f));
-        p.fill(shapes::line(s + Vec{-width * 0.12f, -width * 0.18f}, lerp(s, e, 0.55f) + Vec{-width * 0.12f, -width * 0.18f},
-                            width * 0.16f),
+        p.fill(shapes::line(s + Vec{-width * 0.12f, -width * 0.18f},
+                            lerp(s, e, 0.55f) + Vec{-width * 0.12f, -width * 0.18f}, width * 0.16f),
                Color::white(0.35f));
     }
 }
@@ -168,8 +179,9 @@ void atticWindow(Painter& p, const Frame& f) {
     Shape outer = wallCircle(f, cx, cy, r);
     Shape glass = wallCircle(f, cx, cy, r * 0.74f);
     p.softShadow(outer, {5, 6}, 10, palette::shadow);
-    p.sticker(outer, Paint::linear(f.px(cx - 0.4f, cy + 0.5f), palette::paper, f.px(cx + 0.4f, cy - 0.5f),
-                                   darken(frame, 0.06f)),
+    p.sticker(outer,
+              Paint::linear(f.px(cx - 0.4f, cy + 0.5f), palette::paper, f.px(cx + 0.4f, cy - 0.5f),
+                            darken(frame, 0.06f)),
               ink, 2.4f);
     p.fill(glass, Paint::linear(f.px(cx, cy + 0.4f), lighten(palette::sky, 0.25f), f.px(cx, cy - 0.4f),
                                 lighten(palette::honey, 0.25f)));
@@ -177,10 +189,11 @@ void atticWindow(Painter& p, const Frame& f) {
     p.stroke(glass, 1.6f, ink.fade(0.7f));
     // Mullions along the wall and up it.
     float m = r * 0.74f;
-    p.sticker(shapes::line(f.px(cx - m * iso::kStepX, cy - m * iso::kStepY), f.px(cx + m * iso::kStepX, cy + m * iso::kStepY), 5),
+    p.sticker(shapes::line(f.px(cx - m * iso::kStepX, cy - m * iso::kStepY),
+                           f.px(cx + m * iso::kStepX, cy + m * iso::kStepY), 5),
               frame, ink.fade(0.7f), 1.4f);
-    p.sticker(shapes::line(f.px(cx, cy - m * 2 * iso::kStepY), f.px(cx, cy + m * 2 * iso::kStepY), 5), frame, ink.fade(0.7f),
-              1.4f);
+    p.sticker(shapes::line(f.px(cx, cy - m * 2 * iso::kStepY), f.px(cx, cy + m * 2 * iso::kStepY), 5), frame,
+              ink.fade(0.7f), 1.4f);
     // A gleam on the glass.
     p.fill(shapes::line(f.px(cx - 0.16f, cy + 0.12f), f.px(cx - 0.06f, cy + 0.3f), 4), Color::white(0.75f));
 }
@@ -196,10 +209,12 @@ void chimney(Painter& p, const Frame& f) {
     Color body = palette::cream, ink = palette::ink;
     Shape leftFace = shapes::polygon({P(footLeft), P(foot), P(top), P(topLeft)});
     Shape rightFace = shapes::polygon({P(foot), P(footRight), P(topRight), P(top)});
-    Shape all = shapes::polygon({P(footLeft), P(foot), P(footRight), P(topRight), P(topRight + toLeft), P(topLeft)});
+    Shape all =
+        shapes::polygon({P(footLeft), P(foot), P(footRight), P(topRight), P(topRight + toLeft), P(topLeft)});
     p.softShadow(shapes::inflate(rightFace, -2), {12, 6}, 14, palette::shadow);
     p.fill(shapes::inflate(leftFace, 0.5f), Paint::linear(P(topLeft), palette::paper, P(foot), body));
-    p.fill(shapes::inflate(rightFace, 0.5f), Paint::linear(P(top), darken(body, 0.1f), P(footRight), darken(body, 0.16f)));
+    p.fill(shapes::inflate(rightFace, 0.5f),
+           Paint::linear(P(top), darken(body, 0.1f), P(footRight), darken(body, 0.16f)));
     // A few bricks showing through the plaster.
     Color brick = lighten(kTerracotta, 0.12f);
     for (auto [u, v] : {std::pair{0.3f, 0.35f}, {0.62f, 0.62f}, {0.25f, 0.8f}}) {
@@ -211,7 +226,8 @@ void chimney(Painter& p, const Frame& f) {
     p.fill(shapes::line(P(foot), P(top), 1.2f), ink.fade(0.5f));
     // The cap: a rose slab a little wider than the stack, with the dark flue in it.
     const float capLow = topY - 0.06f, capHigh = topY + 0.12f;
-    Vec cf{fx, capLow - 0.05f}, cl = cf + toLeft * 1.35f + Vec{-0.02f, 0}, cr = cf + toRight * 1.4f + Vec{0.02f, 0};
+    Vec cf{fx, capLow - 0.05f}, cl = cf + toLeft * 1.35f + Vec{-0.02f, 0},
+                                cr = cf + toRight * 1.4f + Vec{0.02f, 0};
     Vec up{0, capHigh - capLow};
     Shape capFront = shapes::polygon({P(cl), P(cf), P(cr), P(cr + up), P(cf + up), P(cl + up)});
     Vec back = cl + (cr - cf) + up;
@@ -243,7 +259,8 @@ void chimney(Painter& p, const Frame& f) {
             cloud = cloud.valid() ? shapes::smoothUnite(cloud, blob, 6) : blob;
         }
         const Blob& mid = puff[1];
-        p.fill(cloud, Paint::linear(P({mid.x - 0.1f, mid.y + 0.15f}), Color::white(0.96f), P({mid.x + 0.1f, mid.y - 0.15f}),
+        p.fill(cloud, Paint::linear(P({mid.x - 0.1f, mid.y + 0.15f}), Color::white(0.96f),
+                                    P({mid.x + 0.1f, mid.y - 0.15f}),
                                     mix(palette::paper, palette::lavender, 0.25f).withAlpha(0.92f)));
         p.stroke(shapes::inflate(cloud, 0.5f), 1.4f, palette::ink.fade(0.18f));
     }
@@ -261,17 +278,19 @@ void weatherVane(Painter& p, const Frame& f) {
         p.sticker(shapes::circle(a, 5.5f), metal, ink, 1.6f);
         p.sticker(shapes::circle(b, 5.5f), metal, ink, 1.6f);
     }
-    p.sticker(shapes::line(P(0, 0), P(0, height), 6), Paint::linear(P(-0.03f, 0), lighten(metal, 0.2f), P(0.03f, 0), metal),
-              ink, 1.6f);
+    p.sticker(shapes::line(P(0, 0), P(0, height), 6),
+              Paint::linear(P(-0.03f, 0), lighten(metal, 0.2f), P(0.03f, 0), metal), ink, 1.6f);
     p.sticker(shapes::circle(P(0, 0.22f), 8.5f), lighten(metal, 0.1f), ink, 1.6f);
     // The arrow with a heart for its feather.
     float arrowY = 0.86f;
     Shape shaft = shapes::line(P(-0.42f, arrowY), P(0.4f, arrowY), 5.5f);
-    Shape head = shapes::polygon({P(0.58f, arrowY), P(0.36f, arrowY + 0.12f), P(0.36f, arrowY - 0.12f)}, 1.5f);
+    Shape head =
+        shapes::polygon({P(0.58f, arrowY), P(0.36f, arrowY + 0.12f), P(0.36f, arrowY - 0.12f)}, 1.5f);
     p.sticker(shapes::unite(shaft, head), metal, ink, 1.6f);
     Shape heart = shapes::heart(P(-0.48f, arrowY + 0.06f), 40);
-    p.sticker(heart, Paint::linear(P(-0.62f, arrowY + 0.24f), lighten(palette::rose, 0.2f), P(-0.36f, arrowY - 0.14f),
-                                   palette::berry),
+    p.sticker(heart,
+              Paint::linear(P(-0.62f, arrowY + 0.24f), lighten(palette::rose, 0.2f),
+                            P(-0.36f, arrowY - 0.14f), palette::berry),
               inkFor(palette::rose), 1.8f);
     p.fill(shapes::circle(P(-0.54f, arrowY + 0.13f), 3.5f), Color::white(0.8f));
     p.sticker(shapes::circle(P(0, height + 0.02f), 6.5f), lighten(metal, 0.15f), ink, 1.4f);
@@ -288,7 +307,8 @@ Canvas roofPicture(Pivot* pivot) {
     Painter p(c);
 
     // The eaves: a cream board along the walls' top edges, a lace of little scallops under it.
-    const Vec L = f.px(-kCornerX, eaveY(kCornerX)), B = f.px(0, kBackEave), R = f.px(kCornerX, eaveY(kCornerX));
+    const Vec L = f.px(-kCornerX, eaveY(kCornerX)), B = f.px(0, kBackEave),
+              R = f.px(kCornerX, eaveY(kCornerX));
     const Vec below{0, kFasciaBelow * kPpu}, above{0, -kFasciaAbove * kPpu};
     Shape fasciaLeft = shapes::polygon({L + below, B + below, B + above, L + above});
     Shape fasciaRight = shapes::polygon({B + below, R + below, R + above, B + above});
@@ -299,8 +319,10 @@ Canvas roofPicture(Pivot* pivot) {
             lace.push_back(shapes::circle(f.px(side * s, eaveY(s) - kFasciaBelow), 0.075f * kPpu));
 
     // Its shadow falls on the top of the walls below.
-    p.softShadow(shapes::polygon(fascia, 0.06f * kPpu), {0, 0.12f * kPpu}, 0.34f * kPpu, palette::shadow.withAlpha(0.42f));
-    for (const Shape& bump : lace) p.sticker(bump, palette::cream, palette::ink.fade(0.85f), 1.6f);
+    p.softShadow(shapes::polygon(fascia, 0.06f * kPpu), {0, 0.12f * kPpu}, 0.34f * kPpu,
+                 palette::shadow.withAlpha(0.42f));
+    for (const Shape& bump : lace)
+        p.sticker(bump, palette::cream, palette::ink.fade(0.85f), 1.6f);
 
     // The tiled faces, from the eave board up to the peak over the back corner.
     const Vec peak = f.px(0, peakY());
@@ -322,8 +344,9 @@ Canvas roofPicture(Pivot* pivot) {
     capTiles(p, cornerR - Vec{capWidth * 0.3f, 0}, peak, capWidth, darken(capColor, 0.08f), 17);
     p.fill(shapes::line(cornerL + Vec{-1, 1}, peak + Vec{0, -1}, 3.0f), palette::ink);
     p.fill(shapes::line(peak + Vec{0, -1}, cornerR + Vec{1, 1}, 3.0f), palette::ink);
-    p.sticker(shapes::circle(peak, 0.13f * kPpu), Paint::linear(peak + Vec{-10, -10}, lighten(capColor, 0.25f),
-                                                                peak + Vec{10, 10}, darken(capColor, 0.1f)),
+    p.sticker(shapes::circle(peak, 0.13f * kPpu),
+              Paint::linear(peak + Vec{-10, -10}, lighten(capColor, 0.25f), peak + Vec{10, 10},
+                            darken(capColor, 0.1f)),
               palette::ink, 2.4f);
 
     // The eave board over the tiles' foot.

@@ -1,13 +1,13 @@
 #include "RoomPreview.h"
 
-#include <cmath>
-#include <tuple>
-
 #include "Art.h"
 #include "FileWriters.h"
 #include "FurnitureArt.h"
 #include "Painter.h"
 #include "Palette.h"
+
+#include <cmath>
+#include <tuple>
 
 namespace artgen {
 namespace {
@@ -16,11 +16,12 @@ namespace iso = game::iso;
 
 struct Stage {
     Canvas canvas;
-    iso::Point worldOrigin;  // the world point at the canvas centre
+    iso::Point worldOrigin; // the world point at the canvas centre
     float ppu = iso::kPixelsPerUnit;
 
     Vec toPixel(iso::Point p) const {
-        return {canvas.width() * 0.5f + (p.x - worldOrigin.x) * ppu, canvas.height() * 0.5f - (p.y - worldOrigin.y) * ppu};
+        return {canvas.width() * 0.5f + (p.x - worldOrigin.x) * ppu,
+                canvas.height() * 0.5f - (p.y - worldOrigin.y) * ppu};
     }
     // Puts a picture with its pivot on world point `at`, optionally mirrored.
     void place(const Canvas& pic, Pivot pivot, iso::Point at, bool mirror = false) {
@@ -34,7 +35,8 @@ struct Stage {
             pivot.x = 1.0f - pivot.x;
         }
         Vec px = toPixel(at);
-        canvas.draw(src, int(std::lround(px.x - pivot.x * src.width())), int(std::lround(px.y - (1 - pivot.y) * src.height())));
+        canvas.draw(src, int(std::lround(px.x - pivot.x * src.width())),
+                    int(std::lround(px.y - (1 - pivot.y) * src.height())));
     }
 };
 
@@ -55,11 +57,12 @@ FurnitureRequest req(const char* key, const char* type0, const char* type1, int 
 
 bool writeRoomPreview(const std::filesystem::path& file, std::string* error) {
     const int N = iso::kRoomCells;
-    auto floor = iso::floorFootprint(N, N);  // centred on the world origin
+    auto floor = iso::floorFootprint(N, N); // centred on the world origin
     // The canvas fits the floor diamond and the walls standing on it, with a little room around.
     float top = iso::floorFootprintHeight(N, N) * 0.5f + iso::kRoomWallRows * 2 * iso::kStepY;
     float bottom = -iso::floorFootprintHeight(N, N) * 0.5f;
-    Stage s{Canvas(iso::floorFootprintPixelWidth(N, N) + 60, iso::toPixels(top - bottom) + 60), {0, (top + bottom) * 0.5f}};
+    Stage s{Canvas(iso::floorFootprintPixelWidth(N, N) + 60, iso::toPixels(top - bottom) + 60),
+            {0, (top + bottom) * 0.5f}};
     s.canvas.clear(palette::cream);
     // Walls: the left one stands on the floor's left-top edge, the right one (the same picture mirrored)
     // on its top-right edge.
@@ -75,12 +78,14 @@ bool writeRoomPreview(const std::filesystem::path& file, std::string* error) {
     iso::Point wallTopLeft = floor.left + iso::Point{0, float(iso::kRoomWallRows) * 2 * iso::kStepY};
     auto onLeftWall = [&](const FurnitureRequest& r, float column, float row) {
         auto pic = drawFurniture(r);
-        iso::Point c = wallTopLeft + iso::kWallColumnStep * (column + r.width * 0.5f) + iso::kWallRowStep * (row + r.height * 0.5f);
+        iso::Point c = wallTopLeft + iso::kWallColumnStep * (column + r.width * 0.5f) +
+                       iso::kWallRowStep * (row + r.height * 0.5f);
         s.place(pic.canvas, pic.pivot, c);
     };
     auto onFloor = [&](const FurnitureRequest& r, float row, float column) {
         auto pic = drawFurniture(r);
-        iso::Point c = floor.left + iso::kRowStep * (row + r.height * 0.5f) + iso::kColumnStep * (column + r.width * 0.5f);
+        iso::Point c = floor.left + iso::kRowStep * (row + r.height * 0.5f) +
+                       iso::kColumnStep * (column + r.width * 0.5f);
         s.place(pic.canvas, pic.pivot, c);
     };
     onLeftWall(req("秋日木窗5X5", "furnitureOnWall", "窗户", 3, 3), 1, 0.5f);

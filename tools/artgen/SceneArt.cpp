@@ -1,13 +1,13 @@
 // The scene's pictures: grid cells, a cat bed and a lamp drawn by the furniture framework, the
 // point lights' glow, the house's tiled background and its roof.
-#include <cmath>
-#include <string>
-
 #include "Art.h"
 #include "FurnitureArt.h"
 #include "Icons.h"
 #include "Painter.h"
 #include "Palette.h"
+
+#include <cmath>
+#include <string>
 
 namespace artgen {
 namespace {
@@ -29,13 +29,14 @@ void floorCells(AssetWriter& out) {
         Painter p(c);
         Vec mid{w * 0.5f, h * 0.5f};
         float hx = iso::kStepX * iso::kPixelsPerUnit, hy = iso::kStepY * iso::kPixelsPerUnit;
-        Shape d = shapes::polygon({{mid.x - hx, mid.y}, {mid.x, mid.y - hy}, {mid.x + hx, mid.y}, {mid.x, mid.y + hy}});
+        Shape d = shapes::polygon(
+            {{mid.x - hx, mid.y}, {mid.x, mid.y - hy}, {mid.x + hx, mid.y}, {mid.x, mid.y + hy}});
         Shape inner = shapes::inflate(d, -2.0f);
         p.fill(inner, look.fill);
         p.stroke(inner, 2.5f, look.edge);
         out.picture(std::string("Images/scene/") + look.name, c);
     }
-    {  // A wall cell: the slanted parallelogram of one wall grid cell.
+    { // A wall cell: the slanted parallelogram of one wall grid cell.
         const int ww = iso::toPixels(iso::kStepX) + 2 * m, wh = iso::toPixels(3 * iso::kStepY) + 2 * m;
         Canvas c(ww, wh);
         Painter p(c);

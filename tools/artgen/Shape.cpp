@@ -27,7 +27,8 @@ float segmentDistance(Vec p, Vec a, Vec b) {
 
 Bounds pointBounds(const std::vector<Vec>& pts, float grow) {
     Bounds b{1e9f, 1e9f, -1e9f, -1e9f};
-    for (auto& p : pts) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    for (auto& p : pts)
+        b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
     return b.grown(grow);
 }
 
@@ -46,7 +47,9 @@ Shape roundRect(Rect r, float radius) {
         {r.x, r.y, r.x + r.w, r.y + r.h});
 }
 
-Shape rect(Rect r) { return roundRect(r, 0.0f); }
+Shape rect(Rect r) {
+    return roundRect(r, 0.0f);
+}
 
 Shape circle(Vec c, float radius) {
     return Shape([c, radius](Vec p) { return (p - c).length() - radius; },
@@ -84,7 +87,7 @@ Shape polygon(std::vector<Vec> points, float round) {
                 float len2 = dot(e, e);
                 Vec bq = w - e * (len2 > 0 ? std::clamp(dot(w, e) / len2, 0.0f, 1.0f) : 0.0f);
                 d = std::min(d, dot(bq, bq));
-                bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+                bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
                 if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
             }
             return s * std::sqrt(d) - round;
@@ -94,8 +97,9 @@ Shape polygon(std::vector<Vec> points, float round) {
 
 Shape line(Vec a, Vec b, float width) {
     float h = width * 0.5f;
-    return Shape([a, b, h](Vec p) { return segmentDistance(p, a, b) - h; },
-                 Bounds{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.grown(h));
+    return Shape(
+        [a, b, h](Vec p) { return segmentDistance(p, a, b) - h; },
+        Bounds{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.grown(h));
 }
 
 Shape polyline(const std::vector<Vec>& points, float width) {
@@ -105,7 +109,8 @@ Shape polyline(const std::vector<Vec>& points, float width) {
         [pts, h](Vec p) {
             const auto& v = *pts;
             float d = 1e9f;
-            for (size_t i = 1; i < v.size(); ++i) d = std::min(d, segmentDistance(p, v[i - 1], v[i]));
+            for (size_t i = 1; i < v.size(); ++i)
+                d = std::min(d, segmentDistance(p, v[i - 1], v[i]));
             if (v.size() == 1) d = (p - v[0]).length();
             return d - h;
         },
@@ -153,7 +158,8 @@ Shape heart(Vec c, float size) {
 }
 
 Shape unite(const Shape& a, const Shape& b) {
-    return Shape([a, b](Vec p) { return std::min(a.distance(p), b.distance(p)); }, a.bounds().united(b.bounds()));
+    return Shape([a, b](Vec p) { return std::min(a.distance(p), b.distance(p)); },
+                 a.bounds().united(b.bounds()));
 }
 Shape intersect(const Shape& a, const Shape& b) {
     return Shape([a, b](Vec p) { return std::max(a.distance(p), b.distance(p)); },
@@ -176,7 +182,8 @@ Shape inflate(const Shape& s, float d) {
 }
 Shape translate(const Shape& s, Vec d) {
     Bounds b = s.bounds();
-    return Shape([s, d](Vec p) { return s.distance(p - d); }, {b.x0 + d.x, b.y0 + d.y, b.x1 + d.x, b.y1 + d.y});
+    return Shape([s, d](Vec p) { return s.distance(p - d); },
+                 {b.x0 + d.x, b.y0 + d.y, b.x1 + d.x, b.y1 + d.y});
 }
 
 } // namespace shapes

@@ -3,10 +3,10 @@
 // union, intersection and difference; the bounds limit the pixels a fill has to visit.
 #pragma once
 
+#include "Vec.h"
+
 #include <functional>
 #include <vector>
-
-#include "Vec.h"
 
 namespace artgen {
 
@@ -22,7 +22,9 @@ public:
     using Distance = std::function<float(Vec)>;
 
     Shape() = default;
-    Shape(Distance distance, Bounds bounds) : distance_(std::move(distance)), bounds_(bounds) {}
+    Shape(Distance distance, Bounds bounds)
+        : distance_(std::move(distance))
+        , bounds_(bounds) {}
 
     float distance(Vec p) const { return distance_ ? distance_(p) : 1e9f; }
     const Bounds& bounds() const { return bounds_; }
@@ -44,7 +46,9 @@ struct Rect {
     // A point given in fractions of the rectangle (0, 0 top-left; 1, 1 bottom-right).
     Vec at(float fx, float fy) const { return {x + w * fx, y + h * fy}; }
     // A sub-rectangle given in fractions.
-    Rect sub(float fx, float fy, float fw, float fh) const { return {x + w * fx, y + h * fy, w * fw, h * fh}; }
+    Rect sub(float fx, float fy, float fw, float fh) const {
+        return {x + w * fx, y + h * fy, w * fw, h * fh};
+    }
 };
 
 namespace shapes {

@@ -1,10 +1,10 @@
 // The game's placeholder sounds: short, soft effects and a gentle background loop, all synthesised.
 // Effects are 22 050 Hz mono; the loop is written so its end runs seamlessly into its start.
-#include <algorithm>
-#include <string>
-
 #include "Art.h"
 #include "Synth.h"
+
+#include <algorithm>
+#include <string>
 
 namespace artgen {
 namespace {
@@ -17,7 +17,9 @@ void save(AssetWriter& out, const std::string& path, Track& t, float peak = 0.8f
     out.sound(path, t.samples(), t.rate(), loop);
 }
 
-Envelope pluck(float decay, float release = 0.05f) { return {0.003f, decay, 0.0f, release, 2.5f}; }
+Envelope pluck(float decay, float release = 0.05f) {
+    return {0.003f, decay, 0.0f, release, 2.5f};
+}
 
 void effects(AssetWriter& out) {
     {
@@ -37,7 +39,8 @@ void effects(AssetWriter& out) {
     {
         Track t(kRate, 0.6f);
         t.add({0, 0.06f, 987.8f, 0, Wave::Square, 0.35f, {0.002f, 0.06f, 0.5f, 0.02f, 2}, 0, 0, 0.45f});
-        t.add({0.07f, 0.05f, 1318.5f, 0, Wave::Square, 0.35f, {0.002f, 0.45f, 0.0f, 0.05f, 2.5f}, 0, 0, 0.45f});
+        t.add(
+            {0.07f, 0.05f, 1318.5f, 0, Wave::Square, 0.35f, {0.002f, 0.45f, 0.0f, 0.05f, 2.5f}, 0, 0, 0.45f});
         t.add({0.07f, 0.05f, 2637.0f, 0, Wave::Sine, 0.15f, {0.002f, 0.3f, 0.0f, 0.05f, 3}});
         save(out, "Sounds/coin", t, 0.7f);
     }
@@ -88,7 +91,8 @@ void effects(AssetWriter& out) {
             t.add({s, len, noteHz(notes[i]) * 2.76f, 0, Wave::Sine, 0.08f, pluck(0.2f, 0.1f)});
         }
         for (int n : {60, 64, 67})
-            t.add({0.36f, 0.5f, noteHz(n), 0, Wave::Triangle, 0.15f, {0.02f, 0.4f, 0.4f, 0.5f, 2}, 5, 0.004f});
+            t.add(
+                {0.36f, 0.5f, noteHz(n), 0, Wave::Triangle, 0.15f, {0.02f, 0.4f, 0.4f, 0.5f, 2}, 5, 0.004f});
         t.echo(0.12f, 0.3f, 0.3f);
         save(out, "Sounds/levelup", t, 0.75f);
     }
@@ -129,10 +133,25 @@ void music(AssetWriter& out) {
     for (int b = 0; b < bars; ++b) {
         float s = b * bar;
         for (int k = 0; k < 4; ++k)
-            t.add({s, bar - 0.2f, noteHz(chords[b][k]), 0, Wave::Triangle, 0.05f, {0.35f, 0.8f, 0.6f, 0.7f, 1.5f}, 4,
-                   0.003f, 0.3f});
+            t.add({s,
+                   bar - 0.2f,
+                   noteHz(chords[b][k]),
+                   0,
+                   Wave::Triangle,
+                   0.05f,
+                   {0.35f, 0.8f, 0.6f, 0.7f, 1.5f},
+                   4,
+                   0.003f,
+                   0.3f});
         int root = chords[b][0] - 24;
-        for (int q : {0, 2}) t.add({s + q * beat, beat * 1.5f, noteHz(root), 0, Wave::Sine, 0.22f, {0.01f, 0.6f, 0.3f, 0.2f, 2}});
+        for (int q : {0, 2})
+            t.add({s + q * beat,
+                   beat * 1.5f,
+                   noteHz(root),
+                   0,
+                   Wave::Sine,
+                   0.22f,
+                   {0.01f, 0.6f, 0.3f, 0.2f, 2}});
         t.add({s + 3.5f * beat, beat * 0.4f, noteHz(root + 7), 0, Wave::Sine, 0.12f, pluck(0.25f)});
         const int arp[8] = {0, 2, 1, 3, 2, 1, 3, 2};
         for (int e = 0; e < 8; ++e) {
@@ -158,7 +177,8 @@ void music(AssetWriter& out) {
                 // Nudge onto a chord tone (same pitch class as one of the chord's notes).
                 for (int tries = 0; tries < 3; ++tries) {
                     bool tone = false;
-                    for (int k = 0; k < 4; ++k) tone = tone || (scale[idx] - chords[b][k]) % 12 == 0;
+                    for (int k = 0; k < 4; ++k)
+                        tone = tone || (scale[idx] - chords[b][k]) % 12 == 0;
                     if (tone) break;
                     idx = std::clamp(idx + (idx < 4 ? 1 : -1), 0, 7);
                 }
@@ -169,8 +189,15 @@ void music(AssetWriter& out) {
             t.add({s, len, hz * 2, 0, Wave::Triangle, 0.035f, {0.01f, 0.2f, 0.2f, 0.2f, 2}, 0, 0, 0.5f});
             if (len < beat * 0.5f) {
                 int next = std::clamp(idx + (rng.chance(0.5f) ? 1 : -1), 0, 7);
-                t.add({s + beat * 0.5f, beat * 0.4f, noteHz(scale[next]), 0, Wave::Sine, 0.13f,
-                       {0.01f, 0.25f, 0.4f, 0.2f, 2}, 5, 0.004f});
+                t.add({s + beat * 0.5f,
+                       beat * 0.4f,
+                       noteHz(scale[next]),
+                       0,
+                       Wave::Sine,
+                       0.13f,
+                       {0.01f, 0.25f, 0.4f, 0.2f, 2},
+                       5,
+                       0.004f});
                 idx = next;
             }
         }

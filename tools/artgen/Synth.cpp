@@ -32,18 +32,28 @@ float waveAt(Wave w, float phase, float brightness) {
     float sine = std::sin(kTau * p);
     float v;
     switch (w) {
-    case Wave::Sine: return sine;
-    case Wave::Triangle: v = 4 * std::fabs(p - 0.5f) - 1; break;
-    case Wave::Square: v = p < 0.5f ? 0.7f : -0.7f; break;
-    case Wave::Saw: v = (2 * p - 1) * 0.7f; break;
-    default: v = sine;
+    case Wave::Sine:
+        return sine;
+    case Wave::Triangle:
+        v = 4 * std::fabs(p - 0.5f) - 1;
+        break;
+    case Wave::Square:
+        v = p < 0.5f ? 0.7f : -0.7f;
+        break;
+    case Wave::Saw:
+        v = (2 * p - 1) * 0.7f;
+        break;
+    default:
+        v = sine;
     }
     return sine + (v - sine) * brightness;
 }
 
 } // namespace
 
-float noteHz(int midi) { return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f); }
+float noteHz(int midi) {
+    return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f);
+}
 
 void Track::put(long i, float v) {
     long n = long(data_.size());
@@ -58,7 +68,8 @@ void Track::add(const Note& n) {
     for (long k = 0; k < count; ++k) {
         float t = float(k) / rate_;
         float f = n.freq;
-        if (n.freqEnd > 0) f = n.freq * std::pow(n.freqEnd / n.freq, std::min(1.0f, t / std::max(n.length, 1e-4f)));
+        if (n.freqEnd > 0)
+            f = n.freq * std::pow(n.freqEnd / n.freq, std::min(1.0f, t / std::max(n.length, 1e-4f)));
         if (n.vibratoDepth > 0) f *= 1 + n.vibratoDepth * std::sin(kTau * n.vibratoHz * t);
         phase += f / rate_;
         float e = envelopeAt(n.env, t, n.length);
@@ -67,8 +78,8 @@ void Track::add(const Note& n) {
     }
 }
 
-void Track::noise(Rng& rng, float start, float length, float amp, const Envelope& env, float lowpass, float highpass,
-                  float lowpassEnd) {
+void Track::noise(Rng& rng, float start, float length, float amp, const Envelope& env, float lowpass,
+                  float highpass, float lowpassEnd) {
     long first = long(start * rate_);
     long count = long((length + env.release) * rate_);
     float lp = 0, hpPrev = 0, hpOut = 0;
@@ -76,8 +87,9 @@ void Track::noise(Rng& rng, float start, float length, float amp, const Envelope
         float t = float(k) / rate_;
         float x = rng.unit() * 2 - 1;
         if (lowpass > 0) {
-            float cut = lowpassEnd > 0 ? lowpass + (lowpassEnd - lowpass) * std::min(1.0f, t / std::max(length, 1e-4f))
-                                       : lowpass;
+            float cut = lowpassEnd > 0
+                            ? lowpass + (lowpassEnd - lowpass) * std::min(1.0f, t / std::max(length, 1e-4f))
+                            : lowpass;
             float a = 1 - std::exp(-kTau * cut / rate_);
             lp += (x - lp) * a;
             x = lp;
@@ -108,14 +120,17 @@ void Track::echo(float delaySeconds, float feedback, float mix) {
                 prev = data_[size_t(j + n)] + wet[size_t(j + n)] * feedback;
             wet[size_t(i)] = prev * feedback;
         }
-    for (long i = 0; i < n; ++i) data_[size_t(i)] += wet[size_t(i)] * mix;
+    for (long i = 0; i < n; ++i)
+        data_[size_t(i)] += wet[size_t(i)] * mix;
 }
 
 void Track::normalise(float peak) {
     float mx = 0;
-    for (float v : data_) mx = std::max(mx, std::fabs(v));
+    for (float v : data_)
+        mx = std::max(mx, std::fabs(v));
     if (mx > 0)
-        for (float& v : data_) v *= peak / mx;
+        for (float& v : data_)
+            v *= peak / mx;
     if (!wrap_) {
         size_t fade = std::min(data_.size() / 2, size_t(rate_ / 500));
         for (size_t i = 0; i < fade; ++i) {

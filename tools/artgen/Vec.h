@@ -16,9 +16,15 @@ struct Vec {
     float length() const { return std::sqrt(x * x + y * y); }
 };
 
-constexpr float dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-constexpr float cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
-constexpr Vec lerp(Vec a, Vec b, float t) { return a + (b - a) * t; }
+constexpr float dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y;
+}
+constexpr float cross(Vec a, Vec b) {
+    return a.x * b.y - a.y * b.x;
+}
+constexpr Vec lerp(Vec a, Vec b, float t) {
+    return a + (b - a) * t;
+}
 inline Vec rotate(Vec v, float radians) {
     float c = std::cos(radians), s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

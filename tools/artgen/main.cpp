@@ -1,12 +1,11 @@
 // artgen: the build step that draws the game's placeholder art and synthesises its sounds.
 //   artgen --resources build/resources --streaming-assets build/StreamingAssets
 //          --catalogue data/furniture_catalogue.json [--contact-sheet sheet.png] [--only ui,sounds]
-#include <CLI/CLI.hpp>
+#include "tools/artgen/Generator.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <sstream>
-
-#include "tools/artgen/Generator.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Draws the placeholder pictures and synthesises the sounds of the cat house"};
@@ -15,7 +14,8 @@ int main(int argc, char** argv) {
     app.add_option("--resources", options.resources, "resource folder to write into")->required();
     app.add_option("--streaming-assets", options.streamingAssets, "folder for the \"furnitures\" bundle");
     app.add_option("--catalogue", options.catalogue, "the furniture catalogue (JSON)");
-    app.add_option("--contact-sheet", options.contactSheet, "also render all furniture pictures onto this PNG");
+    app.add_option("--contact-sheet", options.contactSheet,
+                   "also render all furniture pictures onto this PNG");
     app.add_option("--preview", options.preview, "render every picture of this run onto this PNG");
     app.add_option("--room-preview", options.roomPreview, "render a sample storey onto this PNG");
     app.add_option("--stamp", options.stamp, "file written when everything succeeded");

@@ -26,8 +26,8 @@ std::optional<PackedBundle> packFurnitureBundle(const std::filesystem::path& fol
     std::vector<std::string> fileNames;
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) {
-        for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-             it.increment(ec)) {
+        for (auto it = std::filesystem::directory_iterator(folder, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file(ec)) continue;
             auto u8 = it->path().filename().u8string();
             fileNames.emplace_back(u8.begin(), u8.end());

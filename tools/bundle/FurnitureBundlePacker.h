@@ -15,7 +15,7 @@
 namespace bundle {
 
 struct PackedBundle {
-    std::string zip;                                   // the archive's bytes
+    std::string zip;                                    // the archive's bytes
     std::vector<game::FurniturePictureRecord> pictures; // what the name map says, in its order
 };
 

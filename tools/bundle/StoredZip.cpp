@@ -1,9 +1,8 @@
 #include "tools/bundle/StoredZip.h"
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <limits>
+#include <zlib.h>
 
 namespace bundle {
 
@@ -20,7 +19,7 @@ void put32(std::string& out, uint32_t v) {
 
 constexpr uint32_t kUtf8Names = 1u << 11;
 constexpr uint32_t kDosTime = 0, kDosDate = (1u << 5) | 1u; // 1980-01-01 00:00
-constexpr uint32_t kVersion = 20;                            // 2.0: plain stored entries and folders
+constexpr uint32_t kVersion = 20;                           // 2.0: plain stored entries and folders
 
 } // namespace
 
@@ -36,7 +35,8 @@ std::optional<std::string> writeStoredZip(const std::vector<ZipEntry>& entries, 
         if (e.name.empty() || e.name.size() > 0xFFFF) return fail("a file name that is empty or too long");
         if (uint64_t(out.size()) + 30 + e.name.size() + e.bytes.size() > kMax32)
             return fail("more than 4 GiB for one zip");
-        uint32_t crc = uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(e.bytes.data()), uInt(e.bytes.size())));
+        uint32_t crc =
+            uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(e.bytes.data()), uInt(e.bytes.size())));
         uint32_t size = uint32_t(e.bytes.size());
         uint32_t offset = uint32_t(out.size());
 

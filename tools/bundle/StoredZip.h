@@ -11,7 +11,7 @@
 namespace bundle {
 
 struct ZipEntry {
-    std::string name;  // path inside the archive, "/" between folders
+    std::string name; // path inside the archive, "/" between folders
     std::string bytes;
 };
 

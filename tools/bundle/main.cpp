@@ -6,15 +6,16 @@
 #include "tools/bundle/FurnitureBundlePacker.h"
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 int main(int argc, char** argv) {
     std::filesystem::path folder, manifestFile, out;
     std::string manifestFolder = "Images/furniture";
-    CLI::App app{"Packs the furniture pictures into the \"furnitures\" zip bundle with its name map", "bundlepack"};
+    CLI::App app{"Packs the furniture pictures into the \"furnitures\" zip bundle with its name map",
+                 "bundlepack"};
     app.add_option("--folder", folder, "folder of the furniture PNG files")->required();
-    app.add_option("--manifest", manifestFile, "the art tool's AssetManifest.json (optional; names and pivots)");
+    app.add_option("--manifest", manifestFile,
+                   "the art tool's AssetManifest.json (optional; names and pivots)");
     app.add_option("--manifest-folder", manifestFolder, "the pictures' resource folder in the manifest");
     app.add_option("--out", out, "the bundle file to write")->required();
     CLI11_PARSE(app, argc, argv);
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (packed->pictures.empty())
-        std::cout << "bundlepack: no furniture pictures in " << folder.string() << " yet; wrote an empty bundle\n";
+        std::cout << "bundlepack: no furniture pictures in " << folder.string()
+                  << " yet; wrote an empty bundle\n";
     else
         std::cout << "bundlepack: " << packed->pictures.size() << " pictures -> " << out.string() << "\n";
     return 0;

@@ -38,8 +38,8 @@ struct TweenCore {
     // target: the tween dies with it
     std::shared_ptr<Life> targetLife;
     const Object* target = nullptr;
-    const GameObject* targetObject = nullptr;     // set when the target is a GameObject
-    const Component* targetComponent = nullptr;   // set when the target is a Component
+    const GameObject* targetObject = nullptr;   // set when the target is a GameObject
+    const Component* targetComponent = nullptr; // set when the target is a Component
 
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
@@ -48,9 +48,9 @@ struct TweenCore {
     SequenceCore* parent = nullptr;  // the sequence driving this tween
     bool killed = false;
     bool paused = false;
-    bool started = false;   // the delay has passed and the start value was read
+    bool started = false; // the delay has passed and the start value was read
     bool completed = false;
-    double elapsed = 0;     // delay included
+    double elapsed = 0; // delay included
     int loopsDone = 0;
 
     void setTarget(const Object* object);
@@ -84,29 +84,68 @@ struct TweenCore {
 };
 
 // Interpolation and snapping of the value types tweens support.
-inline float lerpValue(float a, float b, float t) { return t == 1 ? b : a + (b - a) * t; }
-inline Vec2 lerpValue(Vec2 a, Vec2 b, float t) { return t == 1 ? b : a + (b - a) * t; }
-inline Vec3 lerpValue(Vec3 a, Vec3 b, float t) { return t == 1 ? b : a + (b - a) * t; }
-inline Color lerpValue(const Color& a, const Color& b, float t) { return t == 1 ? b : Color::lerp(a, b, t); }
-inline float snapValue(float v) { return std::round(v); }
-inline Vec2 snapValue(Vec2 v) { return {std::round(v.x), std::round(v.y)}; }
-inline Vec3 snapValue(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
-inline Color snapValue(const Color& c) { return c; } // colours have no whole-number form
-inline float addValue(float a, float b) { return a + b; }
-inline Vec2 addValue(Vec2 a, Vec2 b) { return a + b; }
-inline Vec3 addValue(Vec3 a, Vec3 b) { return a + b; }
-inline Color addValue(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-inline float subValue(float a, float b) { return a - b; }
-inline Vec2 subValue(Vec2 a, Vec2 b) { return a - b; }
-inline Vec3 subValue(Vec3 a, Vec3 b) { return a - b; }
-inline Color subValue(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-inline float scaleValue(float a, float s) { return a * s; }
-inline Vec2 scaleValue(Vec2 a, float s) { return a * s; }
-inline Vec3 scaleValue(Vec3 a, float s) { return a * s; }
-inline Color scaleValue(const Color& a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+inline float lerpValue(float a, float b, float t) {
+    return t == 1 ? b : a + (b - a) * t;
+}
+inline Vec2 lerpValue(Vec2 a, Vec2 b, float t) {
+    return t == 1 ? b : a + (b - a) * t;
+}
+inline Vec3 lerpValue(Vec3 a, Vec3 b, float t) {
+    return t == 1 ? b : a + (b - a) * t;
+}
+inline Color lerpValue(const Color& a, const Color& b, float t) {
+    return t == 1 ? b : Color::lerp(a, b, t);
+}
+inline float snapValue(float v) {
+    return std::round(v);
+}
+inline Vec2 snapValue(Vec2 v) {
+    return {std::round(v.x), std::round(v.y)};
+}
+inline Vec3 snapValue(Vec3 v) {
+    return {std::round(v.x), std::round(v.y), std::round(v.z)};
+}
+inline Color snapValue(const Color& c) {
+    return c;
+} // colours have no whole-number form
+inline float addValue(float a, float b) {
+    return a + b;
+}
+inline Vec2 addValue(Vec2 a, Vec2 b) {
+    return a + b;
+}
+inline Vec3 addValue(Vec3 a, Vec3 b) {
+    return a + b;
+}
+inline Color addValue(const Color& a, const Color& b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+inline float subValue(float a, float b) {
+    return a - b;
+}
+inline Vec2 subValue(Vec2 a, Vec2 b) {
+    return a - b;
+}
+inline Vec3 subValue(Vec3 a, Vec3 b) {
+    return a - b;
+}
+inline Color subValue(const Color& a, const Color& b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
+inline float scaleValue(float a, float s) {
+    return a * s;
+}
+inline Vec2 scaleValue(Vec2 a, float s) {
+    return a * s;
+}
+inline Vec3 scaleValue(Vec3 a, float s) {
+    return a * s;
+}
+inline Color scaleValue(const Color& a, float s) {
+    return {a.r * s, a.g * s, a.b * s, a.a * s};
+}
 
-template <class T>
-struct ValueCore final : TweenCore {
+template <class T> struct ValueCore final : TweenCore {
     std::function<T()> get;
     std::function<void(const T&)> set;
     T start{}, end{};
@@ -135,18 +174,18 @@ struct CallCore final : TweenCore {
 struct SequenceCore final : TweenCore {
     struct Item {
         double start = 0;
-        std::shared_ptr<TweenCore> tween;  // null for a callback
+        std::shared_ptr<TweenCore> tween; // null for a callback
         std::function<void()> callback;
-        double length = 0;                 // the tween's span, 0 for callbacks
-        double local = -1;                 // last local time applied this loop, -1 none
-        size_t order = 0;                  // insertion order, ties of equal start
+        double length = 0; // the tween's span, 0 for callbacks
+        double local = -1; // last local time applied this loop, -1 none
+        size_t order = 0;  // insertion order, ties of equal start
     };
     std::vector<Item> items;
     double timelineEnd = 0;
-    double lastStart = 0;    // start of the last appended or inserted tween (for join)
-    bool locked = false;     // started: no more additions
+    double lastStart = 0; // start of the last appended or inserted tween (for join)
+    bool locked = false;  // started: no more additions
     int currentLoop = 0;
-    double position = 0;     // timeline position applied last
+    double position = 0; // timeline position applied last
     size_t nextOrder = 0;
 
     SequenceCore() { ease = Ease::Linear; }

@@ -4,15 +4,14 @@
 #include "engine/core/DateTime.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdint>
 #include <ostream>
 #include <string>
 
 namespace engine {
 
-CommandLineResult parseCommandLine(int argc, const char* const* argv, std::string_view version, std::ostream& out,
-                                   std::ostream& err) {
+CommandLineResult parseCommandLine(int argc, const char* const* argv, std::string_view version,
+                                   std::ostream& out, std::ostream& err) {
     CommandLineResult result;
     LaunchOptions& o = result.options;
 
@@ -22,7 +21,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, std::strin
 
     int64_t frames = 0;
     int64_t seed = 0;
-    app.add_flag("--headless", o.headless, "Run without a window: fixed 1/60 s frames on a virtual 1080x1920 screen");
+    app.add_flag("--headless", o.headless,
+                 "Run without a window: fixed 1/60 s frames on a virtual 1080x1920 screen");
     app.add_option("--scene", o.scene, "Start in the scene NAME instead of the first one")->type_name("NAME");
     app.add_flag("--skip-tutorial", o.skipTutorial, "Start as if the tutorial had been finished");
     auto* framesOpt = app.add_option("--frames", frames, "Run N frames, then quit")
@@ -31,7 +31,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, std::strin
     app.add_option("--script", o.scriptFile, "Play the input script FILE (docs/input-scripts.md)")
         ->type_name("FILE")
         ->check(CLI::Validator(CLI::ExistingFile).description(""));
-    app.add_option("--screenshot", o.screenshotFile, "Save the last frame as a PNG picture")->type_name("FILE");
+    app.add_option("--screenshot", o.screenshotFile, "Save the last frame as a PNG picture")
+        ->type_name("FILE");
     app.add_option("--data-dir", o.dataDir, "Private data folder for settings and saves")->type_name("DIR");
     app.add_option("--clock", o.clock, "Device clock at start; it then runs with game time")
         ->type_name("YYYY-MM-DDTHH:MM:SS")

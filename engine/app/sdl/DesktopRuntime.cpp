@@ -11,7 +11,6 @@
 #include "engine/storage/StorageModule.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <string_view>
 
@@ -36,7 +35,9 @@ SdlRenderOptions renderOptions(Engine& engine) {
 }
 } // namespace
 
-std::unique_ptr<Runtime> makeDesktopRuntime() { return std::make_unique<DesktopRuntime>(); }
+std::unique_ptr<Runtime> makeDesktopRuntime() {
+    return std::make_unique<DesktopRuntime>();
+}
 
 DesktopRuntime::DesktopRuntime() = default;
 
@@ -48,7 +49,8 @@ DesktopRuntime::~DesktopRuntime() {
 
 bool DesktopRuntime::open(const LaunchOptions&, std::string* error) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = "no display to open the game window on (" + why + "); instead run " + kHeadlessHint;
+        if (error)
+            *error = "no display to open the game window on (" + why + "); instead run " + kHeadlessHint;
         return false;
     };
     // Mouse clicks stay mouse clicks; real fingers arrive as touches and as the pointer.
@@ -57,17 +59,19 @@ bool DesktopRuntime::open(const LaunchOptions&, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(SDL_GetError());
     sdlStarted_ = true;
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "dummy" || driver == "offscreen") return fail("SDL video driver \"" + std::string(driver) + "\"");
+    if (driver == "dummy" || driver == "offscreen")
+        return fail("SDL video driver \"" + std::string(driver) + "\"");
 
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return fail(SDL_GetError());
     PixelSize size = portraitWindowSize(mode.h);
-    window_ = SDL_CreateWindow("CatHouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                               SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow("CatHouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail(SDL_GetError());
     // The GPU where there is one; SDL's software renderer draws the same frames otherwise.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) return fail(std::string("no renderer: ") + SDL_GetError());
     updateScreenSize(nullptr);
     return true;
@@ -83,7 +87,9 @@ void DesktopRuntime::updateScreenSize(Engine* engine) {
         if (Graphics* g = Graphics::of(*engine)) g->setScreenSize(drawableSize_);
 }
 
-std::unique_ptr<Platform> DesktopRuntime::createPlatform() { return std::make_unique<SdlPlatform>(); }
+std::unique_ptr<Platform> DesktopRuntime::createPlatform() {
+    return std::make_unique<SdlPlatform>();
+}
 
 std::unique_ptr<AudioDevice> DesktopRuntime::createAudioDevice(Engine& engine) {
     SdlMixerOptions options;
@@ -92,7 +98,9 @@ std::unique_ptr<AudioDevice> DesktopRuntime::createAudioDevice(Engine& engine) {
     return std::make_unique<SdlMixerDevice>(options);
 }
 
-PixelSize DesktopRuntime::screenSize() const { return drawableSize_; }
+PixelSize DesktopRuntime::screenSize() const {
+    return drawableSize_;
+}
 
 std::filesystem::path DesktopRuntime::defaultDataFolder(std::string* error) {
     char* path = SDL_GetPrefPath("CatHouse", "CatHouse");
@@ -114,7 +122,8 @@ void DesktopRuntime::attach(Engine& engine) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(renderer_, &info);
             engine.log().info(std::string("Desktop window ") + std::to_string(drawableSize_.width) + "x" +
-                              std::to_string(drawableSize_.height) + ", renderer " + (info.name ? info.name : "?"));
+                              std::to_string(drawableSize_.height) + ", renderer " +
+                              (info.name ? info.name : "?"));
             graphics->setBackend(std::move(backend));
         } else {
             engine.log().error("Desktop: cannot draw: " + error);

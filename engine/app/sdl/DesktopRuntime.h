@@ -46,7 +46,7 @@ private:
     bool sdlStarted_ = false;
     PixelSize windowSize_{};
     PixelSize drawableSize_{};
-    uint64_t frameStart_ = 0;  // performance counter at the start of the current frame
+    uint64_t frameStart_ = 0; // performance counter at the start of the current frame
     uint64_t lastFrameStart_ = 0;
 };
 

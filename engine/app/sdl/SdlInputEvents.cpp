@@ -3,7 +3,6 @@
 #include "engine/core/Input.h"
 
 #include <SDL.h>
-
 #include <string>
 
 namespace engine {
@@ -32,10 +31,14 @@ SdlEventOutcome translateSdlEvent(const SDL_Event& e, Input& input, const SdlInp
         return SdlEventOutcome::Resumed;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return SdlEventOutcome::Resized;
-        case SDL_WINDOWEVENT_MINIMIZED: return SdlEventOutcome::Paused;
-        case SDL_WINDOWEVENT_RESTORED: return SdlEventOutcome::Resumed;
-        default: return SdlEventOutcome::Ignored;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return SdlEventOutcome::Resized;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return SdlEventOutcome::Paused;
+        case SDL_WINDOWEVENT_RESTORED:
+            return SdlEventOutcome::Resumed;
+        default:
+            return SdlEventOutcome::Ignored;
         }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -44,8 +47,10 @@ SdlEventOutcome translateSdlEvent(const SDL_Event& e, Input& input, const SdlInp
             return SdlEventOutcome::Input;
         }
         if (e.button.button != SDL_BUTTON_LEFT) return SdlEventOutcome::Ignored;
-        if (e.type == SDL_MOUSEBUTTONDOWN) input.pushPointerDown(windowToScreen(float(e.button.x), float(e.button.y), frame));
-        else input.pushPointerUp(windowToScreen(float(e.button.x), float(e.button.y), frame));
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            input.pushPointerDown(windowToScreen(float(e.button.x), float(e.button.y), frame));
+        else
+            input.pushPointerUp(windowToScreen(float(e.button.x), float(e.button.y), frame));
         return SdlEventOutcome::Input;
     case SDL_MOUSEMOTION:
         input.pushPointerMove(windowToScreen(float(e.motion.x), float(e.motion.y), frame));

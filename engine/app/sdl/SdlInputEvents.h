@@ -16,8 +16,8 @@ namespace engine {
 class Input;
 
 struct SdlInputFrame {
-    PixelSize window{};    // the window's size in SDL's window coordinates
-    PixelSize drawable{};  // the screen's size in pixels (may differ on high-density displays)
+    PixelSize window{};   // the window's size in SDL's window coordinates
+    PixelSize drawable{}; // the screen's size in pixels (may differ on high-density displays)
 };
 
 // What an event meant beyond input.

@@ -1,12 +1,13 @@
 #include "engine/app/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-
 #include <string_view>
 
 namespace engine {
 
-std::string SdlPlatform::name() const { return SDL_GetPlatform(); }
+std::string SdlPlatform::name() const {
+    return SDL_GetPlatform();
+}
 
 bool SdlPlatform::isMobile() const {
     std::string_view n = SDL_GetPlatform();

@@ -41,8 +41,8 @@ void NullAudioDevice::setPaused(VoiceId id, bool paused) {
     Voice* v = find(id);
     if (!v || v->paused == paused) return;
     v->paused = paused;
-    commands_.push_back(
-        {paused ? AudioCommand::Kind::Pause : AudioCommand::Kind::Resume, id, v->clip, v->volume, v->loop, v->group});
+    commands_.push_back({paused ? AudioCommand::Kind::Pause : AudioCommand::Kind::Resume, id, v->clip,
+                         v->volume, v->loop, v->group});
 }
 
 void NullAudioDevice::setVolume(VoiceId id, float volume) {
@@ -52,7 +52,9 @@ void NullAudioDevice::setVolume(VoiceId id, float volume) {
     commands_.push_back({AudioCommand::Kind::Volume, id, v->clip, volume, v->loop, v->group});
 }
 
-bool NullAudioDevice::isAlive(VoiceId id) const { return voice(id) != nullptr; }
+bool NullAudioDevice::isAlive(VoiceId id) const {
+    return voice(id) != nullptr;
+}
 
 float NullAudioDevice::position(VoiceId id) const {
     const Voice* v = voice(id);

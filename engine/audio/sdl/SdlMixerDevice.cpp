@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -32,10 +31,13 @@ struct SdlMixerDevice::Music {
 };
 
 namespace {
-int mixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixVolume(float v) {
+    return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 } // namespace
 
-SdlMixerDevice::SdlMixerDevice(SdlMixerOptions options) : options_(options) {
+SdlMixerDevice::SdlMixerDevice(SdlMixerOptions options)
+    : options_(options) {
     if (options_.dummyDriver) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logOnce("", std::string("no audio device: ") + SDL_GetError() + "; the game runs without sound");
@@ -43,7 +45,8 @@ SdlMixerDevice::SdlMixerDevice(SdlMixerOptions options) : options_(options) {
     }
     // 44.1 kHz stereo, 1024-sample buffers: about 23 ms of latency, steady on slow machines.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        logOnce("", std::string("cannot open the mixer: ") + Mix_GetError() + "; the game runs without sound");
+        logOnce("",
+                std::string("cannot open the mixer: ") + Mix_GetError() + "; the game runs without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -71,8 +74,10 @@ void SdlMixerDevice::logOnce(const std::string& path, const std::string& why) {
         failed_[path] = true;
     }
     std::string line = "audio: " + (path.empty() ? why : "cannot play \"" + path + "\": " + why);
-    if (options_.log) options_.log->error(line);
-    else std::fprintf(stderr, "%s\n", line.c_str());
+    if (options_.log)
+        options_.log->error(line);
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 std::optional<std::string> SdlMixerDevice::readBytes(const std::string& path, std::string* error) const {
@@ -211,18 +216,24 @@ void SdlMixerDevice::setPaused(VoiceId id, bool paused) {
     Voice* v = find(id);
     if (!v || v->paused == paused) return;
     v->paused = paused;
-    if (v->channel < 0) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-    else paused ? Mix_Pause(v->channel) : Mix_Resume(v->channel);
+    if (v->channel < 0)
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    else
+        paused ? Mix_Pause(v->channel) : Mix_Resume(v->channel);
 }
 
 void SdlMixerDevice::setVolume(VoiceId id, float volume) {
     Voice* v = find(id);
     if (!v) return;
-    if (v->channel < 0) Mix_VolumeMusic(mixVolume(volume));
-    else Mix_Volume(v->channel, mixVolume(volume));
+    if (v->channel < 0)
+        Mix_VolumeMusic(mixVolume(volume));
+    else
+        Mix_Volume(v->channel, mixVolume(volume));
 }
 
-bool SdlMixerDevice::isAlive(VoiceId id) const { return find(id) != nullptr; }
+bool SdlMixerDevice::isAlive(VoiceId id) const {
+    return find(id) != nullptr;
+}
 
 float SdlMixerDevice::position(VoiceId id) const {
     const Voice* v = find(id);
@@ -238,7 +249,8 @@ void SdlMixerDevice::update(float seconds) {
     std::erase_if(voices_, [&](const Voice& v) {
         if (v.paused) return false;
         bool playing = v.channel < 0 ? Mix_PlayingMusic() != 0 : Mix_Playing(v.channel) != 0;
-        if (!playing && v.channel >= 0 && size_t(v.channel) < channelOwner_.size()) channelOwner_[size_t(v.channel)] = 0;
+        if (!playing && v.channel >= 0 && size_t(v.channel) < channelOwner_.size())
+            channelOwner_[size_t(v.channel)] = 0;
         return !playing;
     });
     if (playingMusic_ && !Mix_PlayingMusic()) playingMusic_.reset();

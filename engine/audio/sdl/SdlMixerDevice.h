@@ -28,8 +28,8 @@ class Resources;
 struct SdlMixerOptions {
     Resources* resources = nullptr; // null: paths are plain files
     Log* log = nullptr;
-    bool dummyDriver = false;       // headless and tests: SDL's silent "dummy" driver
-    int channels = 32;              // sound effects that may play at once
+    bool dummyDriver = false; // headless and tests: SDL's silent "dummy" driver
+    int channels = 32;        // sound effects that may play at once
 };
 
 class SdlMixerDevice final : public AudioDevice {
@@ -53,15 +53,15 @@ public:
     std::optional<float> probeLength(const std::string& path) override;
 
 private:
-    struct Sound;   // a decoded effect
-    struct Music;   // music bytes kept for streaming
+    struct Sound; // a decoded effect
+    struct Music; // music bytes kept for streaming
     struct Voice {
         VoiceId id = 0;
-        int channel = -1;      // -1: the music voice
+        int channel = -1; // -1: the music voice
         float length = 0;
         bool loop = false;
         bool paused = false;
-        float played = 0;      // seconds since the start, pauses excluded
+        float played = 0; // seconds since the start, pauses excluded
     };
     Sound* sound(const std::string& path);
     std::shared_ptr<Music> music(const std::string& path);

@@ -13,13 +13,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/box2d/Box2dScale.h"
 
+#include <algorithm>
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
-
-#include <algorithm>
 #include <cmath>
 
 namespace engine::physics {
@@ -36,15 +35,24 @@ constexpr float kMinRadius = 1e-4f;      // metres
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-bool finite(float v) { return std::isfinite(v); }
-bool finite(const b2Vec2& v) { return finite(v.x) && finite(v.y); }
-float finiteOr(float v, float fallback) { return finite(v) ? v : fallback; }
+bool finite(float v) {
+    return std::isfinite(v);
+}
+bool finite(const b2Vec2& v) {
+    return finite(v.x) && finite(v.y);
+}
+float finiteOr(float v, float fallback) {
+    return finite(v) ? v : fallback;
+}
 
 b2BodyType bodyTypeOf(RigidbodyType2D type) {
     switch (type) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+        return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -59,16 +67,20 @@ struct Frame {
 Frame frameOf(const Transform& t) {
     const Affine2D& m = t.localToWorld();
     Frame f{{toMetres(m.tx), toMetres(m.ty)}, (m.a == 0 && m.b == 0) ? 0.0f : std::atan2(m.b, m.a)};
-    f.valid = finite(f.position) && finite(f.angle) && finite(m.a) && finite(m.b) && finite(m.c) && finite(m.d);
+    f.valid =
+        finite(f.position) && finite(f.angle) && finite(m.a) && finite(m.b) && finite(m.c) && finite(m.d);
     return f;
 }
 
 // Smallest turn from `from` to `to`, in radians.
-float angleDelta(float from, float to) { return std::remainder(to - from, 2 * kPi); }
+float angleDelta(float from, float to) {
+    return std::remainder(to - from, 2 * kPi);
+}
 
 bool sameFrame(const Frame& f, const b2Body& body) {
     b2Vec2 d = f.position - body.GetPosition();
-    return std::abs(d.x) <= 1e-6f && std::abs(d.y) <= 1e-6f && std::abs(angleDelta(body.GetAngle(), f.angle)) <= 1e-6f;
+    return std::abs(d.x) <= 1e-6f && std::abs(d.y) <= 1e-6f &&
+           std::abs(angleDelta(body.GetAngle(), f.angle)) <= 1e-6f;
 }
 
 // The collider's local space seen from the body (in world units).
@@ -90,7 +102,8 @@ bool nearlyEqual(const Affine2D& x, const Affine2D& y) {
 
 // Box2D's own checks on a polygon (it welds corners closer than half its slop, then asserts on
 // what is left) done beforehand, so a tiny or squashed piece is skipped instead of aborting.
-int preparePolygon(const std::vector<Vec2>& piece, const Affine2D& relative, b2Vec2 (&out)[b2_maxPolygonVertices]) {
+int preparePolygon(const std::vector<Vec2>& piece, const Affine2D& relative,
+                   b2Vec2 (&out)[b2_maxPolygonVertices]) {
     constexpr float weld = 0.5f * b2_linearSlop;
     int n = 0;
     for (Vec2 v : piece) {
@@ -98,12 +111,14 @@ int preparePolygon(const std::vector<Vec2>& piece, const Affine2D& relative, b2V
         b2Vec2 p = toB2(relative.apply(Vec3{v}).xy());
         if (!finite(p)) return 0;
         bool repeated = false;
-        for (int j = 0; j < n && !repeated; ++j) repeated = b2DistanceSquared(p, out[j]) < weld * weld;
+        for (int j = 0; j < n && !repeated; ++j)
+            repeated = b2DistanceSquared(p, out[j]) < weld * weld;
         if (!repeated) out[n++] = p;
     }
     if (n < 3) return 0;
     double area = 0;
-    for (int i = 1; i + 1 < n; ++i) area += double(b2Cross(out[i] - out[0], out[i + 1] - out[0]));
+    for (int i = 1; i + 1 < n; ++i)
+        area += double(b2Cross(out[i] - out[0], out[i + 1] - out[0]));
     return std::abs(area) / 2 > kMinPolygonArea ? n : 0;
 }
 
@@ -111,7 +126,8 @@ int preparePolygon(const std::vector<Vec2>& piece, const Affine2D& relative, b2V
 // or goes away; it would hang in the air. Everything touching `body` is woken instead.
 void wakeTouching(b2Body& body) {
     body.SetAwake(true);
-    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
+        edge->other->SetAwake(true);
 }
 
 bool parentMirrored(const Transform& t) {
@@ -123,21 +139,29 @@ bool parentMirrored(const Transform& t) {
 
 } // namespace
 
-std::unique_ptr<PhysicsBackend> createBox2dBackend() { return std::make_unique<Box2dBackend>(); }
+std::unique_ptr<PhysicsBackend> createBox2dBackend() {
+    return std::make_unique<Box2dBackend>();
+}
 
-Box2dBackend::Box2dBackend() : world_(b2Vec2(0, toMetres(-9.81f))) { world_.SetContactListener(this); }
+Box2dBackend::Box2dBackend()
+    : world_(b2Vec2(0, toMetres(-9.81f))) {
+    world_.SetContactListener(this);
+}
 
 Box2dBackend::~Box2dBackend() {
     detachAll();
     world_.SetContactListener(nullptr);
 }
 
-Vec2 Box2dBackend::gravity() const { return fromB2(world_.GetGravity()); }
+Vec2 Box2dBackend::gravity() const {
+    return fromB2(world_.GetGravity());
+}
 
 void Box2dBackend::setGravity(Vec2 gravity) {
     world_.SetGravity(toB2(gravity));
     // Sleeping bodies would not notice a new gravity.
-    for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+    for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
+        b->SetAwake(true);
 }
 
 // ---------------------------------------------------------------- registry
@@ -227,7 +251,8 @@ void Box2dBackend::releaseBody(int slot) {
 
 void Box2dBackend::destroyFixtures(ColliderEntry& e) {
     if (e.body)
-        for (b2Fixture* f : e.fixtures) e.body->DestroyFixture(f);
+        for (b2Fixture* f : e.fixtures)
+            e.body->DestroyFixture(f);
     e.fixtures.clear();
 }
 
@@ -254,7 +279,8 @@ void Box2dBackend::addCollider(Collider2D& c, PhysicsWorld& owner) {
     c.slot_ = slot;
     dirty_ = true;
     if (!c.shape_.problem.empty())
-        c.log().warning(std::string(c.typeName()) + " on '" + c.gameObject().name() + "': " + c.shape_.problem);
+        c.log().warning(std::string(c.typeName()) + " on '" + c.gameObject().name() +
+                        "': " + c.shape_.problem);
 }
 
 void Box2dBackend::removeCollider(Collider2D& c, bool notify) {
@@ -283,7 +309,8 @@ void Box2dBackend::addBody(Rigidbody2D& rb, PhysicsWorld& owner) {
     rb.slot_ = slot;
     dirty_ = true;
     if (!bodiesByObject_.emplace(e.object, slot).second) {
-        rb.log().warning("'" + rb.gameObject().name() + "' has two Rigidbody2D; the second waits until the first leaves");
+        rb.log().warning("'" + rb.gameObject().name() +
+                         "' has two Rigidbody2D; the second waits until the first leaves");
         return;
     }
     // Colliders on this object and below it now move with this body.
@@ -567,7 +594,8 @@ void Box2dBackend::syncColliders() {
     }
 }
 
-void Box2dBackend::rebuildFixtures(int slot, ColliderEntry& e, Collider2D& c, b2Body* target, const Affine2D& relative) {
+void Box2dBackend::rebuildFixtures(int slot, ColliderEntry& e, Collider2D& c, b2Body* target,
+                                   const Affine2D& relative) {
     if (e.body) wakeTouching(*e.body);
     destroyFixtures(e);
     e.body = target;
@@ -606,7 +634,9 @@ void Box2dBackend::rebuildFixtures(int slot, ColliderEntry& e, Collider2D& c, b2
 
 // ---------------------------------------------------------------- step
 
-void Box2dBackend::step(float seconds) { world_.Step(seconds, kVelocityIterations, kPositionIterations); }
+void Box2dBackend::step(float seconds) {
+    world_.Step(seconds, kVelocityIterations, kPositionIterations);
+}
 
 void Box2dBackend::writeBack() {
     for (auto& e : bodies_) {

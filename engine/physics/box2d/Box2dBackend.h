@@ -22,7 +22,6 @@
 
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
-
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -106,7 +105,9 @@ private:
         bool operator==(const PairKey&) const = default;
     };
     struct PairKeyHash {
-        size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.low * 0x9E3779B97F4A7C15ull ^ k.high); }
+        size_t operator()(const PairKey& k) const {
+            return std::hash<uint64_t>()(k.low * 0x9E3779B97F4A7C15ull ^ k.high);
+        }
     };
     struct Pair {
         int touching = 0; // fixture contacts between the two colliders
@@ -131,7 +132,11 @@ private:
     enum class EndMode { Immediate, Deferred };
     class EndModeScope {
     public:
-        EndModeScope(Box2dBackend& b, EndMode m) : backend_(b), saved_(b.endMode_) { b.endMode_ = m; }
+        EndModeScope(Box2dBackend& b, EndMode m)
+            : backend_(b)
+            , saved_(b.endMode_) {
+            b.endMode_ = m;
+        }
         ~EndModeScope() { backend_.endMode_ = saved_; }
 
     private:
@@ -172,7 +177,8 @@ private:
     void flush();
     void deliver(const ContactEvent& event);
     void notifySide(Collider2D& self, Collider2D& other, const ContactEvent& event, bool selfIsA);
-    void callListeners(GameObject& object, const ContactEvent& event, const Collision2D& collision, Collider2D& other);
+    void callListeners(GameObject& object, const ContactEvent& event, const Collision2D& collision,
+                       Collider2D& other);
 
     Engine* engine_ = nullptr;
     b2World world_;

@@ -11,12 +11,11 @@
 #include "engine/physics/box2d/Box2dBackend.h"
 #include "engine/physics/box2d/Box2dScale.h"
 
+#include <algorithm>
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
-
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -58,8 +57,10 @@ void Box2dBackend::BeginContact(b2Contact* contact) {
         ev.normal = {manifold.normal.x, manifold.normal.y};
         if (ev.contactCount > 0) {
             ev.point = fromB2(manifold.points[0]);
-            ev.velocityA = fromB2(contact->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(manifold.points[0]));
-            ev.velocityB = fromB2(contact->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(manifold.points[0]));
+            ev.velocityA = fromB2(
+                contact->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(manifold.points[0]));
+            ev.velocityB = fromB2(
+                contact->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(manifold.points[0]));
         }
     }
     events_.push_back(std::move(ev));
@@ -171,16 +172,21 @@ void Box2dBackend::callListeners(GameObject& object, const ContactEvent& ev, con
         if (!listener) continue;
         try {
             if (ev.trigger) {
-                if (ev.enter) listener->OnTriggerEnter2D(&other);
-                else listener->OnTriggerExit2D(&other);
+                if (ev.enter)
+                    listener->OnTriggerEnter2D(&other);
+                else
+                    listener->OnTriggerExit2D(&other);
             } else {
-                if (ev.enter) listener->OnCollisionEnter2D(collision);
-                else listener->OnCollisionExit2D(collision);
+                if (ev.enter)
+                    listener->OnCollisionEnter2D(collision);
+                else
+                    listener->OnCollisionExit2D(collision);
             }
         } catch (const std::exception& e) {
             const char* what = ev.trigger ? (ev.enter ? "OnTriggerEnter2D" : "OnTriggerExit2D")
                                           : (ev.enter ? "OnCollisionEnter2D" : "OnCollisionExit2D");
-            if (engine_) engine_->log().exception(std::string(component->typeName()) + "." + what + ": " + e.what());
+            if (engine_)
+                engine_->log().exception(std::string(component->typeName()) + "." + what + ": " + e.what());
         }
     }
 }

@@ -6,22 +6,21 @@
 #include "engine/physics/box2d/Box2dBackend.h"
 #include "engine/physics/box2d/Box2dScale.h"
 
+#include <algorithm>
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
-
-#include <algorithm>
 #include <cmath>
 
 namespace engine::physics {
 
 namespace {
 
-template <class Fn>
-class QueryCallback final : public b2QueryCallback {
+template <class Fn> class QueryCallback final : public b2QueryCallback {
 public:
-    explicit QueryCallback(Fn fn) : fn_(std::move(fn)) {}
+    explicit QueryCallback(Fn fn)
+        : fn_(std::move(fn)) {}
     bool ReportFixture(b2Fixture* fixture) override {
         fn_(fixture);
         return true; // keep going: we want every match
@@ -31,11 +30,12 @@ private:
     Fn fn_;
 };
 
-template <class Fn>
-class RayCallback final : public b2RayCastCallback {
+template <class Fn> class RayCallback final : public b2RayCastCallback {
 public:
-    explicit RayCallback(Fn fn) : fn_(std::move(fn)) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    explicit RayCallback(Fn fn)
+        : fn_(std::move(fn)) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         fn_(fixture, point, normal, fraction);
         return 1; // do not shorten the ray: we want every hit
     }
@@ -66,7 +66,8 @@ void Box2dBackend::queryPoint(Vec2 point, LayerMask mask, std::vector<Collider2D
     world_.QueryAABB(&cb, box);
 }
 
-void Box2dBackend::queryBox(Vec2 center, Vec2 size, float angleDegrees, LayerMask mask, std::vector<Collider2D*>& out) {
+void Box2dBackend::queryBox(Vec2 center, Vec2 size, float angleDegrees, LayerMask mask,
+                            std::vector<Collider2D*>& out) {
     b2Vec2 c = toB2(center);
     float hx = toMetres(std::abs(size.x) / 2), hy = toMetres(std::abs(size.y) / 2);
     if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(hx) || !std::isfinite(hy) ||
@@ -80,7 +81,8 @@ void Box2dBackend::queryBox(Vec2 center, Vec2 size, float angleDegrees, LayerMas
     shape.ComputeAABB(&box, xf, 0);
     QueryCallback cb([&](b2Fixture* f) {
         Collider2D* col = queryable(f, mask);
-        if (col && b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) out.push_back(col);
+        if (col && b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+            out.push_back(col);
     });
     world_.QueryAABB(&cb, box);
 }
@@ -91,7 +93,8 @@ void Box2dBackend::queryRay(Vec2 from, Vec2 to, LayerMask mask, std::vector<Rayc
     if (!std::isfinite(d.x) || !std::isfinite(d.y) || d.LengthSquared() <= 0) return; // Box2D asserts on it
     float length = toUnits(d.Length());
     RayCallback cb([&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
-        if (Collider2D* c = queryable(f, mask)) out.push_back({c, fromB2(point), {normal.x, normal.y}, fraction * length});
+        if (Collider2D* c = queryable(f, mask))
+            out.push_back({c, fromB2(point), {normal.x, normal.y}, fraction * length});
     });
     world_.RayCast(&cb, p1, p2);
 }
@@ -127,8 +130,10 @@ Rect Box2dBackend::bounds(const Collider2D& c) {
         } else {
             f->GetShape()->ComputeAABB(&box, xf, 0);
         }
-        if (!any) all = box;
-        else all.Combine(box);
+        if (!any)
+            all = box;
+        else
+            all.Combine(box);
         any = true;
     }
     if (!any) return {origin.x, origin.y, 0, 0};

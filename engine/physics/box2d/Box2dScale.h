@@ -14,9 +14,17 @@ namespace engine::physics {
 
 constexpr float kMetresPerUnit = 1.0f;
 
-inline b2Vec2 toB2(Vec2 v) { return {v.x * kMetresPerUnit, v.y * kMetresPerUnit}; }
-inline Vec2 fromB2(const b2Vec2& v) { return {v.x / kMetresPerUnit, v.y / kMetresPerUnit}; }
-inline float toMetres(float units) { return units * kMetresPerUnit; }
-inline float toUnits(float metres) { return metres / kMetresPerUnit; }
+inline b2Vec2 toB2(Vec2 v) {
+    return {v.x * kMetresPerUnit, v.y * kMetresPerUnit};
+}
+inline Vec2 fromB2(const b2Vec2& v) {
+    return {v.x / kMetresPerUnit, v.y / kMetresPerUnit};
+}
+inline float toMetres(float units) {
+    return units * kMetresPerUnit;
+}
+inline float toUnits(float metres) {
+    return metres / kMetresPerUnit;
+}
 
 } // namespace engine::physics

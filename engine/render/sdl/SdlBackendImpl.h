@@ -8,7 +8,6 @@
 #include "engine/render/sdl/SdlTextures.h"
 
 #include <SDL.h>
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,25 +24,25 @@ struct SdlRenderBackend::Impl {
     std::unique_ptr<sdl::Textures> textures;
     std::unique_ptr<sdl::Text> text;
 
-    PixelSize size{};                      // output size of the frame being drawn
-    CameraView view;                       // of the frame being drawn
-    SDL_Texture* worldTarget = nullptr;    // where world items go now (null: the output)
+    PixelSize size{};                   // output size of the frame being drawn
+    CameraView view;                    // of the frame being drawn
+    SDL_Texture* worldTarget = nullptr; // where world items go now (null: the output)
 
     // Scratch targets, made on first use and remade when the output size changes.
     SDL_Texture* world = nullptr;
     SDL_Texture* light = nullptr;
     SDL_Texture* maskLayer = nullptr;
     SDL_Texture* maskCoverage = nullptr;
-    SDL_Texture* maskResult = nullptr;     // streaming
+    SDL_Texture* maskResult = nullptr; // streaming
     std::vector<SDL_Texture*> blurLevels;
     PixelSize scratchSize{};
     std::vector<Uint32> layerPixels, coveragePixels;
 
     std::map<int, SDL_Texture*> lightGradients; // by inner/outer radius ratio, in 1/16
-    SDL_Texture* disc = nullptr;                 // soft-edged white disc (figures)
+    SDL_Texture* disc = nullptr;                // soft-edged white disc (figures)
 
     SdlFrameStats stats;
-    RenderList last;        // window: redrawn for a screenshot, as a presented frame is gone
+    RenderList last; // window: redrawn for a screenshot, as a presented frame is gone
     bool hasFrame = false;
 
     ~Impl();

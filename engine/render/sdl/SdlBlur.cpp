@@ -14,7 +14,8 @@ void applyBlur(Impl& impl, float strength) {
     int levels = std::clamp(int(std::lround(std::log2(std::max(radius, 1.0f)))), 1, 6);
     if (int(impl.blurLevels.size()) < levels) {
         PixelSize s = impl.size;
-        for (size_t i = 0; i < impl.blurLevels.size(); ++i) s = {std::max(1, s.width / 2), std::max(1, s.height / 2)};
+        for (size_t i = 0; i < impl.blurLevels.size(); ++i)
+            s = {std::max(1, s.width / 2), std::max(1, s.height / 2)};
         while (int(impl.blurLevels.size()) < levels) {
             s = {std::max(1, s.width / 2), std::max(1, s.height / 2)};
             SDL_Texture* t = impl.makeTarget(s);
@@ -33,7 +34,8 @@ void applyBlur(Impl& impl, float strength) {
         copy(source, impl.blurLevels[i]);
         source = impl.blurLevels[i];
     }
-    for (int i = levels - 1; i > 0; --i) copy(impl.blurLevels[i], impl.blurLevels[i - 1]);
+    for (int i = levels - 1; i > 0; --i)
+        copy(impl.blurLevels[i], impl.blurLevels[i - 1]);
     copy(impl.blurLevels[0], impl.worldTarget);
 }
 

@@ -6,14 +6,17 @@ namespace engine::sdl {
 
 void TriangleBatch::quad(const Vec2 corner[4], const Vec2 uv[4], SDL_Color color) {
     int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back(vertex(corner[i], uv[i], color));
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back(vertex(corner[i], uv[i], color));
+    for (int i : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(base + i);
 }
 
 void TriangleBatch::fan(const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, SDL_Color color) {
     if (points.size() < 3) return;
     int base = static_cast<int>(vertices_.size());
-    for (size_t i = 0; i < points.size(); ++i) vertices_.push_back(vertex(points[i], uvs[i], color));
+    for (size_t i = 0; i < points.size(); ++i)
+        vertices_.push_back(vertex(points[i], uvs[i], color));
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
         indices_.push_back(base);
         indices_.push_back(base + i);
@@ -21,8 +24,8 @@ void TriangleBatch::fan(const std::vector<Vec2>& points, const std::vector<Vec2>
     }
 }
 
-void TriangleBatch::copy(SDL_Texture* texture, const SDL_Rect& src, const Rect& dst, float degrees, bool flipX,
-                         bool flipY, SDL_Color color) {
+void TriangleBatch::copy(SDL_Texture* texture, const SDL_Rect& src, const Rect& dst, float degrees,
+                         bool flipX, bool flipY, SDL_Color color) {
     if (dst.width <= 0 || dst.height <= 0 || src.w <= 0 || src.h <= 0) return;
     flush();
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -45,8 +48,8 @@ void TriangleBatch::copy(SDL_Texture* texture, const SDL_Rect& src, const Rect& 
 
 void TriangleBatch::flush() {
     if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }

@@ -5,7 +5,6 @@
 #include "engine/base/Math.h"
 
 #include <SDL.h>
-
 #include <cmath>
 #include <vector>
 
@@ -21,7 +20,9 @@ inline SDL_Color toSdlColor(const Color& c) {
 // far faster than it fills triangles.
 class TriangleBatch {
 public:
-    TriangleBatch(SDL_Renderer* renderer, int screenHeight) : renderer_(renderer), height_(float(screenHeight)) {}
+    TriangleBatch(SDL_Renderer* renderer, int screenHeight)
+        : renderer_(renderer)
+        , height_(float(screenHeight)) {}
     ~TriangleBatch() { flush(); }
 
     void use(SDL_Texture* texture) {
@@ -34,8 +35,8 @@ public:
     void fan(const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, SDL_Color color);
     // The part `src` (texture pixels, top-left origin) of `texture` into `dst` (screen
     // pixels, bottom-left origin), turned `degrees` counter-clockwise about dst's centre.
-    void copy(SDL_Texture* texture, const SDL_Rect& src, const Rect& dst, float degrees, bool flipX, bool flipY,
-              SDL_Color color);
+    void copy(SDL_Texture* texture, const SDL_Rect& src, const Rect& dst, float degrees, bool flipX,
+              bool flipY, SDL_Color color);
     void flush();
 
 private:
@@ -50,7 +51,9 @@ private:
 };
 
 // Whether `degrees` turns a rectangle onto the pixel axes (0, 90, 180, 270).
-inline bool isQuarterTurn(float degrees) { return std::abs(std::remainder(degrees, 90.0f)) < 1e-3f; }
+inline bool isQuarterTurn(float degrees) {
+    return std::abs(std::remainder(degrees, 90.0f)) < 1e-3f;
+}
 
 // The centre of `r` after turning it by `degrees` about `pivot`.
 Vec2 turnedCentre(const Rect& r, float degrees, Vec2 pivot);

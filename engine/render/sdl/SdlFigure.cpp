@@ -4,8 +4,8 @@
 // so a screenshot shows which animation and skin are playing.
 #include "engine/render/sdl/SdlBackendImpl.h"
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 
 namespace engine::sdl {
 
@@ -29,7 +29,8 @@ namespace {
 // FNV-1a: the same figure for the same names on every platform (std::hash is not).
 uint32_t fnv1a(const std::string& s) {
     uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    for (unsigned char c : s)
+        h = (h ^ c) * 16777619u;
     return h;
 }
 
@@ -42,20 +43,26 @@ Color paletteColor(const std::string& key) {
         {"cream", Color::rgba8(240, 220, 180)}, {"pink", Color::rgba8(240, 160, 190)},
         {"blue", Color::rgba8(110, 150, 220)},  {"yellow", Color::rgba8(245, 210, 80)}};
     std::string lower;
-    for (char c : key) lower.push_back(char(std::tolower(static_cast<unsigned char>(c))));
+    for (char c : key)
+        lower.push_back(char(std::tolower(static_cast<unsigned char>(c))));
     for (const auto& [word, colour] : kNamed)
         if (lower.find(word) != std::string::npos) return colour;
     // Otherwise cheerful, well-separated body colours; the skin name picks one.
-    static const Color kPalette[] = {Color::rgba8(245, 166, 35), Color::rgba8(126, 211, 33), Color::rgba8(74, 144, 226),
-                                     Color::rgba8(208, 112, 190), Color::rgba8(240, 110, 90), Color::rgba8(80, 200, 190),
+    static const Color kPalette[] = {Color::rgba8(245, 166, 35),  Color::rgba8(126, 211, 33),
+                                     Color::rgba8(74, 144, 226),  Color::rgba8(208, 112, 190),
+                                     Color::rgba8(240, 110, 90),  Color::rgba8(80, 200, 190),
                                      Color::rgba8(190, 160, 120), Color::rgba8(150, 150, 160)};
     uint32_t h = fnv1a(key);
     return kPalette[h % (sizeof(kPalette) / sizeof(kPalette[0]))];
 }
 
-float stableHash01(const std::string& s) { return float(fnv1a(s) % 1000) / 1000.0f; }
+float stableHash01(const std::string& s) {
+    return float(fnv1a(s) % 1000) / 1000.0f;
+}
 
-Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color shade(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 } // namespace
 
@@ -68,7 +75,8 @@ void emitFigure(Impl& impl, const WorldItem& item, TriangleBatch& batch) {
 
     float phase = 0;
     if (!pose.animation.empty() && pose.duration > 0) {
-        float t = pose.loop ? std::fmod(std::max(0.0f, pose.time), pose.duration) : std::min(pose.time, pose.duration);
+        float t = pose.loop ? std::fmod(std::max(0.0f, pose.time), pose.duration)
+                            : std::min(pose.time, pose.duration);
         phase = t / pose.duration * 2 * kPi;
     }
     float style = stableHash01(pose.animation);

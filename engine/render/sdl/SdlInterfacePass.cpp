@@ -18,8 +18,9 @@ struct UvRect {
 
 UvRect uvOf(const Sprite* sprite, PixelSize texture) {
     if (!sprite || sprite->isSolid() || texture.empty()) return {0, 1, 0, 1};
-    Rect r = sprite->rect.width > 0 && sprite->rect.height > 0 ? sprite->rect
-                                                              : Rect{0, 0, float(texture.width), float(texture.height)};
+    Rect r = sprite->rect.width > 0 && sprite->rect.height > 0
+                 ? sprite->rect
+                 : Rect{0, 0, float(texture.width), float(texture.height)};
     float tw = float(texture.width), th = float(texture.height);
     return {r.x / tw, r.xMax() / tw, 1 - r.yMax() / th, 1 - r.y / th};
 }
@@ -53,13 +54,13 @@ struct QuadEmitter {
                 Vec2 c = turnedCentre(part, cmd.rotation, cmd.pivot);
                 placed = {c.x - part.width / 2, c.y - part.height / 2, part.width, part.height};
             }
-            batch.copy(texture, {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)}, placed, cmd.rotation, false,
-                       false, color);
+            batch.copy(texture, {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)}, placed, cmd.rotation,
+                       false, false, color);
             return;
         }
         batch.use(texture);
-        Vec2 corner[4] = {place({part.x, part.y}), place({part.xMax(), part.y}), place({part.xMax(), part.yMax()}),
-                          place({part.x, part.yMax()})};
+        Vec2 corner[4] = {place({part.x, part.y}), place({part.xMax(), part.y}),
+                          place({part.xMax(), part.yMax()}), place({part.x, part.yMax()})};
         Vec2 uvs[4] = {uv.at(f0.x, f0.y), uv.at(f1.x, f0.y), uv.at(f1.x, f1.y), uv.at(f0.x, f1.y)};
         batch.quad(corner, uvs, color);
     }
@@ -87,7 +88,8 @@ void emitSliced(QuadEmitter& q, const Sprite& sprite, const UvRect& uv, PixelSiz
     float fy[4] = {0, b.bottom / pr.height, 1 - b.top / pr.height, 1};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            q.rect({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, uv, {fx[i], fy[j]}, {fx[i + 1], fy[j + 1]});
+            q.rect({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, uv, {fx[i], fy[j]},
+                   {fx[i + 1], fy[j + 1]});
 }
 
 // The point where a ray from the centre at `angle` (radians, clockwise from straight up)
@@ -127,21 +129,26 @@ void emitImage(Impl& impl, const DrawCommand& cmd, TriangleBatch& batch) {
     PixelSize texture = use.size;
     UvRect uv = uvOf(cmd.sprite.get(), texture);
     QuadEmitter q{cmd, batch, toSdlColor(cmd.color), use.texture, use.size, impl.software};
-    if (cmd.rotation != 0) q.cosA = std::cos(cmd.rotation * kDegToRad), q.sinA = std::sin(cmd.rotation * kDegToRad);
+    if (cmd.rotation != 0)
+        q.cosA = std::cos(cmd.rotation * kDegToRad), q.sinA = std::sin(cmd.rotation * kDegToRad);
 
     const Rect& r = cmd.rect;
     float amount = clamp01(cmd.fillAmount);
     switch (cmd.fill) {
     case FillMethod::Horizontal: {
         float w = r.width * amount;
-        if (cmd.fillOrigin == 1) q.rect({r.xMax() - w, r.y, w, r.height}, uv, {1 - amount, 0}, {1, 1});
-        else q.rect({r.x, r.y, w, r.height}, uv, {0, 0}, {amount, 1});
+        if (cmd.fillOrigin == 1)
+            q.rect({r.xMax() - w, r.y, w, r.height}, uv, {1 - amount, 0}, {1, 1});
+        else
+            q.rect({r.x, r.y, w, r.height}, uv, {0, 0}, {amount, 1});
         return;
     }
     case FillMethod::Vertical: {
         float h = r.height * amount;
-        if (cmd.fillOrigin == 1) q.rect({r.x, r.yMax() - h, r.width, h}, uv, {0, 1 - amount}, {1, 1});
-        else q.rect({r.x, r.y, r.width, h}, uv, {0, 0}, {1, amount});
+        if (cmd.fillOrigin == 1)
+            q.rect({r.x, r.yMax() - h, r.width, h}, uv, {0, 1 - amount}, {1, 1});
+        else
+            q.rect({r.x, r.y, r.width, h}, uv, {0, 0}, {1, amount});
         return;
     }
     case FillMethod::Radial360:
@@ -153,8 +160,10 @@ void emitImage(Impl& impl, const DrawCommand& cmd, TriangleBatch& batch) {
     case FillMethod::None:
         break;
     }
-    if (cmd.sliced && cmd.sprite && !cmd.sprite->border.empty()) emitSliced(q, *cmd.sprite, uv, texture);
-    else q.rect(r, uv, {0, 0}, {1, 1});
+    if (cmd.sliced && cmd.sprite && !cmd.sprite->border.empty())
+        emitSliced(q, *cmd.sprite, uv, texture);
+    else
+        q.rect(r, uv, {0, 0}, {1, 1});
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 // inside its inner radius and fades smoothly to its outer radius. The world image is then
 // multiplied by the map, and each point light adds a faint glow of its own colour on top,
 // so a lamp at night reads as a lamp even where the world under it is dark.
-#include "engine/render/sdl/SdlBackendImpl.h"
-
 #include "engine/render/Light2D.h"
+#include "engine/render/sdl/SdlBackendImpl.h"
 
 #include <cmath>
 
@@ -62,7 +61,8 @@ void applyLighting(Impl& impl, const RenderList& frame) {
     SDL_SetRenderDrawColor(r, ambient.r, ambient.g, ambient.b, 255);
     SDL_RenderClear(r);
     for (const LightItem& light : frame.lights) {
-        SDL_Texture* g = lightGradient(impl, light.outerRadius > 0 ? light.innerRadius / light.outerRadius : 0);
+        SDL_Texture* g =
+            lightGradient(impl, light.outerRadius > 0 ? light.innerRadius / light.outerRadius : 0);
         // A bright light saturates the map; intensity above 1 is drawn in several layers.
         for (float left = light.intensity; left > 0; left -= 1) {
             float k = std::min(left, 1.0f);

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -11,8 +10,8 @@ namespace engine {
 
 namespace {
 SDL_Surface* surfaceOf(const Image& image) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
-                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
 }
 } // namespace
 
@@ -30,7 +29,8 @@ bool savePng(const Image& image, const std::string& path, std::string* error) {
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         std::remove(temp.c_str());
-        if (error) *error = "cannot write " + path + ": " + (SDL_GetError()[0] ? SDL_GetError() : "rename failed");
+        if (error)
+            *error = "cannot write " + path + ": " + (SDL_GetError()[0] ? SDL_GetError() : "rename failed");
     }
     return ok;
 }
@@ -71,8 +71,8 @@ std::optional<Image> decodeImage(std::string_view bytes, std::string* error) {
     }
     Image image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.rgba.data() + size_t(y) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(rgba->w) * 4);
+        std::memcpy(image.rgba.data() + size_t(y) * rgba->w * 4,
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
     SDL_FreeSurface(rgba);
     return image;
 }

@@ -9,7 +9,8 @@ namespace engine {
 
 SdlRenderBackend::Impl::~Impl() {
     releaseScratch();
-    for (auto& [k, t] : lightGradients) SDL_DestroyTexture(t);
+    for (auto& [k, t] : lightGradients)
+        SDL_DestroyTexture(t);
     if (disc) SDL_DestroyTexture(disc);
     text.reset();
     textures.reset();
@@ -85,7 +86,8 @@ void SdlRenderBackend::Impl::drawFrame(const RenderList& frame) {
     stats.texturesLoaded = textures->loaded();
 }
 
-SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl)
+    : impl_(std::move(impl)) {}
 SdlRenderBackend::~SdlRenderBackend() = default;
 
 namespace {
@@ -99,19 +101,20 @@ std::unique_ptr<SdlRenderBackend::Impl> makeImpl(SDL_Renderer* renderer, SdlRend
         impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     impl->textures = std::make_unique<sdl::Textures>(renderer, options.images, options.log);
-    impl->text = std::make_unique<sdl::Text>(renderer, options.fontFile, options.fontFace, options.boldFontFile,
-                                             options.log);
+    impl->text = std::make_unique<sdl::Text>(renderer, options.fontFile, options.fontFace,
+                                             options.boldFontFile, options.log);
     return impl;
 }
 } // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createOffscreen(PixelSize size, SdlRenderOptions options,
-                                                                   std::string* error) {
+                                                                    std::string* error) {
     if (size.empty()) {
         if (error) *error = "an offscreen frame needs a size";
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         if (error) *error = std::string("SDL cannot make an offscreen renderer: ") + SDL_GetError();
@@ -123,8 +126,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createOffscreen(PixelSize si
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForRenderer(SDL_Renderer* renderer, SdlRenderOptions options,
-                                                                     std::string* error) {
+std::unique_ptr<SdlRenderBackend>
+SdlRenderBackend::createForRenderer(SDL_Renderer* renderer, SdlRenderOptions options, std::string* error) {
     if (!renderer) {
         if (error) *error = "no renderer to draw with";
         return nullptr;
@@ -134,7 +137,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForRenderer(SDL_Render
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
 }
 
-const char* SdlRenderBackend::backendName() const { return impl_->name.empty() ? "sdl" : impl_->name.c_str(); }
+const char* SdlRenderBackend::backendName() const {
+    return impl_->name.empty() ? "sdl" : impl_->name.c_str();
+}
 
 void SdlRenderBackend::draw(const RenderList& frame) {
     impl_->drawFrame(frame);
@@ -154,8 +159,10 @@ std::optional<Image> SdlRenderBackend::capture() {
     SDL_SetRenderTarget(impl_->renderer, nullptr);
     PixelSize s = impl_->size;
     Image image(s.width, s.height);
-    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), s.width * 4) != 0) {
-        if (impl_->log) impl_->log->error(std::string("render: cannot read the frame back: ") + SDL_GetError());
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             s.width * 4) != 0) {
+        if (impl_->log)
+            impl_->log->error(std::string("render: cannot read the frame back: ") + SDL_GetError());
         return std::nullopt;
     }
     return image;
@@ -170,15 +177,25 @@ bool SdlRenderBackend::saveScreenshot(const std::string& path, std::string* erro
     return savePng(*image, path, error);
 }
 
-TextureInfo* SdlRenderBackend::textureInfo() { return impl_->textures.get(); }
-TextMetrics* SdlRenderBackend::textMetrics() { return impl_->text->available() ? impl_->text.get() : nullptr; }
-void SdlRenderBackend::defineTexture(const std::string& key, const Image& image) { impl_->textures->define(key, image); }
+TextureInfo* SdlRenderBackend::textureInfo() {
+    return impl_->textures.get();
+}
+TextMetrics* SdlRenderBackend::textMetrics() {
+    return impl_->text->available() ? impl_->text.get() : nullptr;
+}
+void SdlRenderBackend::defineTexture(const std::string& key, const Image& image) {
+    impl_->textures->define(key, image);
+}
 PixelSize SdlRenderBackend::outputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     return {w, h};
 }
-const SdlFrameStats& SdlRenderBackend::stats() const { return impl_->stats; }
-bool SdlRenderBackend::hasFont() const { return impl_->text->available(); }
+const SdlFrameStats& SdlRenderBackend::stats() const {
+    return impl_->stats;
+}
+bool SdlRenderBackend::hasFont() const {
+    return impl_->text->available();
+}
 
 } // namespace engine

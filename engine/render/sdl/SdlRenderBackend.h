@@ -43,7 +43,7 @@ struct ImageSources {
 
 struct SdlRenderOptions {
     ImageSources images;
-    Log* log = nullptr;  // load failures and missing fonts; null: stderr
+    Log* log = nullptr; // load failures and missing fonts; null: stderr
     // The interface font: Noto Sans CJK SC is face 2 of the CJK collection.
     std::filesystem::path fontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
     int fontFace = 2;
@@ -57,7 +57,7 @@ struct SdlFrameStats {
     int maskedItems = 0;
     int interfaceCommands = 0;
     int glyphs = 0;
-    int texturesLoaded = 0;  // since the backend was made
+    int texturesLoaded = 0; // since the backend was made
 };
 
 class SdlRenderBackend final : public RenderBackend {
@@ -68,8 +68,8 @@ public:
                                                              std::string* error = nullptr);
     // Draws with a window's renderer, which the caller keeps and destroys after this
     // backend; each frame is presented.
-    static std::unique_ptr<SdlRenderBackend> createForRenderer(SDL_Renderer* renderer, SdlRenderOptions options,
-                                                               std::string* error = nullptr);
+    static std::unique_ptr<SdlRenderBackend>
+    createForRenderer(SDL_Renderer* renderer, SdlRenderOptions options, std::string* error = nullptr);
     ~SdlRenderBackend() override;
 
     const char* backendName() const override;

@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 
 #include <SDL_ttf.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -11,13 +10,18 @@ namespace engine::sdl {
 
 namespace {
 // Sizes are whole pixels; absurd sizes from bad layout data are clamped, not obeyed.
-int pixelSize(float fontSize) { return std::clamp(static_cast<int>(std::lround(fontSize)), 4, 400); }
+int pixelSize(float fontSize) {
+    return std::clamp(static_cast<int>(std::lround(fontSize)), 4, 400);
+}
 } // namespace
 
-Text::Text(SDL_Renderer* renderer, std::filesystem::path fontFile, int faceIndex, std::filesystem::path boldFile,
-           Log* log)
-    : renderer_(renderer), fontFile_(std::move(fontFile)), boldFile_(std::move(boldFile)), faceIndex_(faceIndex),
-      log_(log) {
+Text::Text(SDL_Renderer* renderer, std::filesystem::path fontFile, int faceIndex,
+           std::filesystem::path boldFile, Log* log)
+    : renderer_(renderer)
+    , fontFile_(std::move(fontFile))
+    , boldFile_(std::move(boldFile))
+    , faceIndex_(faceIndex)
+    , log_(log) {
     // SDL_ttf counts its users: each Text starts and stops it once.
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_) {
@@ -29,10 +33,13 @@ Text::Text(SDL_Renderer* renderer, std::filesystem::path fontFile, int faceIndex
     available_ = true;
     if (!face(32, false)) {
         available_ = false;
-        std::string line = "render: no interface font at " + fontFile_.string() + " (face " + std::to_string(faceIndex_) +
-                           "): " + TTF_GetError() + "; text is not drawn (install fonts-noto-cjk)";
-        if (log_) log_->error(line);
-        else std::fprintf(stderr, "%s\n", line.c_str());
+        std::string line = "render: no interface font at " + fontFile_.string() + " (face " +
+                           std::to_string(faceIndex_) + "): " + TTF_GetError() +
+                           "; text is not drawn (install fonts-noto-cjk)";
+        if (log_)
+            log_->error(line);
+        else
+            std::fprintf(stderr, "%s\n", line.c_str());
     }
 }
 

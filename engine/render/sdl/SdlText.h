@@ -21,7 +21,8 @@ namespace engine::sdl {
 
 class Text final : public TextMetrics {
 public:
-    Text(SDL_Renderer* renderer, std::filesystem::path fontFile, int face, std::filesystem::path boldFile, Log* log);
+    Text(SDL_Renderer* renderer, std::filesystem::path fontFile, int face, std::filesystem::path boldFile,
+         Log* log);
     ~Text() override;
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;

@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -15,7 +14,8 @@
 
 namespace engine::sdl {
 
-std::optional<std::string> readImageBytes(const ImageSources& sources, const Sprite& sprite, std::string* error) {
+std::optional<std::string> readImageBytes(const ImageSources& sources, const Sprite& sprite,
+                                          std::string* error) {
     auto fail = [&](std::string why) -> std::optional<std::string> {
         if (error) *error = std::move(why);
         return std::nullopt;
@@ -48,7 +48,8 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 SDL_Texture* textureFromImage(SDL_Renderer* renderer, const Image& image) {
     if (image.empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) return nullptr;
     std::vector<uint8_t> pixels(image.rgba.size());
     SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
@@ -60,7 +61,9 @@ SDL_Texture* textureFromImage(SDL_Renderer* renderer, const Image& image) {
 }
 
 Textures::Textures(SDL_Renderer* renderer, ImageSources sources, Log* log)
-    : renderer_(renderer), sources_(std::move(sources)), log_(log) {
+    : renderer_(renderer)
+    , sources_(std::move(sources))
+    , log_(log) {
     white_.texture = textureFromImage(renderer_, Image(4, 4, {255, 255, 255, 255}));
     white_.size = {4, 4};
 }
@@ -101,10 +104,12 @@ Textures::~Textures() {
 
 void Textures::fail(Slot& slot, const Sprite& sprite, const std::string& why) {
     slot.failed = true;
-    std::string line = "render: cannot draw sprite \"" + (sprite.name.empty() ? sprite.texture : sprite.name) +
-                       "\": " + why;
-    if (log_) log_->error(line);
-    else std::fprintf(stderr, "%s\n", line.c_str());
+    std::string line =
+        "render: cannot draw sprite \"" + (sprite.name.empty() ? sprite.texture : sprite.name) + "\": " + why;
+    if (log_)
+        log_->error(line);
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 const Textures::Entry* Textures::get(const Sprite& sprite) {
@@ -161,7 +166,8 @@ void Textures::define(const std::string& key, const Image& image) {
 }
 
 std::optional<PixelSize> Textures::textureSize(const Sprite& sprite) {
-    if (sprite.isSolid()) return sprite.textureSize.empty() ? std::nullopt : std::optional(sprite.textureSize);
+    if (sprite.isSolid())
+        return sprite.textureSize.empty() ? std::nullopt : std::optional(sprite.textureSize);
     Slot& slot = slots_[sprite.textureKey()];
     if (slot.entry.texture) return slot.entry.size;
     if (slot.headerSize) return slot.headerSize;

@@ -19,7 +19,8 @@ struct SDL_Texture;
 namespace engine::sdl {
 
 // The picture file a sprite names, through the resources or its bundle, or plain files.
-std::optional<std::string> readImageBytes(const ImageSources& sources, const Sprite& sprite, std::string* error);
+std::optional<std::string> readImageBytes(const ImageSources& sources, const Sprite& sprite,
+                                          std::string* error);
 
 // Makes a static RGBA texture of `image` (straight alpha, blending on). Null on failure.
 SDL_Texture* textureFromImage(SDL_Renderer* renderer, const Image& image);

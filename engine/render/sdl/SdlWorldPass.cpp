@@ -20,8 +20,9 @@ struct Uv {
 
 Uv spriteUv(const Sprite& sprite, PixelSize texture) {
     if (sprite.isSolid() || texture.empty()) return {0, 1, 0, 1};
-    Rect r = sprite.rect.width > 0 && sprite.rect.height > 0 ? sprite.rect
-                                                            : Rect{0, 0, float(texture.width), float(texture.height)};
+    Rect r = sprite.rect.width > 0 && sprite.rect.height > 0
+                 ? sprite.rect
+                 : Rect{0, 0, float(texture.width), float(texture.height)};
     float tw = float(texture.width), th = float(texture.height);
     return {r.x / tw, r.xMax() / tw, 1 - r.yMax() / th, 1 - r.y / th};
 }
@@ -62,13 +63,14 @@ void emitLocalQuad(Impl& impl, const WorldItem& item, const Rect& local, Uv uv, 
             if (flipY) src.y = textureSize.height - (src.y + src.h);
             flipX = flipY = false;
         }
-        batch.copy(texture, src, {centre.x - w / 2, centre.y - h / 2, w, h}, turned ? degrees : 0, flipX, flipY,
-                   toSdlColor(item.color));
+        batch.copy(texture, src, {centre.x - w / 2, centre.y - h / 2, w, h}, turned ? degrees : 0, flipX,
+                   flipY, toSdlColor(item.color));
         return;
     }
     if (item.flipX) std::swap(uv.u0, uv.u1);
     if (item.flipY) std::swap(uv.vTop, uv.vBottom);
-    Vec2 corner[4] = {impl.toScreen(m.apply({local.x, local.y}).xy()), impl.toScreen(m.apply({local.xMax(), local.y}).xy()),
+    Vec2 corner[4] = {impl.toScreen(m.apply({local.x, local.y}).xy()),
+                      impl.toScreen(m.apply({local.xMax(), local.y}).xy()),
                       impl.toScreen(m.apply({local.xMax(), local.yMax()}).xy()),
                       impl.toScreen(m.apply({local.x, local.yMax()}).xy())};
     Vec2 uvs[4] = {{uv.u0, uv.vBottom}, {uv.u1, uv.vBottom}, {uv.u1, uv.vTop}, {uv.u0, uv.vTop}};
@@ -111,7 +113,8 @@ PixelBox screenBox(Impl& impl, const Rect& local, const Affine2D& toWorld) {
                  impl.toScreen(toWorld.apply({local.xMax(), local.yMax()}).xy()),
                  impl.toScreen(toWorld.apply({local.x, local.yMax()}).xy())};
     float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-    for (Vec2 p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    for (Vec2 p : c)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     int left = std::max(0, int(std::floor(x0))), right = std::min(impl.size.width, int(std::ceil(x1)));
     int bottom = std::max(0, int(std::floor(y0))), top = std::min(impl.size.height, int(std::ceil(y1)));
     return {left, impl.size.height - top, right - left, top - bottom};
@@ -166,8 +169,8 @@ void drawMasked(Impl& impl, const WorldItem& item, const std::vector<const MaskI
             const sdl::Textures::Entry* e = m->sprite ? impl.textures->get(*m->sprite) : nullptr;
             if (m->sprite && !e) continue;
             const sdl::Textures::Entry& use = e ? *e : impl.textures->whiteEntry();
-            emitLocalQuad(impl, shape, m->localRect, e ? spriteUv(*m->sprite, e->size) : Uv{0, 1, 0, 1}, use.texture,
-                          use.size, batch);
+            emitLocalQuad(impl, shape, m->localRect, e ? spriteUv(*m->sprite, e->size) : Uv{0, 1, 0, 1},
+                          use.texture, use.size, batch);
         }
     }
 
@@ -203,8 +206,10 @@ void emitWorldItem(Impl& impl, const WorldItem& item, TriangleBatch& batch) {
     if (item.sprite && !e) return; // missing picture: logged once by the cache
     const Textures::Entry& use = e ? *e : impl.textures->whiteEntry();
     Uv uv = item.sprite ? spriteUv(*item.sprite, use.size) : Uv{0, 1, 0, 1};
-    if (item.drawMode == SpriteDrawMode::Tiled) emitTiles(impl, item, uv, use.texture, use.size, batch);
-    else emitLocalQuad(impl, item, item.localRect, uv, use.texture, use.size, batch);
+    if (item.drawMode == SpriteDrawMode::Tiled)
+        emitTiles(impl, item, uv, use.texture, use.size, batch);
+    else
+        emitLocalQuad(impl, item, item.localRect, uv, use.texture, use.size, batch);
 }
 
 void drawWorld(Impl& impl, const RenderList& frame) {

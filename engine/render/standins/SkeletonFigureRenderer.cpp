@@ -2,7 +2,6 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
-
 #include "engine/render/SpriteRenderer.h"
 
 #include <cmath>

@@ -29,7 +29,9 @@ public:
     const Color& color() const { return color_; }
     void setColor(const Color& c) { color_ = c; }
 
-    void setSkinPicture(const std::string& skin, SpritePtr picture) { skinPictures_[skin] = std::move(picture); }
+    void setSkinPicture(const std::string& skin, SpritePtr picture) {
+        skinPictures_[skin] = std::move(picture);
+    }
     SpritePtr skinPicture(const std::string& skin) const;
 
     void emitDraws(std::vector<WorldItem>& out, TextureInfo* info) const override;

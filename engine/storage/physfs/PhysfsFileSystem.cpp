@@ -4,13 +4,12 @@
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Paths.h"
 
-#include <physfs.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstring>
 #include <fstream>
+#include <physfs.h>
 #include <thread>
 
 namespace engine {
@@ -58,7 +57,8 @@ std::vector<std::string> enumerate(const std::string& virtualFolder) {
     std::vector<std::string> names;
     char** list = PHYSFS_enumerateFiles(virtualFolder.c_str());
     if (!list) return names;
-    for (char** i = list; *i; ++i) names.emplace_back(*i);
+    for (char** i = list; *i; ++i)
+        names.emplace_back(*i);
     PHYSFS_freeList(list);
     std::sort(names.begin(), names.end());
     return names;
@@ -82,7 +82,8 @@ std::string normalise(std::string_view path) {
         if (c == '/' && (out.empty() || out.back() == '/')) continue;
         out += c;
     }
-    while (!out.empty() && out.back() == '/') out.pop_back();
+    while (!out.empty() && out.back() == '/')
+        out.pop_back();
     return out;
 }
 
@@ -106,7 +107,8 @@ std::optional<std::string> readVirtual(const std::string& virtualPath, std::stri
         // Length unknown: read in chunks until the end.
         char chunk[8192];
         PHYSFS_sint64 got;
-        while ((got = PHYSFS_readBytes(f, chunk, sizeof chunk)) > 0) bytes.append(chunk, static_cast<size_t>(got));
+        while ((got = PHYSFS_readBytes(f, chunk, sizeof chunk)) > 0)
+            bytes.append(chunk, static_cast<size_t>(got));
         if (got < 0) {
             error = "cannot read '" + virtualPath + "': " + PhysfsFileSystem::lastError();
             PHYSFS_close(f);
@@ -176,7 +178,9 @@ struct MemoryReader {
 class PhysfsBundle final : public AssetBundle {
 public:
     PhysfsBundle(std::string name, std::string bytes, std::shared_ptr<void> physfs)
-        : name_(std::move(name)), bytes_(std::move(bytes)), physfs_(std::move(physfs)) {
+        : name_(std::move(name))
+        , bytes_(std::move(bytes))
+        , physfs_(std::move(physfs)) {
         static std::atomic<unsigned> counter{0};
         archiveId_ = "bundle-" + std::to_string(counter.fetch_add(1)) + "-" + name_ + ".zip";
         mountPoint_ = std::string(kBundleRoot) + "/" + name_;
@@ -238,8 +242,10 @@ private:
         for (auto& entry : enumerate(join(mountPoint_, inside))) {
             std::string rel = join(inside, entry);
             std::string full = join(mountPoint_, rel);
-            if (isDirectory(full)) collect(rel);
-            else if (isRegularFile(full)) assets_.push_back(rel);
+            if (isDirectory(full))
+                collect(rel);
+            else if (isRegularFile(full))
+                assets_.push_back(rel);
         }
     }
 
@@ -287,7 +293,8 @@ struct PhysfsFileSystem::Job {
             in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
             auto got = in.gcount();
             if (got > 0) bytes.append(chunk.data(), static_cast<size_t>(got));
-            if (size > 0) request->reportProgress(0.99f * static_cast<float>(bytes.size()) / static_cast<float>(size));
+            if (size > 0)
+                request->reportProgress(0.99f * static_cast<float>(bytes.size()) / static_cast<float>(size));
             if (!in) break;
         }
         if (in.bad()) error = "read failed";
@@ -295,7 +302,9 @@ struct PhysfsFileSystem::Job {
     }
 };
 
-PhysfsFileSystem::PhysfsFileSystem(const Paths& paths, Log* log) : log_(log), streamingAssets_(paths.streamingAssets) {
+PhysfsFileSystem::PhysfsFileSystem(const Paths& paths, Log* log)
+    : log_(log)
+    , streamingAssets_(paths.streamingAssets) {
     std::string error;
     physfs_ = acquirePhysfs(error);
     if (!physfs_) {
@@ -303,7 +312,8 @@ PhysfsFileSystem::PhysfsFileSystem(const Paths& paths, Log* log) : log_(log), st
         return;
     }
     if (!paths.resources.empty()) addResourceFolder(paths.resources);
-    for (auto& extra : paths.extraResources) addResourceFolder(extra);
+    for (auto& extra : paths.extraResources)
+        addResourceFolder(extra);
 }
 
 PhysfsFileSystem::~PhysfsFileSystem() {
@@ -312,7 +322,8 @@ PhysfsFileSystem::~PhysfsFileSystem() {
         if (job->worker.joinable()) job->worker.join();
     }
     jobs_.clear();
-    for (auto& folder : mountedFolders_) PHYSFS_unmount(folder.c_str());
+    for (auto& folder : mountedFolders_)
+        PHYSFS_unmount(folder.c_str());
 }
 
 std::string PhysfsFileSystem::lastError() {
@@ -388,7 +399,8 @@ std::shared_ptr<AssetBundle> PhysfsFileSystem::findLoaded(const std::string& nam
     return nullptr;
 }
 
-std::shared_ptr<AssetBundle> PhysfsFileSystem::mountBundle(const std::string& name, const std::filesystem::path& file,
+std::shared_ptr<AssetBundle> PhysfsFileSystem::mountBundle(const std::string& name,
+                                                           const std::filesystem::path& file,
                                                            std::string bytes, std::string* error) {
     if (auto existing = findLoaded(name)) return existing;
     auto bundle = std::make_shared<PhysfsBundle>(name, std::move(bytes), physfs_);
@@ -470,6 +482,8 @@ void PhysfsFileSystem::poll() {
     }
 }
 
-bool PhysfsFileSystem::busy() const { return !jobs_.empty(); }
+bool PhysfsFileSystem::busy() const {
+    return !jobs_.empty();
+}
 
 } // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-PHYSFS_File* fileOf(SDL_RWops* rw) { return static_cast<PHYSFS_File*>(rw->hidden.unknown.data1); }
+PHYSFS_File* fileOf(SDL_RWops* rw) {
+    return static_cast<PHYSFS_File*>(rw->hidden.unknown.data1);
+}
 
 Sint64 SDLCALL sizeOf(SDL_RWops* rw) {
     PHYSFS_sint64 len = PHYSFS_fileLength(fileOf(rw));
@@ -62,7 +64,9 @@ SDL_RWops* openPhysfsRWops(std::string_view virtualPath, std::string* error) {
     std::string path(virtualPath);
     PHYSFS_File* f = PHYSFS_isInit() ? PHYSFS_openRead(path.c_str()) : nullptr;
     if (!f) {
-        if (error) *error = "cannot open '" + path + "': " + (PHYSFS_isInit() ? PhysfsFileSystem::lastError() : "PhysFS is not running");
+        if (error)
+            *error = "cannot open '" + path +
+                     "': " + (PHYSFS_isInit() ? PhysfsFileSystem::lastError() : "PhysFS is not running");
         return nullptr;
     }
     SDL_RWops* rw = SDL_AllocRW();

@@ -4,8 +4,8 @@
 
 namespace game {
 
-Item::Item(std::string textName_, std::string type0_, std::string type1_, int32_t price_, std::string picName_,
-           float x, float y, float z, int32_t width_, int32_t height_)
+Item::Item(std::string textName_, std::string type0_, std::string type1_, int32_t price_,
+           std::string picName_, float x, float y, float z, int32_t width_, int32_t height_)
     : textName(std::move(textName_))
     , type0(std::move(type0_))
     , type1(std::move(type1_))

@@ -14,7 +14,9 @@ using engine::AnimatorState;
 using engine::AnimatorTransition;
 using engine::Ease;
 
-AnimatorParameter trigger(const char* name) { return AnimatorParameter{name}; }
+AnimatorParameter trigger(const char* name) {
+    return AnimatorParameter{name};
+}
 
 AnimatorState state(const char* name, float seconds, std::vector<AnimatorCurve> curves, const char* next = "",
                     bool loop = false) {
@@ -27,7 +29,8 @@ AnimatorState state(const char* name, float seconds, std::vector<AnimatorCurve> 
     return s;
 }
 
-AnimatorCurve curve(AnimatedProperty property, std::vector<std::pair<float, float>> keys, Ease ease = Ease::Linear) {
+AnimatorCurve curve(AnimatedProperty property, std::vector<std::pair<float, float>> keys,
+                    Ease ease = Ease::Linear) {
     AnimatorCurve c;
     c.property = property;
     c.keys = std::move(keys);
@@ -76,8 +79,8 @@ std::shared_ptr<const AnimatorController> floatButtonsController(engine::Log& lo
     c->states = {state("out", 1, {curve(s, {{0, 0}, {1, 0}})}, "", true), appear,
                  state("finish", 1, {curve(s, {{0, 1}, {1, 1}})}, "", true),
                  state("disappear", 0.12f, {curve(s, {{0, 1}, {1, 0}}, Ease::InQuad)}, "out")};
-    c->transitions = {on("out", "appear", "appear"),         on("disappear", "appear", "appear"),
-                      on("finish", "appear", "appear"),      on("finish", "disappear", "disappear"),
+    c->transitions = {on("out", "appear", "appear"), on("disappear", "appear", "appear"),
+                      on("finish", "appear", "appear"), on("finish", "disappear", "disappear"),
                       on("appear", "disappear", "disappear")};
     return finish(c, log);
 }
@@ -104,7 +107,8 @@ std::shared_ptr<const AnimatorController> settleController(engine::Log& log) {
     // Only the height: the width carries a mirrored piece's flip on its root, never here.
     c->states = {state("idle", 1, {}, "", true),
                  state("settle", 0.3f,
-                       {curve(AnimatedProperty::ScaleY, {{0, 1}, {0.3f, 0.86f}, {0.65f, 1.06f}, {1, 1}}, Ease::OutQuad)},
+                       {curve(AnimatedProperty::ScaleY, {{0, 1}, {0.3f, 0.86f}, {0.65f, 1.06f}, {1, 1}},
+                              Ease::OutQuad)},
                        "idle")};
     AnimatorTransition any = on("", "settle", "settle");
     any.canTransitionToSelf = true;

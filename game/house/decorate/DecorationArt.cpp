@@ -10,20 +10,23 @@
 
 namespace game::decorate {
 
-DecorationArt::DecorationArt(engine::Engine& engine) : engine_(engine) {
+DecorationArt::DecorationArt(engine::Engine& engine)
+    : engine_(engine) {
     auto* storage = engine::StorageModule::of(engine);
     if (!storage) return;
     std::optional<std::string> text = storage->resources().readText("AssetManifest.json");
     if (!text) return;
     nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
     if (manifest.is_discarded() || !manifest.contains("pictures") || !manifest["pictures"].is_object()) {
-        engine.log().warning("Decoration: AssetManifest.json is not a picture manifest; pictures keep default pivots");
+        engine.log().warning(
+            "Decoration: AssetManifest.json is not a picture manifest; pictures keep default pivots");
         return;
     }
     for (auto& [path, p] : manifest["pictures"].items()) {
         // Only the interface's own folders: the furniture pictures belong to the sprite store.
-        if (!path.starts_with("Images/ui/") && !path.starts_with("Images/icons/") && !path.starts_with("Images/cursor/") &&
-            !path.starts_with("Images/scene/") && !path.starts_with("Images/cats/"))
+        if (!path.starts_with("Images/ui/") && !path.starts_with("Images/icons/") &&
+            !path.starts_with("Images/cursor/") && !path.starts_with("Images/scene/") &&
+            !path.starts_with("Images/cats/"))
             continue;
         if (!p.is_object()) continue;
         Entry e;
@@ -32,7 +35,8 @@ DecorationArt::DecorationArt(engine::Engine& engine) : engine_(engine) {
         e.pixelsPerUnit = p.value("pixelsPerUnit", 100.0f);
         e.size = {p.value("width", 0), p.value("height", 0)};
         if (auto it = p.find("border"); it != p.end() && it->is_array() && it->size() == 4)
-            e.border = {it->at(0).get<float>(), it->at(1).get<float>(), it->at(2).get<float>(), it->at(3).get<float>()};
+            e.border = {it->at(0).get<float>(), it->at(1).get<float>(), it->at(2).get<float>(),
+                        it->at(3).get<float>()};
         entries_[path] = e;
     }
 }

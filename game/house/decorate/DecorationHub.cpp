@@ -40,14 +40,17 @@ void DecorationHub::wire() {
         if (h && !h->catManager) h->catManager = h->scene().findObjectOfType<CatManager>(true);
         CatManager* cats = h ? h->catManager.get() : nullptr;
         if (!cats) return;
-        if (shown) cats->showCats();
-        else cats->hideCats();
+        if (shown)
+            cats->showCats();
+        else
+            cats->hideCats();
     };
 }
 
 void DecorationHub::Start() {
     // An icon being dragged out of the panel holds the camera, as a dragged piece does.
-    if (auto* pan = gameObject().getComponent<CameraDrag>()) pan->addPauseCondition([] { return dragUI::isDraggingUI; });
+    if (auto* pan = gameObject().getComponent<CameraDrag>())
+        pan->addPauseCondition([] { return dragUI::isDraggingUI; });
 }
 
 void DecorationHub::confirmSelection() {
@@ -65,7 +68,8 @@ void DecorationHub::confirmSelection() {
 }
 
 void DecorationHub::returnIconsInFlight() {
-    for (dragUI* icon : scene().findObjectsOfType<dragUI>(true)) icon->giveBack();
+    for (dragUI* icon : scene().findObjectsOfType<dragUI>(true))
+        icon->giveBack();
     dragUI::isDraggingUI = false;
 }
 

@@ -21,7 +21,6 @@
 #include "game/house/FurnitureItem.h"
 #include "game/house/FurnitureLibrary.h"
 #include "game/house/FurnitureManager.h"
-#include "game/house/furnitureSize.h"
 #include "game/house/decorate/DecorationAnimations.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/house/decorate/DecorationHub.h"
@@ -32,6 +31,7 @@
 #include "game/house/decorate/closeButtonHouseDiy.h"
 #include "game/house/decorate/dragUI.h"
 #include "game/house/decorate/furnitureTypeManager.h"
+#include "game/house/furnitureSize.h"
 #include "game/phone/ScrollRectDragChecker.h"
 #include "game/phone/smoke.h"
 
@@ -103,9 +103,9 @@ ui::Text* addLabel(engine::Scene& scene, GameObject& parent, const std::string& 
 }
 
 // A round button with an icon and a caption under it.
-ui::Button* roundButton(engine::Scene& scene, const DecorationArt& art, GameObject& parent, const std::string& name,
-                        const std::string& colour, const std::string& icon, const std::string& caption, Vec2 anchor,
-                        Vec2 at) {
+ui::Button* roundButton(engine::Scene& scene, const DecorationArt& art, GameObject& parent,
+                        const std::string& name, const std::string& colour, const std::string& icon,
+                        const std::string& caption, Vec2 anchor, Vec2 at) {
     GameObject* o = ui::createUiObject(scene, name, &parent);
     place(*o, anchor, {0.5f, 0.5f}, kRoundButton, at);
     ui::Image* face = addImage(*o, art.picture("Images/ui/button_round_" + colour, {120, 120}));
@@ -207,7 +207,8 @@ std::vector<engine::SpritePtr> categoryPictures(const DecorationArt& art) {
     std::set<std::string> seen;
     for (const FurnitureItem& item : FurnitureLibrary::furnitureLibrary()) {
         if (item.type1.empty() || !seen.insert(item.type1).second) continue;
-        if (engine::SpritePtr s = art.named("Images/icons/category/" + item.type1, item.type1)) out.push_back(std::move(s));
+        if (engine::SpritePtr s = art.named("Images/icons/category/" + item.type1, item.type1))
+            out.push_back(std::move(s));
     }
     return out;
 }
@@ -227,7 +228,8 @@ void dressPieceTemplates(FurnitureManager& fm, const TemplatePtr& puff, engine::
         if (!t) continue;
         if (auto* size = t->getComponentInChildren<furnitureSize>(true))
             if (auto* ani = size->picAni.get(); ani && !ani->controller()) ani->setController(settle);
-        if (auto* drag = t->getComponentInChildren<DragObject>(true); drag && !drag->smoke) drag->smoke = puff;
+        if (auto* drag = t->getComponentInChildren<DragObject>(true); drag && !drag->smoke)
+            drag->smoke = puff;
         // The picture catches up with the snapped piece within a few frames.
         if (auto* size = t->getComponentInChildren<furnitureSize>(true); size && size->speed < kPictureSpeed)
             size->speed = kPictureSpeed;
@@ -236,7 +238,8 @@ void dressPieceTemplates(FurnitureManager& fm, const TemplatePtr& puff, engine::
 
 } // namespace
 
-DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& gm, const DecorationInterfaceOptions& options) {
+DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& gm,
+                                             const DecorationInterfaceOptions& options) {
     engine::Log& log = scene.engine().log();
     layers::defineGameLayers(scene.engine());
     DecorationArt art(scene.engine());
@@ -318,8 +321,10 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& 
     d.tabRow = tabContent;
 
     // Storey and close buttons.
-    d.closeButton = roundButton(scene, art, *slide, "closeButton", "red", "Images/icons/close", "关闭", {1, 1}, {-84, -86});
-    d.storeyButton = roundButton(scene, art, *slide, "storeyButton", "blue", "Images/icons/house", "楼层", {1, 1}, {-224, -86});
+    d.closeButton = roundButton(scene, art, *slide, "closeButton", "red", "Images/icons/close", "关闭",
+                                {1, 1}, {-84, -86});
+    d.storeyButton = roundButton(scene, art, *slide, "storeyButton", "blue", "Images/icons/house", "楼层",
+                                 {1, 1}, {-224, -86});
     if (!options.storeySelector) d.storeyButton->gameObject().SetActive(false);
 
     // Items: two rows in panel pixels, shown at half scale.
@@ -361,9 +366,12 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& 
     floating->addComponent<FloatButtonsGate>();
     GameObject* row = ui::createUiObject(scene, "row", floating);
     place(*row, {0.5f, 0.5f}, {0.5f, 0.5f}, {480, 140}, {0, kFloatRowLift});
-    d.flipButton = roundButton(scene, art, *row, "flipButton", "blue", "Images/icons/arrow", "翻转", {0.5f, 0.5f}, {-150, 0});
-    d.deleteButton = roundButton(scene, art, *row, "deleteButton", "red", "Images/icons/minus", "收回", {0.5f, 0.5f}, {0, 0});
-    d.doneButton = roundButton(scene, art, *row, "doneButton", "green", "Images/icons/check", "完成", {0.5f, 0.5f}, {150, 0});
+    d.flipButton = roundButton(scene, art, *row, "flipButton", "blue", "Images/icons/arrow", "翻转",
+                               {0.5f, 0.5f}, {-150, 0});
+    d.deleteButton = roundButton(scene, art, *row, "deleteButton", "red", "Images/icons/minus", "收回",
+                                 {0.5f, 0.5f}, {0, 0});
+    d.doneButton = roundButton(scene, art, *row, "doneButton", "green", "Images/icons/check", "完成",
+                               {0.5f, 0.5f}, {150, 0});
     d.floatButtons = floating;
 
     // --- where the icons are made: over the panel

@@ -57,7 +57,9 @@ void FootprintCursor::LateUpdate() {
     shown_ = int(used);
 }
 
-void FootprintCursor::remapRefs(const engine::RefRemap& map) { map.apply(gm); }
+void FootprintCursor::remapRefs(const engine::RefRemap& map) {
+    map.apply(gm);
+}
 
 void PuffFade::Awake() {
     auto* animator = gameObject().getComponent<engine::Animator>();
@@ -84,7 +86,8 @@ void FloorGridOverlay::OnEnable() {
 }
 
 void FloorGridOverlay::rebuild() {
-    for (size_t i = gameObject().childCount(); i-- > 0;) engine::Destroy(gameObject().child(i));
+    for (size_t i = gameObject().childCount(); i-- > 0;)
+        engine::Destroy(gameObject().child(i));
     FloorsManager* floors = floorsManager.get();
     storeys_ = floors ? floors->storeyCount() : 0;
     if (!floors || !cell) return;
@@ -113,6 +116,8 @@ void FloorGridOverlay::rebuild() {
     }
 }
 
-void FloorGridOverlay::remapRefs(const engine::RefRemap& map) { map.apply(floorsManager); }
+void FloorGridOverlay::remapRefs(const engine::RefRemap& map) {
+    map.apply(floorsManager);
+}
 
 } // namespace game

@@ -56,7 +56,7 @@ class FloorGridOverlay final : public engine::Component {
     ENGINE_COMPONENT(FloorGridOverlay)
 public:
     engine::Ref<FloorsManager> floorsManager;
-    engine::SpritePtr cell;                        // one floor cell's picture
+    engine::SpritePtr cell;                       // one floor cell's picture
     engine::Color tint{0.8f, 0.5f, 0.38f, 0.38f}; // a warm brown film; the cells' outlines draw the grid
 
     void OnEnable() override;

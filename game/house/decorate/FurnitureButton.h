@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::ui::Image> furniture; // the item's picture (sprite named by the item key)
     engine::Ref<engine::ui::Text> m_text;     // the count
     engine::Ref<FurnitureButtonManager> furnitureButtonManager;
-    std::string itemKey;                      // the catalogue key of the item
+    std::string itemKey; // the catalogue key of the item
 
     // The count the label shows (0 when it shows no number).
     int32_t shownCount() const;

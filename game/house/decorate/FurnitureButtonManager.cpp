@@ -25,7 +25,8 @@ bool panelShowsType(const std::string& type0) {
 
 void FurnitureButtonManager::Awake() {
     if (!gm) {
-        if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<GameManager>();
+        if (auto* camera = engine::Camera::main(scene()))
+            gm = camera->gameObject().getComponent<GameManager>();
         if (!gm) gm = scene().findObjectOfType<GameManager>(true);
     }
 }
@@ -66,8 +67,10 @@ void FurnitureButtonManager::loadFurnitures() {
                 return;
             }
             button->furnitureButtonManager = this;
-            if (n < FurnitureButtons.size()) FurnitureButtons[n] = button;
-            else FurnitureButtons.emplace_back(button);
+            if (n < FurnitureButtons.size())
+                FurnitureButtons[n] = button;
+            else
+                FurnitureButtons.emplace_back(button);
             if (auto* picture = button->furniture.get())
                 picture->transform().setLocalScale({kPictureScale, kPictureScale, 1});
         }
@@ -123,7 +126,8 @@ FurnitureButton* FurnitureButtonManager::buttonFor(const std::string& key) const
 }
 
 void FurnitureButtonManager::removeButton(FurnitureButton& button) {
-    std::erase_if(FurnitureButtons, [&](const engine::Ref<FurnitureButton>& r) { return r.get() == &button; });
+    std::erase_if(FurnitureButtons,
+                  [&](const engine::Ref<FurnitureButton>& r) { return r.get() == &button; });
     engine::Destroy(&button.gameObject());
 }
 
@@ -131,7 +135,8 @@ void FurnitureButtonManager::remapRefs(const engine::RefRemap& map) {
     map.apply(itemsRoot);
     map.apply(rectTransform);
     map.apply(emptyHint);
-    for (auto& r : FurnitureButtons) map.apply(r);
+    for (auto& r : FurnitureButtons)
+        map.apply(r);
     map.apply(gm);
 }
 

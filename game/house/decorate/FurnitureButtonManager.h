@@ -45,11 +45,11 @@ public:
     // The item's picture is fitted to 120 px by the game manager, then shown at twice that.
     static constexpr float kPictureScale = 2;
 
-    engine::Ref<engine::GameObject> itemsRoot;            // parent of the buttons
-    std::shared_ptr<engine::GameObject> furnitureButton;  // button template (FurnitureButton)
-    engine::Ref<engine::ui::RectTransform> rectTransform; // the scrolling content
+    engine::Ref<engine::GameObject> itemsRoot;                  // parent of the buttons
+    std::shared_ptr<engine::GameObject> furnitureButton;        // button template (FurnitureButton)
+    engine::Ref<engine::ui::RectTransform> rectTransform;       // the scrolling content
     std::vector<engine::Ref<FurnitureButton>> FurnitureButtons; // in display order
-    const FurnitureItem* m_item = nullptr;                // last entry looked up
+    const FurnitureItem* m_item = nullptr;                      // last entry looked up
     engine::Ref<GameManager> gm;
     engine::Ref<engine::GameObject> emptyHint; // shown while the player owns nothing to place
 

@@ -16,7 +16,8 @@ namespace game {
 void LongPress::Awake() {
     if (!furnitureButton) furnitureButton = gameObject().getComponent<FurnitureButton>();
     if (!gm) {
-        if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<GameManager>();
+        if (auto* camera = engine::Camera::main(scene()))
+            gm = camera->gameObject().getComponent<GameManager>();
         if (!gm) gm = scene().findObjectOfType<GameManager>(true);
     }
 }
@@ -26,8 +27,12 @@ void LongPress::OnPointerDown(engine::ui::PointerEventData&) {
     lastIsDownTime = float(time().unscaledTime);
 }
 
-void LongPress::OnPointerUp(engine::ui::PointerEventData&) { isDown = false; }
-void LongPress::OnPointerExit(engine::ui::PointerEventData&) { isDown = false; }
+void LongPress::OnPointerUp(engine::ui::PointerEventData&) {
+    isDown = false;
+}
+void LongPress::OnPointerExit(engine::ui::PointerEventData&) {
+    isDown = false;
+}
 
 void LongPress::Update() {
     if (!isDown || pickup) return;

@@ -34,12 +34,12 @@ public:
     // The icon is shown this much smaller than the piece's own picture.
     static constexpr float kIconScale = 0.2586199f;
 
-    float delay = 0.07f;        // seconds of holding before the item comes out
+    float delay = 0.07f; // seconds of holding before the item comes out
     bool isDown = false;
-    float lastIsDownTime = 0;   // real seconds since start when the press began
+    float lastIsDownTime = 0; // real seconds since start when the press began
     engine::Ref<FurnitureButton> furnitureButton;
     engine::Ref<GameManager> gm;
-    bool pickup = false;        // an icon has been taken out
+    bool pickup = false; // an icon has been taken out
     engine::Ref<dragUI> m_dragUI;
 
     void Awake() override;

@@ -11,7 +11,8 @@ namespace game {
 
 void closeButtonHouseDiy::Awake() {
     if (!gameManager) {
-        if (auto* camera = engine::Camera::main(scene())) gameManager = camera->gameObject().getComponent<GameManager>();
+        if (auto* camera = engine::Camera::main(scene()))
+            gameManager = camera->gameObject().getComponent<GameManager>();
         if (!gameManager) gameManager = scene().findObjectOfType<GameManager>(true);
     }
 }
@@ -22,7 +23,8 @@ void closeButtonHouseDiy::close() {
     if (!g) return;
     g->houseDIYDisappear();
     if (FurnitureManager* fm = g->fm.get())
-        if (auto* source = fm->audioSource.get(); source && fm->closeHouseDIYSound) source->PlayOneShot(fm->closeHouseDIYSound);
+        if (auto* source = fm->audioSource.get(); source && fm->closeHouseDIYSound)
+            source->PlayOneShot(fm->closeHouseDIYSound);
 }
 
 void closeButtonHouseDiy::selectFloor() {

@@ -47,12 +47,14 @@ FloorsManager* floorsOf(GameManager* g) {
 
 void dragUI::Awake() {
     if (!gm) {
-        if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<GameManager>();
+        if (auto* camera = engine::Camera::main(scene()))
+            gm = camera->gameObject().getComponent<GameManager>();
         if (!gm) gm = scene().findObjectOfType<GameManager>(true);
     }
     if (!image) image = gameObject().getComponent<engine::ui::Image>();
     if (!videoManager)
-        if (engine::GameObject* o = scene().find("VideoManager")) videoManager = o->getComponent<VideoManager>();
+        if (engine::GameObject* o = scene().find("VideoManager"))
+            videoManager = o->getComponent<VideoManager>();
     lookUpItem();
 }
 
@@ -114,8 +116,10 @@ void dragUI::Update() {
         follow();
     }
     if (!in.pointerUp()) return;
-    if (moveOut) backToInventory();
-    else backInPanel();
+    if (moveOut)
+        backToInventory();
+    else
+        backInPanel();
 }
 
 bool dragUI::overSlot(std::string_view tag) {
@@ -197,7 +201,8 @@ void dragUI::apply(wallpaper& slot) {
     }
     hideAllHighlights();
     if (fm)
-        if (auto* source = fm->audioSource.get(); source && fm->settledSound) source->PlayOneShot(fm->settledSound);
+        if (auto* source = fm->audioSource.get(); source && fm->settledSound)
+            source->PlayOneShot(fm->settledSound);
     isDragging = false;
     isDraggingUI = false;
     engine::Destroy(&gameObject());
@@ -212,8 +217,10 @@ void dragUI::takeOneOut() {
     if (owned > 1) return;
     FurnitureButton* button = furnitureButton.get();
     FurnitureButtonManager* manager = button ? button->furnitureButtonManager.get() : nullptr;
-    if (button && manager) manager->removeButton(*button);
-    else if (button) engine::Destroy(&button->gameObject());
+    if (button && manager)
+        manager->removeButton(*button);
+    else if (button)
+        engine::Destroy(&button->gameObject());
 }
 
 void dragUI::UIToCraft() {
@@ -297,8 +304,10 @@ void dragUI::backToInventory() {
 
 void dragUI::giveBack() {
     if (gameObject().isDestroying()) return;
-    if (moveOut) backToInventory();
-    else backInPanel();
+    if (moveOut)
+        backToInventory();
+    else
+        backInPanel();
 }
 
 void dragUI::remapRefs(const engine::RefRemap& map) {

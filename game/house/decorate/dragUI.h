@@ -53,12 +53,12 @@ public:
     engine::Ref<engine::ui::Image> image; // the icon's picture
     engine::Ref<FurnitureButton> furnitureButton;
     const FurnitureItem* m_item = nullptr;
-    bool moveOut = false;          // has left the panel
+    bool moveOut = false; // has left the panel
     engine::Ref<LongPress> longPress;
     static inline bool isDraggingUI = false;
     engine::Ref<VideoManager> videoManager; // the scene object "VideoManager"
     engine::physics::LayerMask layermask = engine::physics::layerBit(7);
-    std::string key;               // the item's catalogue key
+    std::string key; // the item's catalogue key
 
     void Awake() override;
     void Update() override;

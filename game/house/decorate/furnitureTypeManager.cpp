@@ -38,11 +38,14 @@ typeButtons::typeButtons() {
     });
 }
 
-void typeButtons::remapRefs(const engine::RefRemap& map) { map.apply(m_furnitureTypeManager); }
+void typeButtons::remapRefs(const engine::RefRemap& map) {
+    map.apply(m_furnitureTypeManager);
+}
 
 void furnitureTypeManager::Awake() {
     if (!gm) {
-        if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<GameManager>();
+        if (auto* camera = engine::Camera::main(scene()))
+            gm = camera->gameObject().getComponent<GameManager>();
         if (!gm) gm = scene().findObjectOfType<GameManager>(true);
     }
 }
@@ -52,7 +55,8 @@ void furnitureTypeManager::refresh() {
     if (!g) return;
     furnitureTypes = {};
     for (const std::string& name : g->itemsData) {
-        const FurnitureItem* item = FurnitureLibrary::returnFurnitureItem(FurnitureLibrary::canonicalItemName(name));
+        const FurnitureItem* item =
+            FurnitureLibrary::returnFurnitureItem(FurnitureLibrary::canonicalItemName(name));
         // Not a catalogue key: no tab. The item itself stays: quests and farming need "zishu"
         // and "branch", and the panel's buttons skip such names on their own.
         if (!item || item->type1.empty()) continue;
@@ -87,7 +91,8 @@ void furnitureTypeManager::typeButtonPressed(const std::string& m_type) {
     showChosen(m_type);
     if (GameManager* g = gm.get())
         if (FurnitureManager* fm = g->fm.get())
-            if (auto* source = fm->audioSource.get(); source && fm->sortButtonSound) source->PlayOneShot(fm->sortButtonSound);
+            if (auto* source = fm->audioSource.get(); source && fm->sortButtonSound)
+                source->PlayOneShot(fm->sortButtonSound);
 }
 
 void furnitureTypeManager::showChosen(const std::string& m_type) {
@@ -103,7 +108,8 @@ void furnitureTypeManager::showChosen(const std::string& m_type) {
 
 void furnitureTypeManager::remapRefs(const engine::RefRemap& map) {
     map.apply(gm);
-    for (auto& r : furnitureTypeButtons) map.apply(r);
+    for (auto& r : furnitureTypeButtons)
+        map.apply(r);
     map.apply(buttonRoot);
     map.apply(furnitureButtonManager);
 }

@@ -62,13 +62,13 @@ class furnitureTypeManager final : public engine::Component {
     ENGINE_COMPONENT(furnitureTypeManager)
 public:
     engine::Ref<GameManager> gm;
-    std::vector<std::string> furnitureTypes;          // the sub-types present, in inventory order
-    std::shared_ptr<engine::GameObject> typeButton;   // tab template (furnitureTypeButton)
+    std::vector<std::string> furnitureTypes;        // the sub-types present, in inventory order
+    std::shared_ptr<engine::GameObject> typeButton; // tab template (furnitureTypeButton)
     std::vector<engine::Ref<engine::GameObject>> furnitureTypeButtons;
-    engine::Ref<engine::GameObject> buttonRoot;       // parent of the tabs
-    std::vector<engine::SpritePtr> typeSprite;        // tab pictures, each named like its sub-type
+    engine::Ref<engine::GameObject> buttonRoot; // parent of the tabs
+    std::vector<engine::SpritePtr> typeSprite;  // tab pictures, each named like its sub-type
     engine::Ref<FurnitureButtonManager> furnitureButtonManager;
-    engine::SpritePtr tabOn, tabOff;                  // the chosen and the other tabs' faces
+    engine::SpritePtr tabOn, tabOff; // the chosen and the other tabs' faces
 
     void Awake() override;
     void remapRefs(const engine::RefRemap& map) override;

@@ -26,7 +26,8 @@ void BackgroundScroller::Start() {
     auto& tileRect = engine::ui::rectTransformOf(tile->gameObject());
     engine::Vec2 size = tileRect.size();
     engine::Vec2 at = tileRect.anchoredPosition();
-    for (engine::Vec2 offset : {engine::Vec2{size.x, 0}, engine::Vec2{0, size.y}, engine::Vec2{size.x, size.y}}) {
+    for (engine::Vec2 offset :
+         {engine::Vec2{size.x, 0}, engine::Vec2{0, size.y}, engine::Vec2{size.x, size.y}}) {
         engine::GameObject* copy = scene().Instantiate(tile->gameObject(), &gameObject());
         engine::ui::rectTransformOf(*copy).setAnchoredPosition(at + offset);
     }
@@ -43,6 +44,8 @@ void BackgroundScroller::Update() {
     transform().setLocalPosition({currentPosition, 0});
 }
 
-void BackgroundScroller::remapRefs(const engine::RefRemap& map) { map.apply(image); }
+void BackgroundScroller::remapRefs(const engine::RefRemap& map) {
+    map.apply(image);
+}
 
 } // namespace game

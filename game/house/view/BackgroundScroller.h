@@ -24,7 +24,7 @@ namespace game {
 class BackgroundScroller final : public engine::Component {
     ENGINE_COMPONENT(BackgroundScroller)
 public:
-    float speed = 1; // units per frame
+    float speed = 1;                      // units per frame
     engine::Ref<engine::ui::Image> image; // the tile, a child of the scroller
     engine::Vec2 startPosition{};
     engine::Vec2 endPosition{};

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h" // ScrollRect.h needs it first
-#include "engine/ui/ScrollRect.h"   // smoothDamp
+#include "engine/ui/ScrollRect.h"    // smoothDamp
 #include "game/house/view/HouseViewLinks.h"
 #include "game/phone/ScrollRectDragChecker.h"
 
@@ -67,7 +67,8 @@ void CameraDrag::Update() {
         // Both axes in screen widths: the same gain across and up, so the house moves the way
         // the finger does (viewport units would make an upward drag 16/9 slower than a sideways one).
         float screenWidth = 1080;
-        if (auto* camera = gameObject().getComponent<engine::Camera>()) screenWidth = float(camera->pixelWidth());
+        if (auto* camera = gameObject().getComponent<engine::Camera>())
+            screenWidth = float(camera->pixelWidth());
         screenWidth = std::max(1.0f, screenWidth);
         engine::Vec2 pointer = in.pointerPosition();
         engine::Vec2 d{(pointer.x - dragOrigin.x) / screenWidth, (pointer.y - dragOrigin.y) / screenWidth};

@@ -47,7 +47,7 @@ public:
     float maxY = 10;
     float minX = -10;
     float maxX = 10;
-    float smoothTime = 0.2f; // seconds
+    float smoothTime = 0.2f;       // seconds
     engine::Vec3 dragOrigin{};     // pointer screen position of the last drag step
     engine::Vec3 targetPosition{}; // where the camera is easing to
     engine::Vec3 velocity{};

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h" // ScrollRect.h needs it first
-#include "engine/ui/ScrollRect.h"   // smoothDamp
+#include "engine/ui/ScrollRect.h"    // smoothDamp
 #include "game/house/view/HouseViewLinks.h"
 
 #include <algorithm>
@@ -57,11 +57,13 @@ void CameraZoomController::Update() {
     if (pinching()) {
         const auto& t = in.touches();
         float now = engine::Vec2::distance(t[0].position, t[1].position);
-        float before = engine::Vec2::distance(t[0].position - t[0].deltaPosition, t[1].position - t[1].deltaPosition);
+        float before =
+            engine::Vec2::distance(t[0].position - t[0].deltaPosition, t[1].position - t[1].deltaPosition);
         float goal = std::clamp(size - (now - before) * orthoZoomSpeed, minOrthoSize, maxOrthoSize);
         size = engine::ui::smoothDamp(size, goal, currentZoomVelocity, smoothTime, dt);
         zooming = true;
-    } else if (in.wheel() != 0 && !(pieceSelected && pieceSelected()) && engine().platform().name() != "Android") {
+    } else if (in.wheel() != 0 && !(pieceSelected && pieceSelected()) &&
+               engine().platform().name() != "Android") {
         float axis = in.wheel() * kWheelAxisPerNotch;
         size = std::clamp(size - kWheelSizePerAxis * axis, minOrthoSize, maxOrthoSize);
         zooming = true;
@@ -92,8 +94,12 @@ void CameraZoomController::ResetCameraSize() {
     currentZoomVelocity = 0;
 }
 
-void CameraZoomController::SetInitialOrthoSize(float newSize) { initialOrthoSize = newSize; }
+void CameraZoomController::SetInitialOrthoSize(float newSize) {
+    initialOrthoSize = newSize;
+}
 
-void CameraZoomController::remapRefs(const engine::RefRemap& map) { map.apply(targetCamera); }
+void CameraZoomController::remapRefs(const engine::RefRemap& map) {
+    map.apply(targetCamera);
+}
 
 } // namespace game

@@ -47,7 +47,7 @@ public:
     bool wasZooming = false;
     float initialOrthoSize = 14; // the spring-back size, the camera's own at Start
     bool isResetting = false;
-    double resetStartTime = 0;   // real seconds
+    double resetStartTime = 0; // real seconds
 
     // Decoration state the zoom yields to. Left empty by the scene, Start gives them the game
     // manager's answers (a piece being edited in decoration mode, the placement cursor shown);

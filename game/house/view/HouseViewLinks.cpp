@@ -3,12 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/house/furnitureSize.h"
-#include "game/house/view/CameraDrag.h"
-#include "game/house/view/CameraZoomController.h"
 #include "game/core/GameManager.h"
 #include "game/core/PointerOverUi.h"
 #include "game/house/DragObject.h"
+#include "game/house/furnitureSize.h"
+#include "game/house/view/CameraDrag.h"
+#include "game/house/view/CameraZoomController.h"
 
 namespace game::house_view {
 
@@ -17,7 +17,9 @@ bool pointerOverInterface(engine::Engine& engine) {
     return uiLayer >= 0 && pointerOverUiLayer(engine, uiLayer);
 }
 
-bool decorationHoldsPointer() { return DragObject::isDraggingObject || GameManager::wallpaperSelected; }
+bool decorationHoldsPointer() {
+    return DragObject::isDraggingObject || GameManager::wallpaperSelected;
+}
 
 void offerPanSwitch(CameraDrag& pan) {
     GameManager* gm = pan.gameObject().getComponent<GameManager>();

@@ -21,7 +21,9 @@ void ImageAutoResize::Awake() {
     hasFrame_ = true;
 }
 
-void ImageAutoResize::OnEnable() { resize(); }
+void ImageAutoResize::OnEnable() {
+    resize();
+}
 
 void ImageAutoResize::resize() {
     engine::ui::Image* picture = image.get();
@@ -34,6 +36,8 @@ void ImageAutoResize::resize() {
     rect.setSizeWithCurrentAnchors(engine::ui::Axis::Vertical, size.y);
 }
 
-void ImageAutoResize::remapRefs(const engine::RefRemap& map) { map.apply(image); }
+void ImageAutoResize::remapRefs(const engine::RefRemap& map) {
+    map.apply(image);
+}
 
 } // namespace game

@@ -18,7 +18,9 @@ const engine::Color kHighlightColour = engine::Color::rgba8(255, 246, 170);
 constexpr float kSettleSeconds = 0.12f;
 } // namespace
 
-void DraggablePiece::Start() { restingPlace_ = transform().position().xy(); }
+void DraggablePiece::Start() {
+    restingPlace_ = transform().position().xy();
+}
 
 engine::Vec2 DraggablePiece::pointerWorld() const {
     engine::Camera* camera = engine::Camera::main(engine());

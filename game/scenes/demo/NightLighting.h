@@ -17,7 +17,9 @@ class NightLighting : public engine::Component {
     ENGINE_COMPONENT(NightLighting)
 public:
     NightLighting() = default;
-    NightLighting(engine::Light2D* ambient, engine::Light2D* lamp) : ambient_(ambient), lamp_(lamp) {}
+    NightLighting(engine::Light2D* ambient, engine::Light2D* lamp)
+        : ambient_(ambient)
+        , lamp_(lamp) {}
 
     void Awake() override { apply(); }
     void Update() override { apply(); }

@@ -37,8 +37,8 @@ ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2
     return r;
 }
 
-ui::Text* label(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& text, int size,
-                Color color, ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
+ui::Text* label(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+                int size, Color color, ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
     GameObject* o = ui::createUiObject(scene, name, &parent);
     ui::rectTransformOf(*o).stretchToParent();
     auto* t = o->addComponent<ui::Text>(text);
@@ -49,8 +49,9 @@ ui::Text* label(engine::Scene& scene, GameObject& parent, const std::string& nam
     return t;
 }
 
-GameObject* image(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent, const std::string& name,
-                  const std::string& picture, engine::PixelSize standIn, bool sliced = false) {
+GameObject* image(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
+                  const std::string& name, const std::string& picture, engine::PixelSize standIn,
+                  bool sliced = false) {
     GameObject* o = ui::createUiObject(scene, name, &parent);
     auto* img = o->addComponent<ui::Image>();
     img->setSprite(art.picture(picture, standIn));
@@ -61,8 +62,9 @@ GameObject* image(engine::Scene& scene, const decorate::DecorationArt& art, Game
 }
 
 // A pill at the top of the screen with an optional icon and a label inside.
-ui::Text* pill(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 at,
-               float width, const std::string& icon) {
+ui::Text* pill(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
+               const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 at, float width,
+               const std::string& icon) {
     GameObject* o = image(scene, art, parent, name, "Images/ui/panel_small", {int(width), 110}, true);
     place(*o, anchor, pivot, {width, 110}, at);
     if (!icon.empty()) {
@@ -82,8 +84,9 @@ ui::Text* pill(engine::Scene& scene, const decorate::DecorationArt& art, GameObj
     return t;
 }
 
-ui::Button* roundButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& row, const std::string& name, const std::string& colour,
-                        const std::string& icon, const std::string& caption, float x) {
+ui::Button* roundButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& row,
+                        const std::string& name, const std::string& colour, const std::string& icon,
+                        const std::string& caption, float x) {
     GameObject* o = ui::createUiObject(scene, name, &row);
     place(*o, {0.5f, 0}, {0.5f, 0}, {176, 210}, {x, 0});
     GameObject* face = image(scene, art, *o, "Face", "Images/ui/button_round_" + colour, {160, 160});
@@ -114,7 +117,8 @@ HouseInterface buildHouseInterface(engine::Scene& scene, const decorate::Decorat
     ui::rectTransformOf(*mainUI).stretchToParent();
     h.mainUI = mainUI;
 
-    h.textXiaoyugan = pill(scene, art, *mainUI, "FishCoins", {0, 1}, {0, 1}, {36, -44}, 330, "Images/icons/fish_coin");
+    h.textXiaoyugan =
+        pill(scene, art, *mainUI, "FishCoins", {0, 1}, {0, 1}, {36, -44}, 330, "Images/icons/fish_coin");
     h.timeText = pill(scene, art, *mainUI, "Clock", {1, 1}, {1, 1}, {-36, -44}, 400, "");
     h.timeText->setFontSize(40);
 
@@ -136,7 +140,8 @@ HouseInterface buildHouseInterface(engine::Scene& scene, const decorate::Decorat
 
     GameObject* row = ui::createUiObject(scene, "Buttons", mainUI);
     place(*row, {0.5f, 0}, {0.5f, 0}, {1080, 240}, {0, 48});
-    h.decorateButton = roundButton(scene, art, *row, "DecorateButton", "orange", "Images/icons/house", "装修", -400);
+    h.decorateButton =
+        roundButton(scene, art, *row, "DecorateButton", "orange", "Images/icons/house", "装修", -400);
     h.shopButton = roundButton(scene, art, *row, "ShopButton", "pink", "Images/icons/shop", "商店", -200);
     h.catsButton = roundButton(scene, art, *row, "CatsButton", "yellow", "Images/icons/paw", "猫咪", 0);
     h.bagButton = roundButton(scene, art, *row, "BagButton", "green", "Images/icons/bag", "背包", 200);

@@ -27,7 +27,8 @@ struct TestScene {
     engine::TweenManager& tweens() { return engine::TweenManager::of(engine); }
     engine::GameObject* make(const char* name) { return scene->createGameObject(name); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
+        for (int i = 0; i < n; ++i)
+            engine.frame(kFrame);
     }
     // Frames until `seconds` of frames have passed (rounded to the nearest frame).
     void seconds(double s) { frames(static_cast<int>(std::lround(s / kFrame))); }

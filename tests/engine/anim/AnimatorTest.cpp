@@ -1,10 +1,9 @@
-#include "AnimTestScene.h"
-
 #include "engine/anim/Animator.h"
+
+#include "AnimTestScene.h"
 #include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -121,7 +120,8 @@ TEST(Animator, TimedEventsFireOncePerLoop) {
     AnimatorScene s;
     s.animator->Play("finish", 0, 0);
     s.seconds(3.1);
-    EXPECT_EQ(s.heard, (std::vector<std::string>{"tick:7", "tick:7", "tick:7"})) << "at 0.25, 1.25 and 2.25 s";
+    EXPECT_EQ(s.heard, (std::vector<std::string>{"tick:7", "tick:7", "tick:7"}))
+        << "at 0.25, 1.25 and 2.25 s";
     EXPECT_NEAR(s.animator->normalizedTime(), 3.1f, 0.02f);
     s.seconds(0.2);
     EXPECT_EQ(s.heard.size(), 4u);
@@ -155,7 +155,8 @@ TEST(Animator, PlayJumpsCurvesAnimateAndSpeedScalesTime) {
 TEST(Animator, UnscaledAnimatorsRunUnderTimeScaleZero) {
     AnimatorScene s;
     GameObject* other = s.make("other");
-    auto* unscaled = other->addComponent<Animator>(s.animator->controller() ? panelController(s.engine.log()) : nullptr);
+    auto* unscaled =
+        other->addComponent<Animator>(s.animator->controller() ? panelController(s.engine.log()) : nullptr);
     unscaled->setUnscaledTime(true);
     s.engine.time().timeScale = 0;
     s.frames(1);
@@ -237,8 +238,9 @@ TEST(AnimatorController, BadEntriesAreLoggedAndTheRestLoads) {
     EXPECT_EQ(c.defaultStateIndex(), 0);
     EXPECT_EQ(c.findState("idle")->duration, 1);
     EXPECT_TRUE(c.findState("run")->next.empty());
-    for (const char* fragment : {"'duration' should be a number", "state without a name", "unknown state 'fly'",
-                                 "unknown parameter 'nothing'", "default state 'missing'", "expected an object"})
+    for (const char* fragment :
+         {"'duration' should be a number", "state without a name", "unknown state 'fly'",
+          "unknown parameter 'nothing'", "default state 'missing'", "expected an object"})
         EXPECT_TRUE(log.contains(LogLevel::Error, fragment)) << fragment;
 
     EXPECT_TRUE(AnimatorController::loadAll("{ broken", "broken.json", log).empty());

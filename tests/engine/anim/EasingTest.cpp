@@ -15,17 +15,22 @@ struct Midpoint {
 
 TEST(Easing, KnownValuesInTheMiddle) {
     const Midpoint cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.5f, 0.5f},    {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InCubic, 0.5f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},   {Ease::InOutCubic, 0.5f, 0.5f},
-        {Ease::InQuart, 0.5f, 0.0625f},   {Ease::OutQuart, 0.5f, 0.9375f},  {Ease::InQuint, 0.5f, 0.03125f},
-        {Ease::OutQuint, 0.5f, 0.96875f}, {Ease::InOutQuint, 0.5f, 0.5f},   {Ease::InOutQuint, 0.25f, 0.015625f},
-        {Ease::InSine, 0.5f, 0.29289322f}, {Ease::OutSine, 0.5f, 0.70710678f}, {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InExpo, 0.5f, 0.03125f},   {Ease::OutExpo, 0.5f, 0.96875f},  {Ease::InOutExpo, 0.5f, 0.5f},
-        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::Linear, 0.3f, 0.3f},           {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},         {Ease::InOutQuad, 0.5f, 0.5f},
+        {Ease::InOutQuad, 0.25f, 0.125f},     {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.5f, 0.125f},        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.5f, 0.5f},       {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},      {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::OutQuint, 0.5f, 0.96875f},     {Ease::InOutQuint, 0.5f, 0.5f},
+        {Ease::InOutQuint, 0.25f, 0.015625f}, {Ease::InSine, 0.5f, 0.29289322f},
+        {Ease::OutSine, 0.5f, 0.70710678f},   {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InExpo, 0.5f, 0.03125f},       {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InOutExpo, 0.5f, 0.5f},        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InOutBack, 0.5f, 0.5f},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(evaluateEase(c.ease, c.at), c.expected, 1e-5f) << engine::toString(c.ease) << " at " << c.at;
+        EXPECT_NEAR(evaluateEase(c.ease, c.at), c.expected, 1e-5f)
+            << engine::toString(c.ease) << " at " << c.at;
 }
 
 TEST(Easing, EveryCurveStartsAtZeroAndEndsExactlyAtOne) {

@@ -1,10 +1,9 @@
-#include "AnimTestScene.h"
-
 #include "engine/anim/SkeletonAnimation.h"
+
+#include "AnimTestScene.h"
 #include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -32,9 +31,12 @@ struct FishScene : TestScene {
     std::vector<std::string> heard;
 
     FishScene() {
-        skeleton->addStartListener([this](const TrackEntry& e) { heard.push_back("start " + e.animationName()); });
-        skeleton->addCompleteListener([this](const TrackEntry& e) { heard.push_back("complete " + e.animationName()); });
-        skeleton->addEndListener([this](const TrackEntry& e) { heard.push_back("end " + e.animationName()); });
+        skeleton->addStartListener(
+            [this](const TrackEntry& e) { heard.push_back("start " + e.animationName()); });
+        skeleton->addCompleteListener(
+            [this](const TrackEntry& e) { heard.push_back("complete " + e.animationName()); });
+        skeleton->addEndListener(
+            [this](const TrackEntry& e) { heard.push_back("end " + e.animationName()); });
         skeleton->addEventListener([this](const TrackEntry&, const SkeletonEvent& ev) {
             heard.push_back(ev.name + " " + std::to_string(ev.intValue) + ev.stringValue);
         });
@@ -48,7 +50,7 @@ TEST(SkeletonAnimation, LoopingAnimationsCompleteEveryLoopAndRaiseTheirEvents) {
     EXPECT_EQ(s.skeleton->currentAnimationName(0), "idle");
     s.seconds(2.1);
     EXPECT_EQ(s.heard, (std::vector<std::string>{"start idle", "ripple 2", "complete idle", "ripple 2",
-                                                  "complete idle"}));
+                                                 "complete idle"}));
     EXPECT_NEAR(s.skeleton->pose(0).time, 0.1f, 0.02f);
     EXPECT_EQ(s.skeleton->currentAnimationName(1), "");
 }
@@ -70,7 +72,7 @@ TEST(SkeletonAnimation, AnAnimationPlayedOnceCompletesOnceAndHoldsItsLastFrame) 
 TEST(SkeletonAnimation, QueuedAnimationsFollowAtTheRightTime) {
     FishScene s;
     s.skeleton->SetAnimation(0, "zhi", false);
-    s.skeleton->AddAnimation(0, "round", false, 0);       // when zhi ends, at 0.5 s
+    s.skeleton->AddAnimation(0, "round", false, 0);                    // when zhi ends, at 0.5 s
     TrackEntry idle = s.skeleton->AddAnimation(0, "idle", true, 0.1f); // 0.1 s after round starts
     s.seconds(0.45);
     EXPECT_EQ(s.skeleton->currentAnimationName(), "zhi");
@@ -79,8 +81,8 @@ TEST(SkeletonAnimation, QueuedAnimationsFollowAtTheRightTime) {
     s.seconds(0.1);
     EXPECT_EQ(s.skeleton->currentAnimationName(), "idle");
     EXPECT_NEAR(idle.trackTime(), 0.05f, 0.02f);
-    EXPECT_EQ(s.heard, (std::vector<std::string>{"start zhi", "ripple 9", "bite 0hook", "complete zhi", "end zhi",
-                                                  "start round", "end round", "start idle"}));
+    EXPECT_EQ(s.heard, (std::vector<std::string>{"start zhi", "ripple 9", "bite 0hook", "complete zhi",
+                                                 "end zhi", "start round", "end round", "start idle"}));
 
     // After a looping entry: at its next loop end.
     s.heard.clear();
@@ -109,7 +111,8 @@ TEST(SkeletonAnimation, ACompletionListenerMayPlayTheNextAnimation) {
     });
     s.seconds(0.3);
     EXPECT_EQ(s.skeleton->currentAnimationName(), "idle");
-    EXPECT_EQ(s.heard, (std::vector<std::string>{"start round", "complete round", "end round", "start idle"}));
+    EXPECT_EQ(s.heard,
+              (std::vector<std::string>{"start round", "complete round", "end round", "start idle"}));
     s.seconds(0.6);
     EXPECT_EQ(s.heard.back(), "ripple 2");
 }

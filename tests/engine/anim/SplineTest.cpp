@@ -1,7 +1,7 @@
-#include "AnimTestScene.h"
-
-#include "engine/anim/PathAnimator.h"
 #include "engine/anim/Spline.h"
+
+#include "AnimTestScene.h"
+#include "engine/anim/PathAnimator.h"
 #include "engine/anim/SplinePath.h"
 #include "engine/core/GameObject.h"
 
@@ -30,7 +30,8 @@ TEST(Spline, CatmullRomPassesThroughEveryPoint) {
         EXPECT_EQ(s.evaluate(1), closed ? kZigzag.front() : kZigzag.back());
         // The curve bends, so it is longer than the straight lines between its points.
         float chords = 0;
-        for (size_t i = 1; i < kZigzag.size(); ++i) chords += Vec3::distance(kZigzag[i - 1], kZigzag[i]);
+        for (size_t i = 1; i < kZigzag.size(); ++i)
+            chords += Vec3::distance(kZigzag[i - 1], kZigzag[i]);
         if (!closed) {
             EXPECT_GT(s.length(), chords);
         }
@@ -84,8 +85,8 @@ TEST(Spline, DegenerateSplinesAreHarmless) {
 
 struct PathScene : TestScene {
     GameObject* pathObject = make("path");
-    SplinePath* path = pathObject->addComponent<SplinePath>(
-        Spline({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}, SplineKind::Linear));
+    SplinePath* path =
+        pathObject->addComponent<SplinePath>(Spline({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}, SplineKind::Linear));
     GameObject* mover = make("butterfly");
     PathAnimator* animator = mover->addComponent<PathAnimator>();
 

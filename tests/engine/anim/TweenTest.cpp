@@ -1,12 +1,10 @@
 #include "AnimTestScene.h"
-
 #include "engine/anim/TweenManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -21,13 +19,14 @@ struct Clock {
     TweenManager tweens;
     void run(double seconds, float frame = kFrame) {
         int n = static_cast<int>(std::lround(seconds / frame));
-        for (int i = 0; i < n; ++i) tweens.update(frame, frame);
+        for (int i = 0; i < n; ++i)
+            tweens.update(frame, frame);
     }
 };
 
 TEST(Tween, EndsExactlyOnTheEndValueWhateverTheEase) {
-    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InOutQuad, Ease::OutQuint, Ease::OutBack, Ease::OutElastic,
-                      Ease::OutBounce, Ease::InExpo}) {
+    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InOutQuad, Ease::OutQuint, Ease::OutBack,
+                      Ease::OutElastic, Ease::OutBounce, Ease::InExpo}) {
         Clock c;
         float v = 0.1f;
         bool done = false;
@@ -58,7 +57,8 @@ TEST(Tween, VectorAndColourValues) {
     Color col = Color::black();
     c.tweens.to<Vec2>([&] { return a; }, [&](Vec2 v) { a = v; }, Vec2{10, -10}, 1).setEase(Ease::Linear);
     c.tweens.to<Vec3>([&] { return b; }, [&](Vec3 v) { b = v; }, Vec3{3, 5, 7}, 1).setEase(Ease::Linear);
-    c.tweens.to<Color>([&] { return col; }, [&](Color v) { col = v; }, Color::white(), 1).setEase(Ease::Linear);
+    c.tweens.to<Color>([&] { return col; }, [&](Color v) { col = v; }, Color::white(), 1)
+        .setEase(Ease::Linear);
     c.tweens.update(0.5f, 0.5f);
     EXPECT_EQ(a, (Vec2{5, -5}));
     EXPECT_EQ(b, (Vec3{2, 3, 4}));
@@ -73,12 +73,19 @@ TEST(Tween, SnappingWritesWholeNumbersOnly) {
     Clock c;
     float v = 0;
     std::vector<float> seen;
-    c.tweens.to<float>([&] { return v; }, [&](float x) { v = x; seen.push_back(x); }, -460, 5)
+    c.tweens
+        .to<float>([&] { return v; },
+                   [&](float x) {
+                       v = x;
+                       seen.push_back(x);
+                   },
+                   -460, 5)
         .setEase(Ease::InOutQuad)
         .setSnapping(true);
     c.run(5.1);
     ASSERT_FALSE(seen.empty());
-    for (float x : seen) EXPECT_EQ(x, std::round(x));
+    for (float x : seen)
+        EXPECT_EQ(x, std::round(x));
     EXPECT_EQ(v, -460);
 }
 
@@ -119,12 +126,9 @@ struct LoopCase {
 
 TEST(Tween, LoopsRestartYoyoAndIncrement) {
     const LoopCase cases[] = {
-        {LoopType::Restart, 3, 2.5, 5, 2, false},
-        {LoopType::Restart, 3, 3.2, 10, 3, true},
-        {LoopType::Yoyo, 2, 1.5, 5, 1, false},
-        {LoopType::Yoyo, 2, 2.2, 0, 2, true},
-        {LoopType::Incremental, 3, 3.2, 30, 3, true},
-        {LoopType::Yoyo, -1, 10.5, 5, 10, false},
+        {LoopType::Restart, 3, 2.5, 5, 2, false},     {LoopType::Restart, 3, 3.2, 10, 3, true},
+        {LoopType::Yoyo, 2, 1.5, 5, 1, false},        {LoopType::Yoyo, 2, 2.2, 0, 2, true},
+        {LoopType::Incremental, 3, 3.2, 30, 3, true}, {LoopType::Yoyo, -1, 10.5, 5, 10, false},
     };
     for (const auto& lc : cases) {
         Clock c;
@@ -137,7 +141,8 @@ TEST(Tween, LoopsRestartYoyoAndIncrement) {
             .onStepComplete([&] { ++steps; })
             .onComplete([&] { complete = true; });
         c.run(lc.run, 0.1f);
-        EXPECT_NEAR(v, lc.expected, 1e-4f) << static_cast<int>(lc.type) << " x" << lc.loops << " at " << lc.run;
+        EXPECT_NEAR(v, lc.expected, 1e-4f)
+            << static_cast<int>(lc.type) << " x" << lc.loops << " at " << lc.run;
         EXPECT_EQ(steps, lc.steps) << static_cast<int>(lc.type) << " x" << lc.loops;
         EXPECT_EQ(complete, lc.complete) << static_cast<int>(lc.type) << " x" << lc.loops;
     }
@@ -186,9 +191,9 @@ TEST(Tween, PathGoesThroughTheWaypointsAndEndsOnTheLast) {
     TestScene s;
     GameObject* b = s.make("butterfly");
     std::vector<Vec3> seen;
-    s.tweens()
-        .path(b->transform(), {{10, 0, 0}, {10, 10, 0}}, 2)
-        .onUpdate([&] { seen.push_back(b->transform().position()); });
+    s.tweens().path(b->transform(), {{10, 0, 0}, {10, 10, 0}}, 2).onUpdate([&] {
+        seen.push_back(b->transform().position());
+    });
     s.seconds(1.0); // half of 20 units of path: the corner
     EXPECT_NEAR(b->transform().position().x, 10, 0.2f);
     EXPECT_NEAR(b->transform().position().y, 0, 0.2f);
@@ -334,12 +339,11 @@ TEST(Tween, CallbacksMayKillAndCreateTweens) {
     Clock c;
     float a = 0, b = 0, d = 0;
     Tween other = c.tweens.to<float>([&] { return b; }, [&](float x) { b = x; }, 10, 1).setEase(Ease::Linear);
-    c.tweens.to<float>([&] { return a; }, [&](float x) { a = x; }, 1, 0.2f)
-        .onComplete([&] {
-            other.kill();
-            c.tweens.killAll(); // kills this very tween from inside its own callback
-            c.tweens.to<float>([&] { return d; }, [&](float x) { d = x; }, 4, 0.2f);
-        });
+    c.tweens.to<float>([&] { return a; }, [&](float x) { a = x; }, 1, 0.2f).onComplete([&] {
+        other.kill();
+        c.tweens.killAll(); // kills this very tween from inside its own callback
+        c.tweens.to<float>([&] { return d; }, [&](float x) { d = x; }, 4, 0.2f);
+    });
     c.run(0.2, 0.1f);
     EXPECT_EQ(a, 1);
     EXPECT_FALSE(other.isActive());
@@ -493,7 +497,9 @@ TEST(Tween, SequencesNestAndKeepTheirTiming) {
     Sequence outer = tw.sequence();
     outer.appendInterval(0.5f)
         .append(inner)
-        .append(tw.to<float>([&] { return b; }, [&](float x) { b = x; }, 1, 1).setEase(Ease::Linear).setDelay(0.5f))
+        .append(tw.to<float>([&] { return b; }, [&](float x) { b = x; }, 1, 1)
+                    .setEase(Ease::Linear)
+                    .setDelay(0.5f))
         .onComplete([&] { calls.push_back("outer done"); });
     EXPECT_FLOAT_EQ(outer.duration(), 3);
     EXPECT_TRUE(inner.isNested());

@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+
 #include "engine/app/HeadlessRuntime.h"
 #include "engine/app/TemporaryFolder.h"
 #include "engine/core/Engine.h"
@@ -6,10 +7,9 @@
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/StorageModule.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
@@ -23,18 +23,21 @@ public:
         if (input().pointerDown()) {
             auto* piece = scene().createGameObject("Piece" + std::to_string(++spawned_), &gameObject());
             piece->transform().setPosition({input().pointerPosition(), 0});
-            log().info("piece " + std::to_string(spawned_) + " at frame " + std::to_string(time().frameCount));
+            log().info("piece " + std::to_string(spawned_) + " at frame " +
+                       std::to_string(time().frameCount));
         }
         for (engine::GameObject* p : gameObject().children()) {
             engine::Vec3 at = p->transform().localPosition();
-            p->transform().setLocalPosition(at + engine::Vec3{random().range(-1.0f, 1.0f), random().range(-1.0f, 1.0f)});
+            p->transform().setLocalPosition(
+                at + engine::Vec3{random().range(-1.0f, 1.0f), random().range(-1.0f, 1.0f)});
         }
     }
     void OnApplicationQuit() override {
         // FNV-1a over the state a player would see.
         uint64_t h = 1469598103934665603ull;
         auto mix = [&](const void* data, size_t n) {
-            for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+            for (size_t i = 0; i < n; ++i)
+                h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
         };
         for (engine::GameObject* p : gameObject().children()) {
             engine::Vec3 at = p->transform().position();
@@ -46,8 +49,8 @@ public:
         mix(now.data(), now.size());
         char buf[32];
         std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-        log().info("state hash " + std::string(buf) + " after " + std::to_string(time().frameCount) + " frames, " +
-                   std::to_string(spawned_) + " pieces, clock " + now);
+        log().info("state hash " + std::string(buf) + " after " + std::to_string(time().frameCount) +
+                   " frames, " + std::to_string(spawned_) + " pieces, clock " + now);
         if (auto* storage = engine::StorageModule::of(engine()))
             storage->settings().setInt("Runs", storage->settings().getInt("Runs") + 1);
     }
@@ -66,7 +69,7 @@ void registerFixtures(engine::SceneManager& scenes, const engine::LaunchOptions&
 
 struct AppRun {
     int exitCode = -1;
-    std::string log;    // the --log-file
+    std::string log; // the --log-file
     std::string stderrText;
 };
 
@@ -125,7 +128,8 @@ TEST_F(ApplicationRun, FramesRunsThatManyFramesThenQuitsCleanly) {
 }
 
 TEST_F(ApplicationRun, SameScriptClockAndSeedGiveTheSameRun) {
-    writeFile("play.txt", "wait 0.2\ntap 540 960\ndrag 100 100 900 1500 0.5\nhold 300 300 0.3\ntap 10 10\nwait 1\n");
+    writeFile("play.txt",
+              "wait 0.2\ntap 540 960\ndrag 100 100 900 1500 0.5\nhold 300 300 0.3\ntap 10 10\nwait 1\n");
     engine::LaunchOptions o;
     o.scriptFile = path("play.txt");
     o.clock = "2024-05-01T23:59:30";
@@ -176,7 +180,8 @@ TEST_F(ApplicationRun, AFailingCommandStopsTheRunWithItsLineAndShutsDown) {
     AppRun r = run(o);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.stderrText.find("script:2: screenshot:"), std::string::npos) << r.stderrText;
-    EXPECT_NE(r.log.find("after 5 frames"), std::string::npos) << "stopped at the failing line, then shut down";
+    EXPECT_NE(r.log.find("after 5 frames"), std::string::npos)
+        << "stopped at the failing line, then shut down";
 }
 
 TEST_F(ApplicationRun, UnknownSceneNamesTheScenesThereAre) {

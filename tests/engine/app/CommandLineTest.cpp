@@ -1,7 +1,6 @@
 #include "engine/app/CommandLine.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <vector>
 
@@ -15,7 +14,8 @@ struct Parsed {
 Parsed parse(std::vector<std::string> args) {
     args.insert(args.begin(), "cathouse");
     std::vector<const char*> argv;
-    for (auto& a : args) argv.push_back(a.c_str());
+    for (auto& a : args)
+        argv.push_back(a.c_str());
     std::ostringstream out, err;
     Parsed r;
     r.result = engine::parseCommandLine(static_cast<int>(argv.size()), argv.data(), "1.2.3", out, err);
@@ -27,9 +27,9 @@ Parsed parse(std::vector<std::string> args) {
 } // namespace
 
 TEST(CommandLine, EveryFlagReachesTheLaunchOptions) {
-    Parsed r = parse({"--headless", "--scene", "demo", "--skip-tutorial", "--frames", "120", "--screenshot", "a.png",
-                   "--data-dir", "/tmp/x", "--clock", "2024-05-01T18:30:00", "--seed", "42", "--log-file",
-                   "run.log"});
+    Parsed r = parse({"--headless", "--scene", "demo", "--skip-tutorial", "--frames", "120", "--screenshot",
+                      "a.png", "--data-dir", "/tmp/x", "--clock", "2024-05-01T18:30:00", "--seed", "42",
+                      "--log-file", "run.log"});
     ASSERT_FALSE(r.result.exitCode) << r.err;
     const engine::LaunchOptions& o = r.result.options;
     EXPECT_TRUE(o.headless);
@@ -57,8 +57,8 @@ TEST(CommandLine, NothingGivenMeansTheDefaults) {
 TEST(CommandLine, HelpAndVersionExitWithZero) {
     Parsed help = parse({"--help"});
     EXPECT_EQ(help.result.exitCode, 0);
-    for (const char* flag : {"--headless", "--scene", "--skip-tutorial", "--frames", "--script", "--screenshot",
-                             "--data-dir", "--clock", "--seed", "--log-file", "--version"})
+    for (const char* flag : {"--headless", "--scene", "--skip-tutorial", "--frames", "--script",
+                             "--screenshot", "--data-dir", "--clock", "--seed", "--log-file", "--version"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 
     Parsed version = parse({"--version"});

@@ -23,11 +23,19 @@ struct InputFrame {
 class InputProbe : public engine::Component {
     ENGINE_COMPONENT(InputProbe)
 public:
-    explicit InputProbe(std::vector<InputFrame>* frames = nullptr) : frames_(frames) {}
+    explicit InputProbe(std::vector<InputFrame>* frames = nullptr)
+        : frames_(frames) {}
     void Update() override {
         const engine::Input& in = input();
-        InputFrame f{time().frameCount, in.pointerDown(), in.pointerHeld(), in.pointerUp(), in.pointerPosition(),
-                     in.wheel(), {}, {}, in.textEntered()};
+        InputFrame f{time().frameCount,
+                     in.pointerDown(),
+                     in.pointerHeld(),
+                     in.pointerUp(),
+                     in.pointerPosition(),
+                     in.wheel(),
+                     {},
+                     {},
+                     in.textEntered()};
         for (const char* k : {"Escape", "Return", "A"}) {
             if (in.keyDown(k)) f.keysDown.push_back(k);
             if (in.keyUp(k)) f.keysUp.push_back(k);

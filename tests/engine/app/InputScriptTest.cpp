@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 using engine::ParsedScript;
+using engine::parseInputScript;
 using engine::ScriptCommand;
 using engine::ScriptCommandKind;
-using engine::parseInputScript;
 
 namespace {
 
@@ -153,6 +153,6 @@ TEST(InputScript, TheFirstBadLineIsReported) {
 TEST(InputScript, SecondsBecomeFramesAtSixtyPerSecond) {
     EXPECT_EQ(engine::scriptFramesFor(1.5), 90);
     EXPECT_EQ(engine::scriptFramesFor(0), 0);
-    EXPECT_EQ(engine::scriptFramesFor(0.01), 1);   // 0.6 frames rounds up
-    EXPECT_EQ(engine::scriptFramesFor(0.008), 0);  // 0.48 frames rounds down
+    EXPECT_EQ(engine::scriptFramesFor(0.01), 1);  // 0.6 frames rounds up
+    EXPECT_EQ(engine::scriptFramesFor(0.008), 0); // 0.48 frames rounds down
 }

@@ -2,11 +2,11 @@
 #include "engine/app/TemporaryFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/DataFiles.h"
+#include "engine/testing/TestGame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/testing/TestGame.h"
 #include "tests/engine/app/InputProbe.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +113,8 @@ TEST(ScriptPlayer, SaveReachesTheHandlersOfActiveComponents) {
     int saves = 0, inactiveSaves = 0;
     game.load([&](engine::Scene& s) {
         auto* manager = s.createGameObject("Persistence")->addComponent<test::InputProbe>();
-        manager->onMessage(engine::kSaveRequestedMessage, [&](engine::Component&, const std::any&) { ++saves; });
+        manager->onMessage(engine::kSaveRequestedMessage,
+                           [&](engine::Component&, const std::any&) { ++saves; });
         auto* hidden = s.createGameObject("Hidden");
         hidden->addComponent<test::InputProbe>()->onMessage(
             engine::kSaveRequestedMessage, [&](engine::Component&, const std::any&) { ++inactiveSaves; });
@@ -179,7 +180,8 @@ TEST(ScriptPlayer, RunTimeFaultsStopTheRunWithTheirLine) {
     const Case cases[] = {
         {"frames 1\ntapworld 0 0\nframes 9", "script:2: tapworld: the running scenes have no camera"},
         {"frames 1\nscreenshot /proc/no-such-folder/shot.png\nframes 9", "script:2: screenshot: "},
-        {"frames 1\nclick Canvas/Nowhere\nframes 9", "script:2: click Canvas/Nowhere: no object at this path"},
+        {"frames 1\nclick Canvas/Nowhere\nframes 9",
+         "script:2: click Canvas/Nowhere: no object at this path"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

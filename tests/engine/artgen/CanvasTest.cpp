@@ -1,10 +1,11 @@
 // The drawing primitives, judged by the pixels they leave.
-#include <gtest/gtest.h>
-
 #include "tools/artgen/Canvas.h"
+
 #include "tools/artgen/Effects.h"
 #include "tools/artgen/Painter.h"
 #include "tools/artgen/Palette.h"
+
+#include <gtest/gtest.h>
 
 using namespace artgen;
 
@@ -16,7 +17,8 @@ TEST(Canvas, FilledCircleCoversItsInsideWithASoftEdge) {
     EXPECT_FLOAT_EQ(c.alpha(2, 2), 0.0f);
     // Somewhere along the rim the coverage is partial: the edge is anti-aliased, not stair-stepped.
     bool partial = false;
-    for (int x = 0; x < 64; ++x) partial = partial || (c.alpha(x, 32) > 0.05f && c.alpha(x, 32) < 0.95f);
+    for (int x = 0; x < 64; ++x)
+        partial = partial || (c.alpha(x, 32) > 0.05f && c.alpha(x, 32) < 0.95f);
     EXPECT_TRUE(partial);
 }
 
@@ -53,7 +55,8 @@ TEST(Canvas, StraightAlphaRoundTripKeepsColours) {
 TEST(Palette, VariantsOfOneColourDifferAndVariantZeroIsTheBase) {
     Color base = palette::pink;
     EXPECT_EQ(variant(base, 0), base);
-    for (int i = 1; i < 6; ++i) EXPECT_NE(variant(base, i), variant(base, i + 1)) << i;
+    for (int i = 1; i < 6; ++i)
+        EXPECT_NE(variant(base, i), variant(base, i + 1)) << i;
     Color grey = palette::stone;
     EXPECT_NE(variant(grey, 1), grey) << "greys get a colour instead of a hue they do not have";
 }

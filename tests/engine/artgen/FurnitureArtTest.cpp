@@ -1,12 +1,12 @@
 // Furniture pictures: sized by the grid, standing on their footprint, deterministic, with working
 // window masks and litter-box layers.
-#include <gtest/gtest.h>
-
-#include <cmath>
+#include "tools/artgen/FurnitureArt.h"
 
 #include "game/house/IsoGeometry.h"
-#include "tools/artgen/FurnitureArt.h"
 #include "tools/artgen/Vec.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using namespace artgen;
 namespace iso = game::iso;
@@ -19,7 +19,7 @@ struct Piece {
     const char* key;
     int width, height;
     float offsetX, offsetY;
-    bool fillsFootprint = false;  // a box-like piece reaches the footprint's front corner
+    bool fillsFootprint = false; // a box-like piece reaches the footprint's front corner
 };
 
 const Piece kFloorPieces[] = {
@@ -65,10 +65,12 @@ TEST(FurnitureArt, FloorPicturesAreAsWideAsTheirFootprint) {
     for (auto& piece : kFloorPieces) {
         auto r = requestFor(piece);
         auto pic = drawFurniture(r);
-        EXPECT_EQ(pic.canvas.width(), iso::floorFootprintPixelWidth(piece.width, piece.height) + 2 * kFurnitureMargin)
+        EXPECT_EQ(pic.canvas.width(),
+                  iso::floorFootprintPixelWidth(piece.width, piece.height) + 2 * kFurnitureMargin)
             << piece.key;
         EXPECT_EQ(furniturePictureWidth(r), pic.canvas.width()) << piece.key;
-        EXPECT_GE(pic.canvas.height(), iso::floorFootprintPixelHeight(piece.width, piece.height)) << piece.key;
+        EXPECT_GE(pic.canvas.height(), iso::floorFootprintPixelHeight(piece.width, piece.height))
+            << piece.key;
     }
 }
 
@@ -98,10 +100,14 @@ TEST(FurnitureArt, WallPicturesCoverTheirWallFootprint) {
         auto r = requestFor(piece);
         auto pic = drawFurniture(r);
         int depth = int(std::ceil(kWallDepthCells * iso::kStepX * iso::kPixelsPerUnit));
-        EXPECT_EQ(pic.canvas.width(), iso::wallFootprintPixelWidth(piece.width) + depth + 2 * kFurnitureMargin) << piece.key;
+        EXPECT_EQ(pic.canvas.width(),
+                  iso::wallFootprintPixelWidth(piece.width) + depth + 2 * kFurnitureMargin)
+            << piece.key;
         EXPECT_GE(pic.canvas.height(), iso::wallFootprintPixelHeight(piece.width, piece.height)) << piece.key;
         Vec centre = footprintCentre(pic, r);
-        EXPECT_GT(pic.canvas.alpha(int(centre.x), int(centre.y)) + pic.canvas.alpha(int(centre.x), int(centre.y) - 20), 0.0f)
+        EXPECT_GT(pic.canvas.alpha(int(centre.x), int(centre.y)) +
+                      pic.canvas.alpha(int(centre.x), int(centre.y) - 20),
+                  0.0f)
             << piece.key << ": something hangs over the middle of the footprint";
     }
 }
@@ -155,10 +161,12 @@ TEST(FurnitureArt, LitterBoxLayersSplitFrontFromBack) {
     auto count = [](const Canvas& c) {
         int n = 0;
         for (int y = 0; y < c.height(); ++y)
-            for (int x = 0; x < c.width(); ++x) n += c.alpha(x, y) > 0.5f;
+            for (int x = 0; x < c.width(); ++x)
+                n += c.alpha(x, y) > 0.5f;
         return n;
     };
-    EXPECT_GT(count(lower.canvas), count(upper.canvas)) << "the tray and its sand are behind, the rims in front";
+    EXPECT_GT(count(lower.canvas), count(upper.canvas))
+        << "the tray and its sand are behind, the rims in front";
     EXPECT_GT(count(upper.canvas), 0);
     EXPECT_GE(count(whole.canvas), count(lower.canvas));
 }

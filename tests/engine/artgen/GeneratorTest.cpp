@@ -1,12 +1,6 @@
 // The whole generator as the build runs it: deterministic files, a manifest that matches them, the
 // names the game asks for, and the furniture bundle read back through the engine's file system.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <map>
-#include <sstream>
+#include "tools/artgen/Generator.h"
 
 #include "ArtgenTestSupport.h"
 #include "engine/base/Log.h"
@@ -14,10 +8,16 @@
 #include "engine/storage/physfs/PhysfsFileSystem.h"
 #include "tools/artgen/FileWriters.h"
 #include "tools/artgen/FurnitureCatalogue.h"
-#include "tools/artgen/Generator.h"
 
-using artgen_test::TempDir;
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 using artgen_test::readAll;
+using artgen_test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -65,7 +65,8 @@ TEST(Generator, TwoRunsWriteTheSameBytes) {
     auto fa = allFiles(a.path()), fb = allFiles(b.path());
     EXPECT_GT(fa.size(), 80u);
     ASSERT_EQ(fa.size(), fb.size());
-    for (auto& [name, bytes] : fa) EXPECT_TRUE(fb.count(name) && fb[name] == bytes) << name;
+    for (auto& [name, bytes] : fa)
+        EXPECT_TRUE(fb.count(name) && fb[name] == bytes) << name;
 }
 
 TEST(Generator, ManifestMatchesEveryFile) {
@@ -103,24 +104,43 @@ TEST(Generator, EveryPictureAndSoundTheGameNamesIsThere) {
     TempDir d;
     ASSERT_EQ(runSets(d.path(), {"ui", "scene", "cats", "sounds"}), 0);
     auto m = nlohmann::json::parse(readAll(d.path() / "resources" / "AssetManifest.json"));
-    for (const char* p : {"Images/ui/panel", "Images/ui/button_green", "Images/ui/button_green_pressed", "Images/ui/tab_on",
-                          "Images/ui/tab_off", "Images/ui/progress_frame", "Images/ui/progress_fill", "Images/icons/fish_coin",
-                          "Images/icons/paw_coin", "Images/icons/paw", "Images/icons/bulb", "Images/icons/close",
-                          "Images/cursor/hand", "Images/cursor/paw", "Images/cursor/placement_valid",
-                          "Images/cursor/placement_invalid", "Images/scene/floor_cell", "Images/scene/floor_cell_valid",
-                          "Images/scene/floor_cell_invalid", "Images/scene/cat_bed", "Images/scene/lamp",
-                          "Images/scene/light_glow", "Images/scene/house_pattern", "Images/scene/roof", "Images/cats/cat_orange",
+    for (const char* p : {"Images/ui/panel",
+                          "Images/ui/button_green",
+                          "Images/ui/button_green_pressed",
+                          "Images/ui/tab_on",
+                          "Images/ui/tab_off",
+                          "Images/ui/progress_frame",
+                          "Images/ui/progress_fill",
+                          "Images/icons/fish_coin",
+                          "Images/icons/paw_coin",
+                          "Images/icons/paw",
+                          "Images/icons/bulb",
+                          "Images/icons/close",
+                          "Images/cursor/hand",
+                          "Images/cursor/paw",
+                          "Images/cursor/placement_valid",
+                          "Images/cursor/placement_invalid",
+                          "Images/scene/floor_cell",
+                          "Images/scene/floor_cell_valid",
+                          "Images/scene/floor_cell_invalid",
+                          "Images/scene/cat_bed",
+                          "Images/scene/lamp",
+                          "Images/scene/light_glow",
+                          "Images/scene/house_pattern",
+                          "Images/scene/roof",
+                          "Images/cats/cat_orange",
                           "Images/cats/cat_calico"})
         EXPECT_TRUE(m["pictures"].contains(p)) << p;
-    for (const char* s : {"Sounds/tap", "Sounds/click", "Sounds/coin", "Sounds/puff", "Sounds/pop", "Sounds/scoop",
-                          "Sounds/meow", "Sounds/error", "Sounds/levelup"}) {
+    for (const char* s : {"Sounds/tap", "Sounds/click", "Sounds/coin", "Sounds/puff", "Sounds/pop",
+                          "Sounds/scoop", "Sounds/meow", "Sounds/error", "Sounds/levelup"}) {
         ASSERT_TRUE(m["sounds"].contains(s)) << s;
         EXPECT_LT(m["sounds"][s]["seconds"].get<double>(), 2.0) << s << " is a short effect";
         EXPECT_FALSE(m["sounds"][s]["loop"].get<bool>());
     }
     // The decoration panel shows one category icon for every sub-type of the catalogue.
-    for (const char* t : {"壁纸", "地板", "窗户", "地毯", "toilet", "玩具", "玩偶", "小物件", "洗漱", "衣鞋", "食物", "植物",
-                          "桌子", "沙发", "椅子", "床", "柜子", "大柜子", "屏风", "壁灯", "地面灯具", "壁挂装饰"})
+    for (const char* t : {"壁纸", "地板",   "窗户", "地毯", "toilet",   "玩具",    "玩偶", "小物件",
+                          "洗漱", "衣鞋",   "食物", "植物", "桌子",     "沙发",    "椅子", "床",
+                          "柜子", "大柜子", "屏风", "壁灯", "地面灯具", "壁挂装饰"})
         EXPECT_TRUE(m["pictures"].contains(std::string("Images/icons/category/") + t)) << t;
     auto music = m["sounds"]["Music/bgm_loop"];
     EXPECT_TRUE(music["loop"].get<bool>());
@@ -159,13 +179,15 @@ TEST(Generator, FurnitureGoesToTheFolderAndTheBundleByExactName) {
     std::ostringstream log;
     ASSERT_EQ(artgen::runGenerator(o, log), 0) << log.str();
 
-    const std::vector<std::string> names = {"金辉条纹壁纸 ", "秋日木窗5X5", "秋日木窗6X6bg", "221破旧纸箱猫砂盆",
-                                            "221破旧纸箱猫砂盆上", "221破旧纸箱猫砂盆下", "1壁灯22"};
+    const std::vector<std::string> names = {
+        "金辉条纹壁纸 ",       "秋日木窗5X5",         "秋日木窗6X6bg", "221破旧纸箱猫砂盆",
+        "221破旧纸箱猫砂盆上", "221破旧纸箱猫砂盆下", "1壁灯22"};
     auto map = nlohmann::json::parse(readAll(d / "res/Images/furniture/names.json"));
     EXPECT_EQ(map.size(), names.size()) << "a picture named twice is drawn once";
     for (auto& n : names) {
         ASSERT_TRUE(map.contains(n)) << "[" << n << "]";
-        EXPECT_TRUE(fs::exists(d.path() / "res/Images/furniture" / fs::u8path(map[n].get<std::string>()))) << n;
+        EXPECT_TRUE(fs::exists(d.path() / "res/Images/furniture" / fs::u8path(map[n].get<std::string>())))
+            << n;
     }
     EXPECT_FALSE(map.contains("金辉条纹壁纸")) << "the key's trailing blank is kept, never trimmed";
     EXPECT_EQ(readAll(d / "sheet.txt"), "金辉条纹壁纸 \n秋日木窗5X5\n221破旧纸箱猫砂盆\n1壁灯22\n");
@@ -220,7 +242,7 @@ TEST(Generator, AnEntryDroppedFromTheCatalogueLeavesNoPictureBehind) {
     ASSERT_EQ(artgen::runGenerator(o, log), 0) << log.str();
     ASSERT_TRUE(fs::exists(d.path() / "res/Images/furniture" / fs::u8path("1壁灯22.png")));
     auto entries = nlohmann::json::parse(kCatalogue);
-    entries.erase(entries.size() - 1);  // the lamp
+    entries.erase(entries.size() - 1); // the lamp
     ASSERT_TRUE(artgen::writeFile(o.catalogue, entries.dump(), &err)) << err;
     ASSERT_EQ(artgen::runGenerator(o, log), 0) << log.str();
     EXPECT_FALSE(fs::exists(d.path() / "res/Images/furniture" / fs::u8path("1壁灯22.png")));
@@ -240,8 +262,8 @@ TEST(Generator, OneMalformedEntryIsLeftOutAndTheOthersAreDrawn) {
     TempDir d;
     std::string err;
     auto entries = nlohmann::json::parse(kCatalogue);
-    entries[1]["width"] = "five";  // the window
-    entries[3]["height"] = 40;     // the lamp: drawn, clamped
+    entries[1]["width"] = "five"; // the window
+    entries[3]["height"] = 40;    // the lamp: drawn, clamped
     ASSERT_TRUE(artgen::writeFile(d / "catalogue.json", entries.dump(), &err)) << err;
     std::vector<std::string> warnings;
     auto loaded = artgen::loadCatalogue(d / "catalogue.json", &err, &warnings);

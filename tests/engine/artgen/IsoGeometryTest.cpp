@@ -1,7 +1,7 @@
 // The one definition of the house grid that art and placement share.
-#include <gtest/gtest.h>
-
 #include "game/house/IsoGeometry.h"
+
+#include <gtest/gtest.h>
 
 namespace iso = game::iso;
 

@@ -1,11 +1,10 @@
 // The roof picture as the house shows it: placed at the origin of the storey above the top one, its
 // eaves rest on the top storey's walls, it covers the back corner, and the walls under it stay in view.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "game/house/IsoGeometry.h"
 #include "tools/artgen/Art.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using namespace artgen;
 namespace iso = game::iso;
@@ -56,7 +55,8 @@ TEST(RoofArt, EavesRestOnTheTopStoreysWalls) {
     for (float x = -kHalfWidth; x <= kHalfWidth + 1e-3f; x += kHalfWidth / 8) {
         float top = wallTopY(x);
         EXPECT_GT(r.alphaAt(x, top + 0.05f), 0.95f) << "the eave covers the wall's top edge at x " << x;
-        if (std::fabs(x) < kHalfWidth * 0.8f) EXPECT_GT(r.alphaAt(x, top + 0.4f), 0.95f) << "tiles above the edge at x " << x;
+        if (std::fabs(x) < kHalfWidth * 0.8f)
+            EXPECT_GT(r.alphaAt(x, top + 0.4f), 0.95f) << "tiles above the edge at x " << x;
         EXPECT_LT(r.alphaAt(x, top - 0.5f), 0.5f) << "at most a soft shadow on the wall at x " << x;
         EXPECT_LT(r.alphaAt(x, top - 1.2f), 0.02f) << "the wall shows below the eaves at x " << x;
     }
@@ -64,7 +64,8 @@ TEST(RoofArt, EavesRestOnTheTopStoreysWalls) {
 
 TEST(RoofArt, CoversTheBackCornerWithAPeak) {
     const Placed& r = roof();
-    for (float rise : {0.3f, 1.0f, 2.0f}) EXPECT_GT(r.alphaAt(0, wallTopY(0) + rise), 0.95f) << rise;
+    for (float rise : {0.3f, 1.0f, 2.0f})
+        EXPECT_GT(r.alphaAt(0, wallTopY(0) + rise), 0.95f) << rise;
     // The eaves reach a little past the walls' outer corners, so the walls never poke out.
     EXPECT_GT(r.alphaAt(-kHalfWidth - 0.2f, wallTopY(kHalfWidth) + 0.02f), 0.5f);
     EXPECT_GT(r.alphaAt(kHalfWidth + 0.2f, wallTopY(kHalfWidth) + 0.02f), 0.5f);

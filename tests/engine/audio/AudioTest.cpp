@@ -6,9 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -35,7 +34,8 @@ struct AudioScene {
         engine.scenes().loadNow("test");
         scene = engine.scenes().activeScene();
     }
-    AudioSource* source(const char* name, std::shared_ptr<const AudioClip> clip = nullptr, bool playOnAwake = false) {
+    AudioSource* source(const char* name, std::shared_ptr<const AudioClip> clip = nullptr,
+                        bool playOnAwake = false) {
         GameObject* o = scene->createGameObject(name);
         auto* s = o->addComponent<AudioSource>();
         s->setPlayOnAwake(playOnAwake);
@@ -44,7 +44,8 @@ struct AudioScene {
         return s;
     }
     void seconds(double s) {
-        for (long i = 0, n = std::lround(s / kFrame); i < n; ++i) engine.frame(kFrame);
+        for (long i = 0, n = std::lround(s / kFrame); i < n; ++i)
+            engine.frame(kFrame);
     }
 };
 

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace engine;
@@ -14,8 +13,8 @@ TEST(DateTime, ParsesTheClockFlagFormAndRejectsNonsense) {
     EXPECT_EQ(t->hour, 18);
     EXPECT_EQ(t->second, 5);
     EXPECT_EQ(t->toLocalString(), "2026-12-23T18:00:05");
-    for (const char* bad : {"2026-02-30T00:00:00", "2025-02-29T00:00:00", "2026-12-23 18:00:00", "2026-13-01T00:00:00",
-                            "2026-12-23T24:00:00", "x", ""})
+    for (const char* bad : {"2026-02-30T00:00:00", "2025-02-29T00:00:00", "2026-12-23 18:00:00",
+                            "2026-13-01T00:00:00", "2026-12-23T24:00:00", "x", ""})
         EXPECT_FALSE(DateTime::parseLocal(bad, 0)) << bad;
     EXPECT_TRUE(DateTime::parseLocal("2024-02-29T23:59:59", 0));
 }
@@ -32,7 +31,8 @@ TEST(DateTime, ArithmeticCrossesDaysAndYears) {
 
 TEST(DateTime, ManualClockAdvancesByWholeMillisecondsWithoutDrift) {
     ManualClock c(*DateTime::parseLocal("2026-01-01T17:59:00", 0));
-    for (int i = 0; i < 60 * 60; ++i) c.advance(1.0 / 60.0);
+    for (int i = 0; i < 60 * 60; ++i)
+        c.advance(1.0 / 60.0);
     EXPECT_EQ(c.now().toLocalString(), "2026-01-01T18:00:00");
 }
 

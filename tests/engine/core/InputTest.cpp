@@ -1,4 +1,5 @@
 #include "engine/core/Input.h"
+
 #include "engine/core/Layers.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ TEST(Input, PointerFlagsFollowTheEventsOfEachFrame) {
     };
     // Rows run in order on one Input: the state carries over between frames.
     const Row rows[] = {
-        {"d", true, true, false}, {"", false, true, false}, {"m", false, true, false},
+        {"d", true, true, false},  {"", false, true, false},  {"m", false, true, false},
         {"u", false, false, true}, {"", false, false, false}, {"du", true, false, true},
     };
     Input in;

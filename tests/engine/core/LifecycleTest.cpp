@@ -13,7 +13,8 @@ TEST(Lifecycle, CallsEachHookInOrderAcrossFrames) {
     go->addComponent<Recorder>(&j, "a");
     EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable"}));
     w.frames(2);
-    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"}));
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update",
+                          "a:LateUpdate"}));
     j.clear();
     Destroy(go);
     EXPECT_TRUE(j.empty()) << "destruction waits for the end of the frame";
@@ -49,7 +50,8 @@ TEST(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrameAndDestroyedOnesStopAtOn
         Destroy(&victim->gameObject());
     };
     w.frames(1);
-    EXPECT_EQ(j, (Journal{"s:Update", "c:Awake", "c:OnEnable", "s:LateUpdate", "v:OnDisable", "v:OnDestroy"}));
+    EXPECT_EQ(j,
+              (Journal{"s:Update", "c:Awake", "c:OnEnable", "s:LateUpdate", "v:OnDisable", "v:OnDestroy"}));
     j.clear();
     w.frames(1);
     EXPECT_EQ(j, (Journal{"c:Start", "s:Update", "c:Update", "s:LateUpdate", "c:LateUpdate"}));

@@ -17,7 +17,9 @@ class Recorder : public engine::Component {
     ENGINE_COMPONENT(Recorder)
 public:
     Recorder(Journal* journal = nullptr, std::string tag = "", int order = 0)
-        : journal_(journal), tag_(std::move(tag)), order_(order) {}
+        : journal_(journal)
+        , tag_(std::move(tag))
+        , order_(order) {}
 
     int executionOrder() const override { return order_; }
     void Awake() override { note("Awake"); }
@@ -54,7 +56,8 @@ struct EngineWithScene {
     }
     engine::Scene& scene() { return *engine.scenes().activeScene(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0f / 60.0f);
     }
 };
 

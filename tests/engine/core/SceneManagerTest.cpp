@@ -12,8 +12,10 @@ struct Scenes {
     Engine engine;
     Scenes() {
         engine.log().setStderr(false);
-        engine.scenes().add("menu", [this](Scene& s) { s.createGameObject("m")->addComponent<Recorder>(&j, "menu"); });
-        engine.scenes().add("house", [this](Scene& s) { s.createGameObject("h")->addComponent<Recorder>(&j, "house"); });
+        engine.scenes().add(
+            "menu", [this](Scene& s) { s.createGameObject("m")->addComponent<Recorder>(&j, "menu"); });
+        engine.scenes().add(
+            "house", [this](Scene& s) { s.createGameObject("h")->addComponent<Recorder>(&j, "house"); });
     }
 };
 } // namespace
@@ -27,8 +29,8 @@ TEST(SceneManager, LoadIsDeferredToTheEndOfTheFrameAndUnloadsTheOldScene) {
     EXPECT_EQ(s.engine.scenes().activeScene()->name(), "menu");
     s.engine.frame(1 / 60.f);
     EXPECT_EQ(s.engine.scenes().activeScene()->name(), "house");
-    EXPECT_EQ(s.j, (Journal{"menu:Update", "menu:LateUpdate", "menu:OnDisable", "menu:OnDestroy", "house:Awake",
-                            "house:OnEnable"}));
+    EXPECT_EQ(s.j, (Journal{"menu:Update", "menu:LateUpdate", "menu:OnDisable", "menu:OnDestroy",
+                            "house:Awake", "house:OnEnable"}));
     EXPECT_EQ(s.engine.time().timeSinceLevelLoad, 0);
 }
 

@@ -57,7 +57,8 @@ struct Fixture : test::EngineWithScene {
     // Frames of 0.1 s, so waits are easy to read.
     void seconds(float s) {
         int n = static_cast<int>(s * 10 + 0.5f);
-        for (int i = 0; i < n; ++i) engine.frame(0.1f);
+        for (int i = 0; i < n; ++i)
+            engine.frame(0.1f);
     }
 };
 

@@ -25,7 +25,8 @@ TEST(Transform, WorldFollowsParentTranslationRotationAndScale) {
     expectNear(c->transform().position(), {10, 2, 1.5f});
     c->transform().setPosition({0, 0, 0});
     expectNear(c->transform().position(), {0, 0, 0});
-    expectNear(p->transform().inverseTransformPoint(c->transform().position()), c->transform().localPosition());
+    expectNear(p->transform().inverseTransformPoint(c->transform().position()),
+               c->transform().localPosition());
 }
 
 TEST(Transform, ReparentingKeepsWorldOrLocalValuesAsAsked) {

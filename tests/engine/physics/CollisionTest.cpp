@@ -1,10 +1,8 @@
 #include "PhysicsFixture.h"
-
 #include "engine/physics/CollisionListener.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace engine;
@@ -17,7 +15,9 @@ namespace {
 class ContactLog : public Component, public CollisionListener {
     ENGINE_COMPONENT(ContactLog)
 public:
-    ContactLog(Journal* journal = nullptr, std::string tag = "") : journal_(journal), tag_(std::move(tag)) {}
+    ContactLog(Journal* journal = nullptr, std::string tag = "")
+        : journal_(journal)
+        , tag_(std::move(tag)) {}
 
     void OnCollisionEnter2D(const Collision2D& c) override {
         last = c;
@@ -39,7 +39,9 @@ private:
     std::string tag_;
 };
 
-size_t count(const Journal& j, const std::string& line) { return size_t(std::count(j.begin(), j.end(), line)); }
+size_t count(const Journal& j, const std::string& line) {
+    return size_t(std::count(j.begin(), j.end(), line));
+}
 
 struct Drop {
     test::PhysicsScene w;
@@ -128,7 +130,8 @@ TEST(Collision, DestroyingTheOtherObjectInACallbackIsSafe) {
     d.groundLog->onEnter = [](const Collision2D& c) { Destroy(c.gameObject); };
     d.w.frames(120);
     EXPECT_EQ(count(d.journal, "ground: enter ball"), 1u);
-    EXPECT_EQ(count(d.journal, "ground: exit ball"), 1u) << "the ground hears the ball leave when it is freed";
+    EXPECT_EQ(count(d.journal, "ground: exit ball"), 1u)
+        << "the ground hears the ball leave when it is freed";
     EXPECT_LE(count(d.journal, "ball: enter ground"), 1u);
     EXPECT_EQ(count(d.journal, "ball: exit ground"), 0u) << "a destroyed object is told nothing more";
     EXPECT_EQ(d.w.physics.colliderCount(), 1u);

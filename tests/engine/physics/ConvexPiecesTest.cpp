@@ -1,8 +1,7 @@
 #include "engine/physics/ConvexPieces.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace engine;
@@ -47,10 +46,23 @@ TEST(ConvexPieces, CutsAnyOutlineIntoConvexPiecesThatCoverItExactly) {
     const Case cases[] = {
         {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
         {"square wound clockwise", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1},
-        {"diamond with a repeated point and a straight corner", {{-1, 0}, {0, -1}, {0, -1}, {0.5f, -0.5f}, {1, 0}, {0, 1}}, 1},
+        {"diamond with a repeated point and a straight corner",
+         {{-1, 0}, {0, -1}, {0, -1}, {0.5f, -0.5f}, {1, 0}, {0, 1}},
+         1},
         {"twelve corners", regularPolygon(12, 2), 2},
         {"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 0},
-        {"star", {{0, 3}, {1, 1}, {3, 1}, {1.5f, -0.5f}, {2, -3}, {0, -1.5f}, {-2, -3}, {-1.5f, -0.5f}, {-3, 1}, {-1, 1}}, 0},
+        {"star",
+         {{0, 3},
+          {1, 1},
+          {3, 1},
+          {1.5f, -0.5f},
+          {2, -3},
+          {0, -1.5f},
+          {-2, -3},
+          {-1.5f, -0.5f},
+          {-3, 1},
+          {-1, 1}},
+         0},
     };
     for (const Case& c : cases) {
         ConvexPieces split = splitIntoConvexPieces(c.outline);
@@ -65,7 +77,8 @@ TEST(ConvexPieces, CutsAnyOutlineIntoConvexPiecesThatCoverItExactly) {
             EXPECT_TRUE(convexCounterClockwise(piece)) << c.what;
             covered += area(piece);
         }
-        EXPECT_NEAR(covered, std::abs(area(c.outline)), 1e-4) << c.what << ": pieces neither overlap nor leave gaps";
+        EXPECT_NEAR(covered, std::abs(area(c.outline)), 1e-4)
+            << c.what << ": pieces neither overlap nor leave gaps";
     }
 }
 

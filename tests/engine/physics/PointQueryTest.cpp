@@ -1,8 +1,7 @@
 #include "PhysicsFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace engine;
 using namespace engine::physics;
@@ -35,7 +34,8 @@ TEST(PointQuery, LayerMaskSelectsTheLayersToSearch) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(w.namesAt({0, 0}, c.mask), c.expected) << "mask " << c.mask;
-        EXPECT_EQ(w.nameAt({0, 0}, c.mask), c.expected.empty() ? "" : c.expected.front()) << "mask " << c.mask;
+        EXPECT_EQ(w.nameAt({0, 0}, c.mask), c.expected.empty() ? "" : c.expected.front())
+            << "mask " << c.mask;
     }
 }
 
@@ -114,26 +114,35 @@ TEST(PointQuery, FollowsReparentedRotatedAndScaledTransforms) {
              p.getComponent<BoxCollider2D>()->setSize({2, 0.2f});
              p.transform().setLocalRotation(45);
          },
-         {0.6f, 0.6f}, {0.9f, 0}},
+         {0.6f, 0.6f},
+         {0.9f, 0}},
         {"scaled 2 x 1",
-         [](test::PhysicsScene&, GameObject& p) { p.transform().setLocalScale({2, 1, 1}); },
-         {0.9f, 0}, {0, 0.9f}},
+         [](test::PhysicsScene&, GameObject& p) {
+             p.transform().setLocalScale({2, 1, 1});
+         },
+         {0.9f, 0},
+         {0, 0.9f}},
         {"mirrored by a negative x scale, with an offset",
          [](test::PhysicsScene&, GameObject& p) {
              p.getComponent<BoxCollider2D>()->setOffset({1, 0});
              p.transform().setLocalScale({-1, 1, 1});
          },
-         {-1, 0}, {1, 0}},
+         {-1, 0},
+         {1, 0}},
         {"re-parented keeping its local position",
-         [](test::PhysicsScene& w, GameObject& p) { p.setParent(w.object("room", {10, 0, 0}), false); },
-         {10, 0}, {0, 0}},
+         [](test::PhysicsScene& w, GameObject& p) {
+             p.setParent(w.object("room", {10, 0, 0}), false);
+         },
+         {10, 0},
+         {0, 0}},
         {"re-parented keeping its world position, then the parent moves",
          [](test::PhysicsScene& w, GameObject& p) {
              GameObject* room = w.object("room", {10, 0, 0});
              p.setParent(room, true);
              room->transform().setPosition({10, 4, 0});
          },
-         {0, 4}, {0, 0}},
+         {0, 4},
+         {0, 0}},
         {"child of a parent turned 90 degrees",
          [](test::PhysicsScene& w, GameObject& p) {
              GameObject* arm = w.object("arm");
@@ -141,7 +150,8 @@ TEST(PointQuery, FollowsReparentedRotatedAndScaledTransforms) {
              p.transform().setLocalPosition({3, 0, 0});
              arm->transform().setLocalRotation(90);
          },
-         {0, 3}, {3, 0}},
+         {0, 3},
+         {3, 0}},
         {"child of a mirrored, scaled parent",
          [](test::PhysicsScene& w, GameObject& p) {
              GameObject* flip = w.object("flip");
@@ -149,7 +159,8 @@ TEST(PointQuery, FollowsReparentedRotatedAndScaledTransforms) {
              p.setParent(flip, false);
              p.transform().setLocalPosition({1, 0, 0});
          },
-         {-2.9f, 0.9f}, {2, 0}},
+         {-2.9f, 0.9f},
+         {2, 0}},
     };
     for (const Case& c : cases) {
         test::PhysicsScene w;
@@ -222,7 +233,8 @@ TEST(PointQuery, BoxOverlapAndRays) {
 
     auto names = [](const std::vector<Collider2D*>& v) {
         Names n;
-        for (auto* c : v) n.push_back(c->gameObject().name());
+        for (auto* c : v)
+            n.push_back(c->gameObject().name());
         return n;
     };
     EXPECT_EQ(names(w.physics.overlapBoxAll({4, 0}, {5, 1})), (Names{"far", "near"}));

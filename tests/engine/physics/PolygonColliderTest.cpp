@@ -15,8 +15,8 @@ TEST(PolygonCollider, ConcaveOutlineAnswersInsideAndOutside) {
         bool inside;
     };
     const Probe probes[] = {
-        {{0.5f, 0.5f}, true}, {{1.5f, 0.5f}, true}, {{0.5f, 1.5f}, true}, {{1.5f, 1.5f}, false},
-        {{2.5f, 0.5f}, false}, {{-0.1f, 1}, false}, {{1.05f, 1.05f}, false}, {{0.95f, 1.9f}, true},
+        {{0.5f, 0.5f}, true},  {{1.5f, 0.5f}, true}, {{0.5f, 1.5f}, true},    {{1.5f, 1.5f}, false},
+        {{2.5f, 0.5f}, false}, {{-0.1f, 1}, false},  {{1.05f, 1.05f}, false}, {{0.95f, 1.9f}, true},
     };
     for (const Probe& p : probes)
         EXPECT_EQ(w.nameAt(Vec2{10, 0} + p.local), p.inside ? "ell" : "") << p.local.x << ", " << p.local.y;
@@ -50,7 +50,8 @@ TEST(PolygonCollider, UnusableOutlineIsLoggedAndNeverHit) {
     EXPECT_EQ(w.nameAt({1, 0}), "");
     w.frames(2);
 
-    w.object("bowtie", {5, 0, 0})->addComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {2, 2}, {2, 0}, {0, 2}});
+    w.object("bowtie", {5, 0, 0})
+        ->addComponent<PolygonCollider2D>(std::vector<Vec2>{{0, 0}, {2, 2}, {2, 0}, {0, 2}});
     EXPECT_TRUE(w.engine.log().contains(LogLevel::Warning, "crosses itself"));
     EXPECT_EQ(w.nameAt({6, 1.8f}), "bowtie") << "the convex hull stands in";
 }

@@ -8,7 +8,9 @@ using namespace engine::physics;
 namespace {
 // Box2D integrates velocity first, then position: after n steps of dt from rest the drop is
 // g dt^2 n (n + 1) / 2.
-float expectedDrop(float g, int steps) { return g * (1.0f / 3600.0f) * float(steps * (steps + 1)) / 2; }
+float expectedDrop(float g, int steps) {
+    return g * (1.0f / 3600.0f) * float(steps * (steps + 1)) / 2;
+}
 } // namespace
 
 TEST(Rigidbody, FallsUnderGravityScaleOneAndFloatsUnderZero) {
@@ -25,7 +27,8 @@ TEST(Rigidbody, FallsUnderGravityScaleOneAndFloatsUnderZero) {
     EXPECT_EQ(falling->transform().position().z, 3) << "depth is the game's, physics leaves it";
     EXPECT_NEAR(falling->getComponent<Rigidbody2D>()->velocity().y, -9.81f, 1e-3);
     EXPECT_EQ(floating->transform().position().y, 10);
-    EXPECT_EQ(w.nameAt({0, 10 - expectedDrop(9.81f, 60)}), "falling") << "queries find the body where it fell to";
+    EXPECT_EQ(w.nameAt({0, 10 - expectedDrop(9.81f, 60)}), "falling")
+        << "queries find the body where it fell to";
 }
 
 TEST(Rigidbody, GravityScaleAndWorldGravityMultiply) {
@@ -34,7 +37,8 @@ TEST(Rigidbody, GravityScaleAndWorldGravityMultiply) {
     GameObject* go = w.object("feather", {0, 0, 0});
     go->addComponent<Rigidbody2D>()->setGravityScale(0.5f);
     w.frames(30);
-    EXPECT_NEAR(go->transform().position().y, -expectedDrop(1, 30), 1e-4) << "a body without colliders falls too";
+    EXPECT_NEAR(go->transform().position().y, -expectedDrop(1, 30), 1e-4)
+        << "a body without colliders falls too";
 }
 
 TEST(Rigidbody, TimeScaleZeroFreezesAndOneResumes) {

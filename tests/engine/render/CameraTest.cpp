@@ -30,13 +30,15 @@ TEST_P(CameraConversions, RoundTripBetweenWorldViewportAndScreen) {
     f.camera->transform().setRotation(c.rotation);
     f.camera->setOrthographicSize(c.orthographicSize);
 
-    for (Vec3 world : {Vec3{0, 0, 0}, Vec3{3.5f, -2.25f, 1}, Vec3{-40, 17, 5}, c.cameraPosition + Vec3{0, 0, 10}}) {
+    for (Vec3 world :
+         {Vec3{0, 0, 0}, Vec3{3.5f, -2.25f, 1}, Vec3{-40, 17, 5}, c.cameraPosition + Vec3{0, 0, 10}}) {
         Vec3 screen = f.camera->worldToScreenPoint(world);
         expectNear(f.camera->screenToWorldPoint(screen), world, 1e-3f);
         Vec3 viewport = f.camera->worldToViewportPoint(world);
         expectNear(f.camera->viewportToWorldPoint(viewport), world, 1e-3f);
         expectNear(f.camera->screenToViewportPoint(screen), viewport, 1e-5f);
-        EXPECT_NEAR(screen.z, world.z - c.cameraPosition.z, 1e-4f) << "z is the distance in front of the camera";
+        EXPECT_NEAR(screen.z, world.z - c.cameraPosition.z, 1e-4f)
+            << "z is the distance in front of the camera";
     }
 }
 

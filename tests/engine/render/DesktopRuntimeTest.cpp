@@ -1,5 +1,6 @@
-#include "engine/app/LaunchOptions.h"
 #include "engine/app/sdl/DesktopRuntime.h"
+
+#include "engine/app/LaunchOptions.h"
 #include "engine/app/sdl/PortraitWindow.h"
 
 #include <gtest/gtest.h>

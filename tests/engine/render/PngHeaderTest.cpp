@@ -8,7 +8,8 @@ namespace {
 std::string header(uint32_t w, uint32_t h) {
     std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     for (uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) s.push_back(char((v >> shift) & 0xFF));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            s.push_back(char((v >> shift) & 0xFF));
     return s + std::string("\x08\x06\0\0\0", 5);
 }
 } // namespace

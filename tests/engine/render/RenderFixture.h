@@ -33,8 +33,8 @@ struct RenderFixture {
     }
 
     // A renderer showing a solid sprite of `pixels` at (x, y).
-    SpriteRenderer* sprite(const std::string& name, Vec3 position, int order = 0, PixelSize pixels = {100, 100},
-                           GameObject* parent = nullptr) {
+    SpriteRenderer* sprite(const std::string& name, Vec3 position, int order = 0,
+                           PixelSize pixels = {100, 100}, GameObject* parent = nullptr) {
         GameObject* o = scene->createGameObject(name, parent);
         o->transform().setLocalPosition(position);
         auto* r = o->addComponent<SpriteRenderer>();

@@ -1,5 +1,4 @@
 #include "RenderFixture.h"
-
 #include "engine/render/BlurEffect.h"
 #include "engine/render/CustomRenderer.h"
 #include "engine/render/Light2D.h"
@@ -13,7 +12,8 @@ using test::RenderFixture;
 namespace {
 std::vector<std::string> names(const RenderList& list) {
     std::vector<std::string> out;
-    for (const WorldItem& w : list.world) out.push_back(w.objectName);
+    for (const WorldItem& w : list.world)
+        out.push_back(w.objectName);
     return out;
 }
 } // namespace

@@ -3,13 +3,11 @@
 #pragma once
 
 #include "RenderFixture.h"
-
 #include "engine/render/sdl/SdlRenderBackend.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace engine::test {
@@ -22,7 +20,8 @@ inline constexpr float kPixelsPerUnit = 50;
 struct ScreenshotFixture : RenderFixture {
     SdlRenderBackend* backend = nullptr;
 
-    explicit ScreenshotFixture(SdlRenderOptions options = {}) : RenderFixture(kShotSize) {
+    explicit ScreenshotFixture(SdlRenderOptions options = {})
+        : RenderFixture(kShotSize) {
         options.log = &engine.log();
         std::string error;
         auto b = SdlRenderBackend::createOffscreen(kShotSize, options, &error);
@@ -34,7 +33,8 @@ struct ScreenshotFixture : RenderFixture {
 
     // World point -> pixel of the shot (bottom-left origin).
     static std::pair<int, int> px(float x, float y) {
-        return {int(kShotSize.width / 2 + x * kPixelsPerUnit), int(kShotSize.height / 2 + y * kPixelsPerUnit)};
+        return {int(kShotSize.width / 2 + x * kPixelsPerUnit),
+                int(kShotSize.height / 2 + y * kPixelsPerUnit)};
     }
 
     Image shot(const std::string& name) {
@@ -57,7 +57,8 @@ struct ScreenshotFixture : RenderFixture {
         return image.pixel(x, y);
     }
 
-    SpriteRenderer* coloured(const std::string& name, Vec3 pos, int order, Color color, PixelSize pixels = {100, 100}) {
+    SpriteRenderer* coloured(const std::string& name, Vec3 pos, int order, Color color,
+                             PixelSize pixels = {100, 100}) {
         SpriteRenderer* r = sprite(name, pos, order, pixels);
         r->setColor(color);
         return r;
@@ -65,7 +66,8 @@ struct ScreenshotFixture : RenderFixture {
 };
 
 inline bool near(Rgba8 p, Rgba8 q, int tolerance = 6) {
-    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance;
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance;
 }
 
 inline std::string str(Rgba8 p) {

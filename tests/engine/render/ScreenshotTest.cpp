@@ -1,15 +1,13 @@
 #include "ScreenshotFixture.h"
-
 #include "engine/render/BlurEffect.h"
 #include "engine/render/CustomRenderer.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/storage/Resources.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace engine;
 using test::near;
@@ -24,7 +22,8 @@ constexpr Color cRed{1, 0, 0, 1}, cBlue{0, 0, 1, 1}, cGreen{0, 1, 0, 1};
 Image halves(int w, int h, Rgba8 left, Rgba8 right) {
     Image img(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, x < w / 2 ? left : right);
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, x < w / 2 ? left : right);
     return img;
 }
 
@@ -94,9 +93,9 @@ TEST(Screenshot, TurnedAndMirroredObjectsTurnAndMirrorTheirPicture) {
         Vec2 redAt, greenAt; // offsets from the object, world units
     };
     const Case cases[] = {
-        {"turned", {1, 1, 1}, 90, false, {0, -0.3f}, {0, 0.3f}},          // left half now at the bottom
-        {"mirroredParent", {-1, 1, 1}, 0, false, {0.3f, 0}, {-0.3f, 0}},   // negative scale mirrors
-        {"flippedY", {1, 1, 1}, 0, true, {-0.3f, 0}, {0.3f, 0}},          // halves side by side stay put
+        {"turned", {1, 1, 1}, 90, false, {0, -0.3f}, {0, 0.3f}},         // left half now at the bottom
+        {"mirroredParent", {-1, 1, 1}, 0, false, {0.3f, 0}, {-0.3f, 0}}, // negative scale mirrors
+        {"flippedY", {1, 1, 1}, 0, true, {-0.3f, 0}, {0.3f, 0}},         // halves side by side stay put
         {"halfTurn", {1, 1, 1}, 180, false, {0.3f, 0}, {-0.3f, 0}},
     };
     float x = -3.5f;
@@ -113,7 +112,8 @@ TEST(Screenshot, TurnedAndMirroredObjectsTurnAndMirrorTheirPicture) {
     Image img = f.shot("turned_mirrored");
     x = -3.5f;
     for (const Case& c : cases) {
-        EXPECT_TRUE(near(f.at(img, x + c.redAt.x, c.redAt.y), kRed, 20)) << c.name << str(f.at(img, x + c.redAt.x, c.redAt.y));
+        EXPECT_TRUE(near(f.at(img, x + c.redAt.x, c.redAt.y), kRed, 20))
+            << c.name << str(f.at(img, x + c.redAt.x, c.redAt.y));
         EXPECT_TRUE(near(f.at(img, x + c.greenAt.x, c.greenAt.y), kGreen, 20)) << c.name;
         x += 2.3f;
     }

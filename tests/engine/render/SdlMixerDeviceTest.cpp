@@ -1,12 +1,12 @@
 // The SDL2_mixer device on SDL's dummy driver: sounds really play (silently, in real time).
 #include "engine/audio/sdl/SdlMixerDevice.h"
+
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <thread>
 
 using namespace engine;
@@ -23,8 +23,9 @@ std::string wav(float seconds, int rate = 22050) {
     }
     auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-    return "RIFF" + u32(uint32_t(36 + data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(uint32_t(rate)) +
-           u32(uint32_t(rate * 2)) + u16(2) + u16(16) + "data" + u32(uint32_t(data.size())) + data;
+    return "RIFF" + u32(uint32_t(36 + data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) +
+           u32(uint32_t(rate)) + u32(uint32_t(rate * 2)) + u16(2) + u16(16) + "data" +
+           u32(uint32_t(data.size())) + data;
 }
 
 struct MixerFixture {
@@ -44,8 +45,7 @@ struct MixerFixture {
         return device->play({AudioClip::make(path), 1, loop, group});
     }
     // Lets real time pass, as the frame loop does, until `done` or two seconds.
-    template <class Done>
-    bool waitFor(Done done) {
+    template <class Done> bool waitFor(Done done) {
         for (int i = 0; i < 200; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             device->update(0.01f);

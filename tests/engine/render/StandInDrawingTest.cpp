@@ -1,5 +1,4 @@
 #include "ScreenshotFixture.h"
-
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -52,7 +51,8 @@ TEST(StandInDrawing, SkeletonFigurePlaysItsAnimationAndWearsItsSkin) {
     Rgba8 body = f.at(first, 0, -1 + 0.6f);
     EXPECT_GT(body.r, body.b + 60) << "the orange skin shows " << test::str(body);
 
-    for (int i = 0; i < 15; ++i) f.engine.frame(1 / 60.f);
+    for (int i = 0; i < 15; ++i)
+        f.engine.frame(1 / 60.f);
     Image later = f.shot("standin_skeleton_walk_later");
     EXPECT_GT(differingPixels(first, later), 200) << "the figure moves as the animation plays";
 
@@ -85,7 +85,8 @@ TEST(StandInDrawing, VideoShowsTheCurrentFrame) {
     // The size comes from the stored texture sizes the backend answers for defined pictures.
     Image a = f.shot("standin_video_0");
     EXPECT_TRUE(near(f.at(a, 0, 0), colours[player->frame()]));
-    for (int i = 0; i < 6; ++i) f.engine.frame(1 / 60.f); // 0.1 s more: the next frame
+    for (int i = 0; i < 6; ++i)
+        f.engine.frame(1 / 60.f); // 0.1 s more: the next frame
     Image b = f.shot("standin_video_1");
     EXPECT_NE(player->frame(), 0);
     EXPECT_TRUE(near(f.at(b, 0, 0), colours[player->frame() % 3])) << test::str(f.at(b, 0, 0));

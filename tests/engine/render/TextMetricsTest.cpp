@@ -1,7 +1,6 @@
 #include "engine/render/TextMetrics.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace engine;
@@ -20,7 +19,8 @@ TEST(TextMetrics, DecodesUtf8AndReplacesBrokenBytes) {
              {"\xE7x\x8C", {U'\uFFFD', U'x', U'\uFFFD'}}, // missing continuation
          }) {
         std::vector<char32_t> got;
-        for (size_t pos = 0; pos < c.text.size();) got.push_back(nextCodePoint(c.text, pos));
+        for (size_t pos = 0; pos < c.text.size();)
+            got.push_back(nextCodePoint(c.text, pos));
         EXPECT_EQ(got, c.expected) << c.text;
     }
 }

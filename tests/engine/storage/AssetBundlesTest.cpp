@@ -6,9 +6,8 @@
 #include "tests/engine/storage/TinyZip.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 using engine::AssetBundle;
@@ -27,7 +26,8 @@ struct BundleFixture : ::testing::Test {
     void SetUp() override {
         log.setStderr(false);
         dir.write("streaming/furnitures",
-                  testzip::make({{"冰雪壁纸.png", "PNG-ice"}, {"sofa.png", "PNG-sofa"}, {"icons/Cat.PNG", "PNG-cat"}}));
+                  testzip::make(
+                      {{"冰雪壁纸.png", "PNG-ice"}, {"sofa.png", "PNG-sofa"}, {"icons/Cat.PNG", "PNG-cat"}}));
         paths.streamingAssets = dir / "streaming";
         paths.resources = dir / "res";
         std::filesystem::create_directories(paths.resources);
@@ -61,11 +61,12 @@ TEST_F(BundleFixture, LoadedAtOnceItsPicturesReadByName) {
 TEST_F(BundleFixture, InTheBackgroundTheHandOverWaitsForPoll) {
     std::shared_ptr<AssetBundle> got;
     int calls = 0;
-    auto request = fs->loadInBackground("furnitures", [&](const std::shared_ptr<AssetBundle>& b, const std::string& e) {
-        ++calls;
-        got = b;
-        EXPECT_TRUE(e.empty()) << e;
-    });
+    auto request =
+        fs->loadInBackground("furnitures", [&](const std::shared_ptr<AssetBundle>& b, const std::string& e) {
+            ++calls;
+            got = b;
+            EXPECT_TRUE(e.empty()) << e;
+        });
     ASSERT_TRUE(request);
     EXPECT_TRUE(fs->busy());
     // However long the worker takes, nothing is handed over outside poll().
@@ -118,7 +119,8 @@ TEST_F(BundleFixture, FailuresNameThePathAndTheReason) {
         EXPECT_TRUE(called);
         EXPECT_FALSE(r->bundle());
         EXPECT_EQ(r->error(), asyncError);
-        EXPECT_NE(asyncError.find((paths.streamingAssets / c.name).string()), std::string::npos) << asyncError;
+        EXPECT_NE(asyncError.find((paths.streamingAssets / c.name).string()), std::string::npos)
+            << asyncError;
     }
     // The mount failure carries PhysFS's own text after the path.
     std::string error;

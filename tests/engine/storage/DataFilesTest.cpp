@@ -1,4 +1,5 @@
 #include "engine/storage/DataFiles.h"
+
 #include "engine/storage/Paths.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -15,7 +16,8 @@ TEST(DataFiles, ListingIsInNameOrderAndHidesInterruptedWrites) {
     std::filesystem::create_directories(dir / "aFolder");
 
     std::vector<std::string> names;
-    for (auto& p : files::listFiles(dir.path())) names.push_back(p.filename().string());
+    for (auto& p : files::listFiles(dir.path()))
+        names.push_back(p.filename().string());
     EXPECT_EQ(names, (std::vector<std::string>{"2023-12-31_23-59-59", "2024-05-01_12-00-00",
                                                "2024-05-02_08-00-00", "a", "b"}));
     EXPECT_EQ(files::listFiles(dir.path()).front().parent_path(), dir.path()) << "full paths";

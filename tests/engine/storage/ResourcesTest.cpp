@@ -3,9 +3,8 @@
 #include "engine/storage/physfs/PhysfsFileSystem.h"
 #include "tests/engine/storage/TempFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 using engine::Log;
@@ -21,12 +20,9 @@ struct Backend {
 };
 
 const std::vector<std::pair<std::string, std::string>> kFiles = {
-    {"InitializeData/Shop.json", R"({"money":null})"},
-    {"InitializeData/Cats.json", "[]"},
-    {"InitializeData/readme", "no extension"},
-    {"Images/06 shop/sold out.png", "png"},
-    {"Images/06 shop/sold out.txt", "second match"},
-    {"top.txt", "at the root"},
+    {"InitializeData/Shop.json", R"({"money":null})"}, {"InitializeData/Cats.json", "[]"},
+    {"InitializeData/readme", "no extension"},         {"Images/06 shop/sold out.png", "png"},
+    {"Images/06 shop/sold out.txt", "second match"},   {"top.txt", "at the root"},
 };
 
 struct ResourceLookup : ::testing::TestWithParam<Backend> {
@@ -35,7 +31,8 @@ struct ResourceLookup : ::testing::TestWithParam<Backend> {
     std::unique_ptr<Resources> res;
     void SetUp() override {
         log.setStderr(false);
-        for (auto& [path, bytes] : kFiles) dir.write("res/" + path, bytes);
+        for (auto& [path, bytes] : kFiles)
+            dir.write("res/" + path, bytes);
         res = GetParam().make(dir, log);
     }
 };
@@ -51,12 +48,9 @@ TEST_P(ResourceLookup, FindsFilesWithOrWithoutExtension) {
                           Case{"InitializeData/Shop.json", "InitializeData/Shop.json"},
                           Case{"InitializeData/readme", "InitializeData/readme"},
                           Case{"Images/06 shop/sold out", "Images/06 shop/sold out.png"},
-                          Case{"top", "top.txt"},
-                          Case{"InitializeData/Sh", nullptr},
-                          Case{"InitializeData/Shop.json.bak", nullptr},
-                          Case{"initializedata/shop", nullptr},
-                          Case{"InitializeData", nullptr},
-                          Case{"Missing/Shop", nullptr}}) {
+                          Case{"top", "top.txt"}, Case{"InitializeData/Sh", nullptr},
+                          Case{"InitializeData/Shop.json.bak", nullptr}, Case{"initializedata/shop", nullptr},
+                          Case{"InitializeData", nullptr}, Case{"Missing/Shop", nullptr}}) {
         SCOPED_TRACE(c.asked);
         auto resolved = res->resolve(c.asked);
         if (c.found) {
@@ -71,8 +65,9 @@ TEST_P(ResourceLookup, FindsFilesWithOrWithoutExtension) {
 }
 
 TEST_P(ResourceLookup, ListsAFolderInNameOrder) {
-    EXPECT_EQ(res->list("InitializeData"), (std::vector<std::string>{"InitializeData/Cats.json", "InitializeData/Shop.json",
-                                                                     "InitializeData/readme"}));
+    EXPECT_EQ(res->list("InitializeData"),
+              (std::vector<std::string>{"InitializeData/Cats.json", "InitializeData/Shop.json",
+                                        "InitializeData/readme"}));
     EXPECT_TRUE(res->list("Nope").empty());
 }
 
@@ -87,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Backend{"memory",
                               [](const TempFolder&, Log&) -> std::unique_ptr<Resources> {
                                   auto m = std::make_unique<engine::MemoryResources>();
-                                  for (auto& [path, bytes] : kFiles) m->add(path, bytes);
+                                  for (auto& [path, bytes] : kFiles)
+                                      m->add(path, bytes);
                                   return m;
                               }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
+#include "engine/storage/SettingsStore.h"
+
 #include "engine/base/Log.h"
 #include "engine/storage/DataFiles.h"
-#include "engine/storage/SettingsStore.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,9 @@ TEST_F(SettingsFixture, ValuesSurviveARestart) {
     EXPECT_EQ(again.getInt("PrivacyPolicyAccepted"), 1);
     EXPECT_EQ(again.getString("名字"), "大招");
     EXPECT_EQ(again.getInt("negative"), -7);
-    EXPECT_EQ(TempFolder::read(file),
-              R"({"PrivacyPolicyAccepted":1,"SavedFileName":"2024-05-01_12-00-00","negative":-7,"名字":"大招"})");
+    EXPECT_EQ(
+        TempFolder::read(file),
+        R"({"PrivacyPolicyAccepted":1,"SavedFileName":"2024-05-01_12-00-00","negative":-7,"名字":"大招"})");
     EXPECT_TRUE(log.history().empty());
 }
 
@@ -120,7 +122,8 @@ TEST_F(SettingsFixture, EntriesOfAnotherKindAreSkippedNotFatal) {
     SettingsStore s(file, &log);
     EXPECT_EQ(s.getInt("a"), 1);
     EXPECT_EQ(s.getString("b"), "x");
-    for (const char* k : {"c", "d", "e", "f"}) EXPECT_FALSE(s.hasKey(k)) << k;
+    for (const char* k : {"c", "d", "e", "f"})
+        EXPECT_FALSE(s.hasKey(k)) << k;
     EXPECT_TRUE(log.contains(LogLevel::Warning, "'c'"));
 }
 

@@ -1,10 +1,10 @@
-#include "engine/core/Engine.h"
 #include "engine/storage/StorageModule.h"
+
+#include "engine/core/Engine.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/engine/storage/TinyZip.h"
 
 #include <gtest/gtest.h>
-
 #include <thread>
 
 using testing_support::TempFolder;

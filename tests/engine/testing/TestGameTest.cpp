@@ -1,8 +1,9 @@
+#include "engine/testing/TestGame.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/StorageModule.h"
-#include "engine/testing/TestGame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,7 +33,9 @@ public:
     }
 };
 
-Watcher* addWatcher(engine::Scene& s) { return s.createGameObject("Watcher")->addComponent<Watcher>(); }
+Watcher* addWatcher(engine::Scene& s) {
+    return s.createGameObject("Watcher")->addComponent<Watcher>();
+}
 
 } // namespace
 
@@ -98,7 +101,8 @@ TEST(TestGame, TheSeedDecidesTheRandomSequence) {
         config.seed = seed;
         TestGame game(config);
         std::vector<int> out;
-        for (int i = 0; i < 5; ++i) out.push_back(game.engine().random().range(0, 1000));
+        for (int i = 0; i < 5; ++i)
+            out.push_back(game.engine().random().range(0, 1000));
         game.setSeed(seed);
         EXPECT_EQ(game.engine().random().range(0, 1000), out[0]) << "setSeed restarts the sequence";
         return out;
@@ -154,7 +158,8 @@ TEST(TestGame, ItsDataFolderIsPrivateAndCanBeReusedForARestart) {
                 first.storage().settings().setInt("Fish", 9);
             }
             TestGame restarted(again);
-            EXPECT_EQ(restarted.storage().settings().getInt("Fish"), 9) << "the same folder survives a restart";
+            EXPECT_EQ(restarted.storage().settings().getInt("Fish"), 9)
+                << "the same folder survives a restart";
         }
     }
     EXPECT_FALSE(std::filesystem::exists(folder)) << "the temporary folder is removed";

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 
@@ -41,13 +40,14 @@ TEST_P(CanvasScaling, FitsTheScreenFromTheReferenceResolution) {
     expectRect(rt->screenRect(), {0, 0, float(c.screen.width), float(c.screen.height)}, "canvas on screen");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling,
-                         ::testing::Values(ScaleCase{{1080, 1920}, 0, 1, {1080, 1920}},     // the reference
-                                           ScaleCase{{540, 960}, 0, 0.5f, {1080, 1920}},    // same shape, half size
-                                           ScaleCase{{1440, 2560}, 0.5f, 4.0f / 3, {1080, 1920}},
-                                           ScaleCase{{1080, 2400}, 0, 1, {1080, 2400}},     // taller phone, follow width
-                                           ScaleCase{{1080, 2400}, 1, 1.25f, {864, 1920}},  // follow height
-                                           ScaleCase{{607, 1080}, 0, 607.0f / 1080, {1080, 1080 * 1080.0f / 607}}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CanvasScaling,
+    ::testing::Values(ScaleCase{{1080, 1920}, 0, 1, {1080, 1920}},  // the reference
+                      ScaleCase{{540, 960}, 0, 0.5f, {1080, 1920}}, // same shape, half size
+                      ScaleCase{{1440, 2560}, 0.5f, 4.0f / 3, {1080, 1920}},
+                      ScaleCase{{1080, 2400}, 0, 1, {1080, 2400}},    // taller phone, follow width
+                      ScaleCase{{1080, 2400}, 1, 1.25f, {864, 1920}}, // follow height
+                      ScaleCase{{607, 1080}, 0, 607.0f / 1080, {1080, 1080 * 1080.0f / 607}}));
 
 TEST(CanvasScaling, FollowsTheScreenWhenItChanges) {
     UiWorld w({1080, 1920});
@@ -182,7 +182,8 @@ TEST(WorldCanvas, IsSeenThroughTheMainCamera) {
     sign->getComponent<RectTransform>()->setSizeDelta({100, 100});
     sign->addComponent<Image>();
     w.frame();
-    expectRect(sign->getComponent<RectTransform>()->screenRect(), {540 + 192 - 96, 960 - 96, 192, 192}, "one unit square");
+    expectRect(sign->getComponent<RectTransform>()->screenRect(), {540 + 192 - 96, 960 - 96, 192, 192},
+               "one unit square");
     auto hits = w.events->raycastAll({540 + 192, 960});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].gameObject->name(), "Sign");

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,7 +13,8 @@ using uitest::UiWorld;
 namespace {
 std::vector<std::string> sources(const std::vector<DrawCommand>& cmds) {
     std::vector<std::string> out;
-    for (auto& c : cmds) out.push_back(c.source);
+    for (auto& c : cmds)
+        out.push_back(c.source);
     return out;
 }
 using Names = std::vector<std::string>;

@@ -24,7 +24,8 @@ class EventRecorder : public engine::Component,
                       public engine::ui::IScrollHandler {
     ENGINE_COMPONENT(EventRecorder)
 public:
-    explicit EventRecorder(Journal* journal = nullptr) : journal_(journal) {}
+    explicit EventRecorder(Journal* journal = nullptr)
+        : journal_(journal) {}
     void OnPointerEnter(engine::ui::PointerEventData&) override { note("Enter"); }
     void OnPointerExit(engine::ui::PointerEventData&) override { note("Exit"); }
     void OnPointerDown(engine::ui::PointerEventData&) override { note("Down"); }
@@ -50,11 +51,14 @@ private:
 };
 
 // Handles only clicks (a plain button-like object without drag handlers).
-class ClickRecorder : public engine::Component, public engine::ui::IPointerDownHandler,
-                      public engine::ui::IPointerUpHandler, public engine::ui::IPointerClickHandler {
+class ClickRecorder : public engine::Component,
+                      public engine::ui::IPointerDownHandler,
+                      public engine::ui::IPointerUpHandler,
+                      public engine::ui::IPointerClickHandler {
     ENGINE_COMPONENT(ClickRecorder)
 public:
-    explicit ClickRecorder(Journal* journal = nullptr) : journal_(journal) {}
+    explicit ClickRecorder(Journal* journal = nullptr)
+        : journal_(journal) {}
     void OnPointerDown(engine::ui::PointerEventData&) override { note("Down"); }
     void OnPointerUp(engine::ui::PointerEventData&) override { note("Up"); }
     void OnPointerClick(engine::ui::PointerEventData&) override { note("Click"); }

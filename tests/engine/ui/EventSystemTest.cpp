@@ -1,13 +1,11 @@
 #include "EventRecorder.h"
 #include "UiFixture.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 // Inside the namespace: engine::ui::Image, not the renderer's picture type.
 namespace engine::ui {
@@ -31,7 +29,9 @@ public:
     int blocked = 0, reachedWorld = 0;
 };
 
-Image* addImage(GameObject* go) { return go->addComponent<Image>(); }
+Image* addImage(GameObject* go) {
+    return go->addComponent<Image>();
+}
 
 } // namespace
 
@@ -60,11 +60,17 @@ TEST(EventSystem, OnlyRaycastTargetsThatBlockRaycastsCount) {
     std::vector<Case> cases = {
         {"plain image", [](GameObject&, Image&) {}, true},
         {"not a ray-cast target", [](GameObject&, Image& i) { i.setRaycastTarget(false); }, false},
-        {"group lets rays through", [](GameObject& g, Image&) { g.addComponent<CanvasGroup>()->setBlocksRaycasts(false); }, false},
-        {"transparent still blocks", [](GameObject&, Image& i) { i.setColor({1, 1, 1, 0}); }, true},
+        {"group lets rays through",
+         [](GameObject& g, Image&) { g.addComponent<CanvasGroup>()->setBlocksRaycasts(false); }, false},
+        {"transparent still blocks",
+         [](GameObject&, Image& i) {
+             i.setColor({1, 1, 1, 0});
+         },
+         true},
         {"inactive", [](GameObject& g, Image&) { g.SetActive(false); }, false},
         {"disabled image", [](GameObject&, Image& i) { i.setEnabled(false); }, false},
-        {"disabled canvas", [](GameObject& g, Image&) { g.parent()->getComponent<Canvas>()->setEnabled(false); }, false},
+        {"disabled canvas",
+         [](GameObject& g, Image&) { g.parent()->getComponent<Canvas>()->setEnabled(false); }, false},
     };
     for (auto& c : cases) {
         UiWorld w;
@@ -194,12 +200,20 @@ TEST(EventSystem, DragEventsArriveInOrderAfterTheThreshold) {
         act();
         return j;
     };
-    EXPECT_EQ(frame([&] { w.press({540, 960}); }), (Journal{"list:Enter", "row:Down"})) << "the row takes no enter";
+    EXPECT_EQ(frame([&] {
+                  w.press({540, 960});
+              }),
+              (Journal{"list:Enter", "row:Down"}))
+        << "the row takes no enter";
     EXPECT_EQ(frame([&] { w.move({540, 965}); }), (Journal{})) << "5 px: under the threshold";
     EXPECT_EQ(frame([&] { w.move({540, 972}); }), (Journal{"list:BeginDrag", "row:Up", "list:Drag"}));
     EXPECT_EQ(frame([&] { w.move({540, 990}); }), (Journal{"list:Drag"}));
     EXPECT_EQ(list->getComponent<EventRecorder>()->lastDragDelta, (Vec2{0, 18}));
-    EXPECT_EQ(frame([&] { w.release({540, 990}); }), (Journal{"list:EndDrag"})) << "the drag took the press: no click";
+    EXPECT_EQ(frame([&] {
+                  w.release({540, 990});
+              }),
+              (Journal{"list:EndDrag"}))
+        << "the drag took the press: no click";
     EXPECT_EQ(frame([&] { w.frame(); }), (Journal{}));
 }
 

@@ -1,9 +1,9 @@
-#include "UiFixture.h"
+#include "engine/ui/LayoutGroup.h"
 
+#include "UiFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,9 @@ struct GridRig {
     GridRig(UiWorld& w, int n) {
         GameObject* go = w.element("grid", {600, 600});
         grid = go->addComponent<GridLayoutGroup>();
-        for (int i = 0; i < n; ++i) cells.push_back(w.element("cell" + std::to_string(i), {10, 10}, {}, go)->getComponent<RectTransform>());
+        for (int i = 0; i < n; ++i)
+            cells.push_back(
+                w.element("cell" + std::to_string(i), {10, 10}, {}, go)->getComponent<RectTransform>());
     }
     // Top-left corner of child i relative to the grid's top-left corner (y down).
     Vec2 at(int i) const {
@@ -64,25 +66,58 @@ TEST_P(GridLayout, PlacesCellsInOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GridLayout,
-    ::testing::Values(
-        GridCase{"three columns", GridConstraint::FixedColumnCount, 3, Corner::UpperLeft, Axis::Horizontal, TextAnchor::UpperLeft,
-                 {{0, 0}, {110, 0}, {220, 0}, {0, 120}, {110, 120}}},
-        GridCase{"from the upper right", GridConstraint::FixedColumnCount, 3, Corner::UpperRight, Axis::Horizontal,
-                 TextAnchor::UpperLeft, {{220, 0}, {110, 0}, {0, 0}, {220, 120}}},
-        GridCase{"from the lower left", GridConstraint::FixedColumnCount, 3, Corner::LowerLeft, Axis::Horizontal,
-                 TextAnchor::UpperLeft, {{0, 120}, {110, 120}, {220, 120}, {0, 0}}},
-        GridCase{"columns first", GridConstraint::FixedRowCount, 2, Corner::UpperLeft, Axis::Vertical, TextAnchor::UpperLeft,
-                 {{0, 0}, {0, 120}, {110, 0}, {110, 120}, {220, 0}}},
-        GridCase{"as many columns as fit", GridConstraint::Flexible, 1, Corner::UpperLeft, Axis::Horizontal,
-                 TextAnchor::UpperLeft, {{0, 0}, {110, 0}, {220, 0}, {330, 0}, {440, 0}}},
-        // Three columns are 320 wide: centred in 600 they start 140 in.
-        GridCase{"centred block", GridConstraint::FixedColumnCount, 3, Corner::UpperLeft, Axis::Horizontal,
-                 TextAnchor::UpperCenter, {{140, 0}, {250, 0}, {360, 0}, {140, 120}}},
-        // Two rows are 220 tall: at the bottom of 600 they start 380 down.
-        GridCase{"lower right alignment", GridConstraint::FixedColumnCount, 3, Corner::UpperLeft, Axis::Horizontal,
-                 TextAnchor::LowerRight, {{280, 380}, {390, 380}, {500, 380}, {280, 500}}}));
+INSTANTIATE_TEST_SUITE_P(Cases, GridLayout,
+                         ::testing::Values(GridCase{"three columns",
+                                                    GridConstraint::FixedColumnCount,
+                                                    3,
+                                                    Corner::UpperLeft,
+                                                    Axis::Horizontal,
+                                                    TextAnchor::UpperLeft,
+                                                    {{0, 0}, {110, 0}, {220, 0}, {0, 120}, {110, 120}}},
+                                           GridCase{"from the upper right",
+                                                    GridConstraint::FixedColumnCount,
+                                                    3,
+                                                    Corner::UpperRight,
+                                                    Axis::Horizontal,
+                                                    TextAnchor::UpperLeft,
+                                                    {{220, 0}, {110, 0}, {0, 0}, {220, 120}}},
+                                           GridCase{"from the lower left",
+                                                    GridConstraint::FixedColumnCount,
+                                                    3,
+                                                    Corner::LowerLeft,
+                                                    Axis::Horizontal,
+                                                    TextAnchor::UpperLeft,
+                                                    {{0, 120}, {110, 120}, {220, 120}, {0, 0}}},
+                                           GridCase{"columns first",
+                                                    GridConstraint::FixedRowCount,
+                                                    2,
+                                                    Corner::UpperLeft,
+                                                    Axis::Vertical,
+                                                    TextAnchor::UpperLeft,
+                                                    {{0, 0}, {0, 120}, {110, 0}, {110, 120}, {220, 0}}},
+                                           GridCase{"as many columns as fit",
+                                                    GridConstraint::Flexible,
+                                                    1,
+                                                    Corner::UpperLeft,
+                                                    Axis::Horizontal,
+                                                    TextAnchor::UpperLeft,
+                                                    {{0, 0}, {110, 0}, {220, 0}, {330, 0}, {440, 0}}},
+                                           // Three columns are 320 wide: centred in 600 they start 140 in.
+                                           GridCase{"centred block",
+                                                    GridConstraint::FixedColumnCount,
+                                                    3,
+                                                    Corner::UpperLeft,
+                                                    Axis::Horizontal,
+                                                    TextAnchor::UpperCenter,
+                                                    {{140, 0}, {250, 0}, {360, 0}, {140, 120}}},
+                                           // Two rows are 220 tall: at the bottom of 600 they start 380 down.
+                                           GridCase{"lower right alignment",
+                                                    GridConstraint::FixedColumnCount,
+                                                    3,
+                                                    Corner::UpperLeft,
+                                                    Axis::Horizontal,
+                                                    TextAnchor::LowerRight,
+                                                    {{280, 380}, {390, 380}, {500, 380}, {280, 500}}}));
 
 TEST(GridLayoutGroup, PaddingInactiveChildrenAndTheFittedContent) {
     UiWorld w;
@@ -102,7 +137,8 @@ TEST(GridLayoutGroup, PaddingInactiveChildrenAndTheFittedContent) {
     // A size fitter makes the content as tall as its rows (a scroll view's content).
     auto* fitter = rig.grid->gameObject().addComponent<ContentSizeFitter>();
     fitter->setVerticalFit(FitMode::PreferredSize);
-    for (int i = 0; i < 3; ++i) w.element("more" + std::to_string(i), {10, 10}, {}, &rig.grid->gameObject());
+    for (int i = 0; i < 3; ++i)
+        w.element("more" + std::to_string(i), {10, 10}, {}, &rig.grid->gameObject());
     w.frame();
     // 9 active children in 3 columns: 3 rows of 100 with 10 between, plus the top padding.
     EXPECT_NEAR(rig.grid->rectTransform().size().y, 30 + 3 * 100 + 2 * 10, 0.01f);
@@ -115,7 +151,8 @@ TEST(LayoutGroups, RowsAndColumns) {
     h->setSpacing(10);
     h->setPadding({5, 5, 0, 0});
     std::vector<RectTransform*> kids;
-    for (float width : {100.0f, 200.0f, 50.0f}) kids.push_back(w.element("k", {width, 40}, {}, row)->getComponent<RectTransform>());
+    for (float width : {100.0f, 200.0f, 50.0f})
+        kids.push_back(w.element("k", {width, 40}, {}, row)->getComponent<RectTransform>());
     w.frame();
     EXPECT_NEAR(kids[0]->screenRect().x, 240 + 5, 0.01f);
     EXPECT_NEAR(kids[1]->screenRect().x, 240 + 5 + 110, 0.01f);

@@ -1,9 +1,9 @@
-#include "UiFixture.h"
+#include "engine/ui/ScrollRect.h"
 
+#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,8 @@ TEST(ScrollRect, ADragOnARowScrollsTheListAndCancelsTheClick) {
     w.move({540, 1330});
     w.move({540, 1500});
     w.release({540, 1500});
-    EXPECT_NEAR(rig.content->anchoredPosition().y, 170, 0.01f) << "the content follows the pointer from where the drag began";
+    EXPECT_NEAR(rig.content->anchoredPosition().y, 170, 0.01f)
+        << "the content follows the pointer from where the drag began";
     EXPECT_EQ(rig.clicks, 0);
     EXPECT_FALSE(rig.scroll->isDragging());
 }
@@ -113,7 +114,8 @@ TEST(ScrollRect, InertiaCoastsAndSlowsDownUnderTimeScaleZero) {
     ListRig rig(w, MovementType::Clamped);
     rig.scroll->setVerticalNormalizedPosition(0.5f); // room to coast
     w.press({540, 900});
-    for (int i = 1; i <= 5; ++i) w.move({540, 900.0f + 30 * i});
+    for (int i = 1; i <= 5; ++i)
+        w.move({540, 900.0f + 30 * i});
     w.release({540, 1050});
     float atRelease = rig.content->anchoredPosition().y;
     float v0 = rig.scroll->velocity().y;
@@ -157,8 +159,10 @@ TEST(ScrollRect, WheelScrollsAndTheMaskHidesRowsOutside) {
     // The row scrolled up out of the viewport: not drawn inside, not tappable.
     rig.scroll->setVerticalNormalizedPosition(0);
     w.frame();
-    auto hits = w.events->raycastAll(rig.row->gameObject().getComponent<RectTransform>()->screenRect().center());
-    for (auto& h : hits) EXPECT_NE(h.gameObject->name(), "row");
+    auto hits =
+        w.events->raycastAll(rig.row->gameObject().getComponent<RectTransform>()->screenRect().center());
+    for (auto& h : hits)
+        EXPECT_NE(h.gameObject->name(), "row");
     for (auto& cmd : w.draw())
         if (cmd.source == "row") {
             ASSERT_TRUE(cmd.clip.has_value());

@@ -1,8 +1,8 @@
-#include "UiFixture.h"
+#include "engine/ui/Text.h"
 
+#include "UiFixture.h"
 #include "engine/ui/HtmlColor.h"
 #include "engine/ui/RichText.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ const Color kOrange = Color::rgba8(255, 165, 0);
 
 std::string joined(const std::vector<StyledRun>& runs) {
     std::string s;
-    for (auto& r : runs) s += "[" + r.text + "]";
+    for (auto& r : runs)
+        s += "[" + r.text + "]";
     return s;
 }
 } // namespace
@@ -27,7 +28,8 @@ std::string joined(const std::vector<StyledRun>& runs) {
 TEST(RichText, ColourTagsSplitTheTextIntoRuns) {
     TextStyle base;
     base.color = Color::white();
-    auto runs = parseRichText("获得<color=#FF0000>50</color>小鱼干和<color=orange><b>猫粮</b></color>！", base);
+    auto runs =
+        parseRichText("获得<color=#FF0000>50</color>小鱼干和<color=orange><b>猫粮</b></color>！", base);
     ASSERT_EQ(joined(runs), "[获得][50][小鱼干和][猫粮][！]");
     EXPECT_EQ(runs[0].style.color, Color::white());
     EXPECT_EQ(runs[1].style.color, kRed);
@@ -47,12 +49,13 @@ TEST(RichText, WhatIsNotMarkupStaysAsWritten) {
         {"<color=#GG0000>错</color>", "<color=#GG0000>错</color>"}, // bad colour: tag and its close shown
         {"a</b>b", "a</b>b"},                                       // closes nothing
         {"<unknown>x</unknown>", "<unknown>x</unknown>"},
-        {"<b>粗", "粗"},                                            // open to the end
+        {"<b>粗", "粗"}, // open to the end
         {"<size=40>大</size>小", "大小"},
         {"<size=abc>x</size>", "<size=abc>x</size>"},
         {"<<b>x</b>", "<x"},
     };
-    for (const Case& c : cases) EXPECT_EQ(stripRichText(c.text), c.shown) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(stripRichText(c.text), c.shown) << c.text;
 }
 
 TEST(RichText, SizeAndAlphaFollowTheLabel) {
@@ -62,7 +65,8 @@ TEST(RichText, SizeAndAlphaFollowTheLabel) {
     auto runs = parseRichText("a<size=40>b<color=#00FF0080>c</color></size>", base);
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[1].style.fontSize, 40);
-    EXPECT_NEAR(runs[2].style.color.a, 0.5f * 128 / 255, 1e-4f) << "a fading label fades its coloured words too";
+    EXPECT_NEAR(runs[2].style.color.a, 0.5f * 128 / 255, 1e-4f)
+        << "a fading label fades its coloured words too";
 }
 
 TEST(HtmlColor, ParsesTheUsualForms) {
@@ -85,7 +89,8 @@ std::vector<std::string> linesOf(const std::string& text, float width, float siz
     std::vector<std::string> out;
     for (auto& l : lay.lines) {
         std::string s;
-        for (auto& r : l.runs) s += r.text;
+        for (auto& r : l.runs)
+            s += r.text;
         out.push_back(s);
     }
     return out;
@@ -101,7 +106,8 @@ TEST(TextLayout, BreaksChineseBetweenAnyCharacters) {
 TEST(TextLayout, KeepsPunctuationWithItsCharacter) {
     // "五，" may not split: the comma never starts a line, so 五 moves down with it.
     EXPECT_EQ(linesOf("一二三四五，六七", 50), (Lines{"一二三四", "五，六七"}));
-    EXPECT_EQ(linesOf("一二三四「五」", 50), (Lines{"一二三四", "「五」"})) << "an opening mark never ends a line";
+    EXPECT_EQ(linesOf("一二三四「五」", 50), (Lines{"一二三四", "「五」"}))
+        << "an opening mark never ends a line";
 }
 
 TEST(TextLayout, LatinWordsWrapAtSpacesAndLongWordsAreCut) {

@@ -25,7 +25,8 @@ class GridMetrics final : public engine::TextMetrics {
 public:
     float advance(std::string_view utf8, float fontSize, bool bold = false) override {
         float w = 0;
-        for (char32_t c : engine::ui::toUtf32(utf8)) w += engine::ui::isCjk(c) ? 1.0f : 0.5f;
+        for (char32_t c : engine::ui::toUtf32(utf8))
+            w += engine::ui::isCjk(c) ? 1.0f : 0.5f;
         return w * fontSize * (bold ? 1.5f : 1.0f);
     }
     float lineHeight(float fontSize) override { return fontSize * 1.25f; }
@@ -67,7 +68,8 @@ struct UiWorld {
 
     void frame() { engine.frame(1.0f / 60.0f); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
+        for (int i = 0; i < n; ++i)
+            frame();
     }
     // Screen positions: pixels, origin bottom-left. Each runs one frame.
     void press(engine::Vec2 p) {

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -7,7 +6,6 @@
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 // Inside the namespace: engine::ui::Image, not the renderer's picture type.
@@ -136,7 +134,8 @@ TEST(Toggle, AGroupKeepsOneOn) {
         t->addComponent<Image>();
         auto* tg = t->addComponent<Toggle>();
         tg->setGroup(group);
-        tg->onValueChanged.addListener([&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        tg->onValueChanged.addListener(
+            [&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
         tabs.push_back(tg);
     }
     tabs[0]->setIsOn(true);
@@ -161,7 +160,8 @@ struct FieldRig {
     std::vector<bool> textInput;
     UiWorld& world;
 
-    explicit FieldRig(UiWorld& w) : world(w) {
+    explicit FieldRig(UiWorld& w)
+        : world(w) {
         GameObject* go = w.element("field", {600, 100});
         go->addComponent<Image>();
         GameObject* textGo = w.element("text", {580, 80}, {}, go);
@@ -216,7 +216,8 @@ TEST(InputField, TypesChineseAndDeletesWholeCharacters) {
     EXPECT_EQ(rig.field->text(), "你");
 
     w.tap({540, 960});
-    for (int i = 0; i < 3; ++i) w.key("Backspace");
+    for (int i = 0; i < 3; ++i)
+        w.key("Backspace");
     EXPECT_EQ(rig.field->text(), "");
     EXPECT_TRUE(rig.placeholder->enabled()) << "empty again: the placeholder shows";
 }
@@ -231,7 +232,8 @@ TEST(InputField, LimitCountsCodePointsAndBadBytesAreReplaced) {
     w.key("Backspace");
     rig.field->setCharacterLimit(5);
     w.type(std::string("a\n\xff!"));
-    EXPECT_EQ(rig.field->text(), "猫咪小a\uFFFD") << "line breaks dropped, broken bytes replaced, then the limit";
+    EXPECT_EQ(rig.field->text(), "猫咪小a\uFFFD")
+        << "line breaks dropped, broken bytes replaced, then the limit";
     EXPECT_EQ(codePointCount(rig.field->text()), 5u);
 }
 

@@ -1,7 +1,6 @@
 // A cat in the house: its pose, where it stands, the furniture it sits on and its place in the
 // floor's drawing order.
 #include "CatTestHouse.h"
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,10 +22,9 @@
 #include "game/house/floorGrid.h"
 #include "game/house/furnitureSize.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <cmath>
 #include <map>
 
 using namespace game;
@@ -54,7 +52,8 @@ struct OneCat {
     FurnitureManager& fm() { return *h.house.fm; }
     int timesInFloorList(const SortLayerObject* record) {
         int n = 0;
-        for (auto& r : fm().furnitureSizesOnFloor) n += r.get() == record;
+        for (auto& r : fm().furnitureSizesOnFloor)
+            n += r.get() == record;
         return n;
     }
     engine::Vec3 cell(int a) {
@@ -97,7 +96,8 @@ TEST(CatBehaviour, PosesAreRolledEvenlyAndEachLoopsItsAnimation) {
         EXPECT_EQ(c->skeletonAnimationFront->currentAnimationName(0), poseAnimation(c->curState));
         EXPECT_TRUE(c->skeletonAnimationFront->current(0).loop());
     }
-    EXPECT_EQ(counts.count(StateType::Eat) + counts.count(StateType::Poop) + counts.count(StateType::Talk), 0u);
+    EXPECT_EQ(counts.count(StateType::Eat) + counts.count(StateType::Poop) + counts.count(StateType::Talk),
+              0u);
     double expected = kCats / 7.0, chi = 0;
     for (int roll = 0; roll < kPoseRolls; ++roll) {
         double n = counts[poseFromRoll(roll)];
@@ -113,7 +113,8 @@ TEST(CatBehaviour, ACatStandsBesideTheCellItDrewAndJoinsTheFloorOrderOnce) {
     ASSERT_GE(cat.cellIndex(), 0);
     ASSERT_LT(cat.cellIndex(), 64) << "the fixture's storey has one 8 x 8 floor grid";
     if (!cat.seat())
-        expectNear(cat.transform().position(), w.cell(cat.cellIndex()) + catplacement::standingOffset(cat.cellIndex()),
+        expectNear(cat.transform().position(),
+                   w.cell(cat.cellIndex()) + catplacement::standingOffset(cat.cellIndex()),
                    "beside its cell");
     ASSERT_EQ(cat.eyes.size(), 4u);
     EXPECT_EQ(cat.eyes[1]->name(), "eye01");
@@ -135,7 +136,8 @@ TEST(CatBehaviour, PlacingAtAChosenCellFollowsTheStandingRule) {
     OneCat w;
     for (int a : {63, 15, 62, 0}) {
         ASSERT_TRUE(w.cat().placeAt(a)) << a;
-        expectNear(w.cat().transform().position(), w.cell(a) + catplacement::standingOffset(a), "beside the cell");
+        expectNear(w.cat().transform().position(), w.cell(a) + catplacement::standingOffset(a),
+                   "beside the cell");
         EXPECT_EQ(w.cat().cellIndex(), a);
     }
     EXPECT_FALSE(w.cat().placeAt(64)) << "the storey has 64 cells";
@@ -144,7 +146,8 @@ TEST(CatBehaviour, PlacingAtAChosenCellFollowsTheStandingRule) {
 // The cat behind a piece (higher on the screen) is drawn before it; both are in the floor band.
 TEST(CatBehaviour, ACatOnTheFloorTakesItsPlaceInTheDrawingOrder) {
     OneCat w;
-    furnitureSize* table = house::placePiece(w.h.house, "树桩茶几33", house::floorCellCentre(w.h.house, 0, 5, 2));
+    furnitureSize* table =
+        house::placePiece(w.h.house, "树桩茶几33", house::floorCellCentre(w.h.house, 0, 5, 2));
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(w.cat().placeAt(0 * 8 + 6)); // the top of the floor, far behind the table
     EXPECT_EQ(w.cat().seat(), nullptr);
@@ -164,7 +167,8 @@ TEST(CatBehaviour, ACatOnTheFloorTakesItsPlaceInTheDrawingOrder) {
 
 TEST(CatBehaviour, ACatOnAPieceSitsFiveAboveItAndStaysOutOfTheFloorOrder) {
     OneCat w;
-    furnitureSize* table = house::placePiece(w.h.house, "树桩茶几33", house::floorCellCentre(w.h.house, 0, 5, 2));
+    furnitureSize* table =
+        house::placePiece(w.h.house, "树桩茶几33", house::floorCellCentre(w.h.house, 0, 5, 2));
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(w.cat().placeAt(5 * 8 + 2)); // beside the table's middle cell
     ASSERT_EQ(w.cat().seat(), table);
@@ -178,7 +182,8 @@ TEST(CatBehaviour, ACatOnAPieceSitsFiveAboveItAndStaysOutOfTheFloorOrder) {
     EXPECT_EQ(w.cat().gameObject().parent(), w.h.cats->catRoot.get()) << "it hangs under the cats' root";
 
     // The house re-sorts with a piece behind the table: the table moves up, the cat with it.
-    furnitureSize* stool = house::placePiece(w.h.house, "树桩茶几33", house::floorCellCentre(w.h.house, 0, 1, 5));
+    furnitureSize* stool =
+        house::placePiece(w.h.house, "树桩茶几33", house::floorCellCentre(w.h.house, 0, 1, 5));
     ASSERT_NE(stool, nullptr);
     w.fm().layerSort();
     w.game.step();
@@ -188,7 +193,8 @@ TEST(CatBehaviour, ACatOnAPieceSitsFiveAboveItAndStaysOutOfTheFloorOrder) {
 
 TEST(CatBehaviour, ACatOnACarpetIsAlsoSortedWithTheFloor) {
     OneCat w;
-    furnitureSize* carpet = house::placePiece(w.h.house, "毛绒地毯6X6", house::floorCellCentre(w.h.house, 0, 4, 4));
+    furnitureSize* carpet =
+        house::placePiece(w.h.house, "毛绒地毯6X6", house::floorCellCentre(w.h.house, 0, 4, 4));
     ASSERT_NE(carpet, nullptr);
     ASSERT_TRUE(carpet->isCarpet());
     ASSERT_TRUE(w.cat().placeAt(4 * 8 + 3));

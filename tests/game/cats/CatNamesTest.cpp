@@ -1,10 +1,10 @@
 // The names of new cats and their weighted draw.
-#include "engine/core/Random.h"
 #include "game/cats/CatNames.h"
 
-#include <gtest/gtest.h>
+#include "engine/core/Random.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -37,8 +37,8 @@ TEST(CatNames, ARollPicksTheFirstEntryWhoseRunningSumPassesIt) {
         int64_t roll;
         const char* name;
     } cases[] = {
-        {0, "棉裤"}, {4, "棉裤"}, {5, "薄荷巧巧"}, {9, "薄荷巧巧"}, {10, "乌鸦"},
-        {34, "乌鸦"}, {35, "紫薯"}, {184, "咖啡豆"}, {185, "大毛"}, {1514, "禾禾"},
+        {0, "棉裤"},  {4, "棉裤"},  {5, "薄荷巧巧"}, {9, "薄荷巧巧"}, {10, "乌鸦"},
+        {34, "乌鸦"}, {35, "紫薯"}, {184, "咖啡豆"}, {185, "大毛"},   {1514, "禾禾"},
     };
     for (auto& c : cases) {
         int index = catnames::pickIndex(t.names, t.rates, c.roll);
@@ -77,7 +77,8 @@ TEST(CatNames, TheSameSeedDrawsTheSameRosterAndAnotherSeedAnother) {
         engine::Random random(seed);
         Table t;
         std::vector<std::string> out;
-        while (auto name = catnames::drawName(t.names, t.rates, random)) out.push_back(*name);
+        while (auto name = catnames::drawName(t.names, t.rates, random))
+            out.push_back(*name);
         return out;
     };
     auto a = roster(7), b = roster(7), c = roster(8);
@@ -120,7 +121,8 @@ TEST(CatNames, OddListsStillDrawAndNeverSticks) {
     std::vector<std::string> names{"甲", "乙", "丙"};
     std::vector<int32_t> zero{0, 0, 0};
     std::set<std::string> drawn;
-    while (auto n = catnames::drawName(names, zero, random)) drawn.insert(*n);
+    while (auto n = catnames::drawName(names, zero, random))
+        drawn.insert(*n);
     EXPECT_EQ(drawn.size(), 3u) << "names with no weight left are drawn evenly";
 
     std::vector<std::string> more{"甲", "乙", "丙"};

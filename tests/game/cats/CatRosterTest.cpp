@@ -2,7 +2,6 @@
 // three cats to a storey, storeys that are missing when a cat needs them, and the names running
 // out.
 #include "CatTestHouse.h"
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "game/cats/CatController.h"
@@ -15,7 +14,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace game;
@@ -40,7 +38,8 @@ GameData rosterRecord(std::vector<std::string> names) {
 
 std::vector<std::string> objectNames(const CatManager& cats) {
     std::vector<std::string> out;
-    for (auto& c : cats.cats) out.push_back(c ? c->name() : "<gone>");
+    for (auto& c : cats.cats)
+        out.push_back(c ? c->name() : "<gone>");
     return out;
 }
 
@@ -192,7 +191,8 @@ TEST(CatRoster, SavedNamesComeBackAsTheSameCatsAndAreNeverDrawnAgain) {
     std::vector<std::string> saved;
     {
         CatRun first(folder->path(), {}, /*seed=*/42);
-        for (int i = 0; i < 3; ++i) first.cats().addCat(*first.cats().returnCatName());
+        for (int i = 0; i < 3; ++i)
+            first.cats().addCat(*first.cats().returnCatName());
         saved = first.cats().catNames;
         ASSERT_EQ(saved.size(), 4u);
         ASSERT_TRUE(first.save());
@@ -206,14 +206,16 @@ TEST(CatRoster, SavedNamesComeBackAsTheSameCatsAndAreNeverDrawnAgain) {
             << saved[i];
     EXPECT_EQ(second.cats().catNameList.size(), 25u);
     EXPECT_EQ(second.cats().cat(3)->floorID, 1) << "the fourth cat lives on storey 1";
-    for (size_t i = 0; i < saved.size(); ++i) EXPECT_NE(second.cats().cat(i)->catInfo(), nullptr) << saved[i];
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_NE(second.cats().cat(i)->catInfo(), nullptr) << saved[i];
     ASSERT_TRUE(second.save());
     EXPECT_EQ(*second.record()->catNames, saved) << "saving again writes the same roster";
 
     // The same seed draws the same names in the same order.
     auto folder2 = cats_test::makeDataFolder();
     CatRun replay(folder2->path(), {}, /*seed=*/42);
-    for (int i = 0; i < 3; ++i) replay.cats().addCat(*replay.cats().returnCatName());
+    for (int i = 0; i < 3; ++i)
+        replay.cats().addCat(*replay.cats().returnCatName());
     EXPECT_EQ(replay.cats().catNames, saved);
 }
 

@@ -14,7 +14,8 @@ TEST(CatStoreys, ThreeCatsLiveOnEachStorey) {
     struct Case {
         int position, storey;
     } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {8, 2}, {9, 3}, {28, 9}};
-    for (auto& c : cases) EXPECT_EQ(catstoreys::storeyOfCat(c.position), c.storey) << c.position;
+    for (auto& c : cases)
+        EXPECT_EQ(catstoreys::storeyOfCat(c.position), c.storey) << c.position;
     EXPECT_EQ(catstoreys::storeysFor(1), 1);
     EXPECT_EQ(catstoreys::storeysFor(3), 1);
     EXPECT_EQ(catstoreys::storeysFor(4), 2);
@@ -29,7 +30,7 @@ TEST(CatPoses, EachRollHasItsPoseAndEveryPoseLoopsItsOwnAnimation) {
         const char* animation;
     } cases[] = {
         {0, StateType::Idle, "idle"},     {1, StateType::Sleep, "sleep"}, {2, StateType::Happy, "happy"},
-        {3, StateType::Bally, "翻肚皮"}, {4, StateType::Angry, "angry"}, {5, StateType::Clean, "clean"},
+        {3, StateType::Bally, "翻肚皮"},  {4, StateType::Angry, "angry"}, {5, StateType::Clean, "clean"},
         {6, StateType::Jump, "原地jump"},
     };
     for (auto& c : cases) {
@@ -53,10 +54,10 @@ TEST(CatPlacement, ACatStandsBesideTheCellItDrew) {
         int a;
         engine::Vec3 offset;
     } cases[] = {
-        {63, {-0.4f, 0, -5}},  {127, {-0.4f, 0, -5}},  {191, {-0.4f, 0, -5}}, {15, {0, -0.23f, -5}},
-        {7, {0, -0.23f, -5}},  {126, {0, 0.23f, -5}},  {121, {0, 0.23f, -5}}, {185, {0, 0.23f, -5}},
-        {62, {0.4f, 0, -5}},   {57, {0.4f, 0, -5}},    {120, {0.4f, 0, -5}},  {184, {0.4f, 0, -5}},
-        {0, {0.4f, 0, -5}},    {100, {0.4f, 0, -5}},
+        {63, {-0.4f, 0, -5}}, {127, {-0.4f, 0, -5}}, {191, {-0.4f, 0, -5}}, {15, {0, -0.23f, -5}},
+        {7, {0, -0.23f, -5}}, {126, {0, 0.23f, -5}}, {121, {0, 0.23f, -5}}, {185, {0, 0.23f, -5}},
+        {62, {0.4f, 0, -5}},  {57, {0.4f, 0, -5}},   {120, {0.4f, 0, -5}},  {184, {0.4f, 0, -5}},
+        {0, {0.4f, 0, -5}},   {100, {0.4f, 0, -5}},
     };
     for (auto& c : cases) {
         engine::Vec3 o = catplacement::standingOffset(c.a);
@@ -77,7 +78,9 @@ TEST(CatPlacement, ProbesFollowTheFootprintFormulaWithHalves) {
     struct Case {
         int p, q;
         float x, y;
-    } cases[] = {{0, 0, -0.5f * sx, 0.5f * sy}, {0, 1, 0.5f * sx, -0.5f * sy}, {1, 0, 0.5f * sx, 1.5f * sy},
+    } cases[] = {{0, 0, -0.5f * sx, 0.5f * sy},
+                 {0, 1, 0.5f * sx, -0.5f * sy},
+                 {1, 0, 0.5f * sx, 1.5f * sy},
                  {1, 1, 1.5f * sx, 0.5f * sy}};
     for (auto& c : cases) {
         engine::Vec3 v = catplacement::probePosition(c.p, c.q, s);
@@ -103,7 +106,8 @@ TEST(CatLevels, StepsEndAtTheirExpAndOddLevelsAreClamped) {
     EXPECT_EQ(kAttitudeLevels[2], CatLevelInfo(3, 300));
     struct Case {
         int32_t level, clamped, minimum, maximum;
-    } cases[] = {{1, 1, 0, 100}, {2, 2, 100, 200}, {3, 3, 200, 300}, {0, 1, 0, 100}, {-5, 1, 0, 100}, {9, 3, 200, 300}};
+    } cases[] = {{1, 1, 0, 100}, {2, 2, 100, 200}, {3, 3, 200, 300},
+                 {0, 1, 0, 100}, {-5, 1, 0, 100},  {9, 3, 200, 300}};
     for (auto& c : cases) {
         auto r = attitudeStep(c.level);
         EXPECT_EQ(r.level, c.clamped) << c.level;

@@ -1,15 +1,15 @@
 // The cat skeleton data: the authored file and the fall-backs for a missing or thin file.
+#include "game/cats/CatSkeleton.h"
+
 #include "engine/anim/SkeletonData.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Resources.h"
 #include "game/cats/CatNames.h"
-#include "game/cats/CatSkeleton.h"
 #include "game/cats/StateType.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace game;
@@ -48,7 +48,8 @@ void expectWhole(const engine::SkeletonData& data) {
         EXPECT_GT(a->duration, 0) << name;
     }
     EXPECT_TRUE(data.hasSkin(catnames::kFirstCat));
-    for (auto& e : catnames::kDrawable) EXPECT_TRUE(data.hasSkin(e.name)) << e.name;
+    for (auto& e : catnames::kDrawable)
+        EXPECT_TRUE(data.hasSkin(e.name)) << e.name;
 }
 
 } // namespace
@@ -78,14 +79,16 @@ TEST(CatSkeleton, AMissingOrBrokenFileGivesTheBuiltInSkeletonWithAWarning) {
 
 TEST(CatSkeleton, AThinFileIsMadeWholeAndEachAdditionIsNamed) {
     engine::MemoryResources resources;
-    resources.add("animations/cat.json",
-                  R"({"name":"cat","skins":["大招"],"animations":[{"name":"idle","duration":4,"loop":true}]})");
+    resources.add(
+        "animations/cat.json",
+        R"({"name":"cat","skins":["大招"],"animations":[{"name":"idle","duration":4,"loop":true}]})");
     Captured c;
     auto data = loadCatSkeleton(&resources, c.log);
     ASSERT_TRUE(data);
     expectWhole(*data);
     EXPECT_FLOAT_EQ(data->findAnimation("idle")->duration, 4) << "what the file has is kept";
     bool namedSleep = false;
-    for (auto& w : c.warnings) namedSleep |= w.find("\"sleep\"") != std::string::npos;
+    for (auto& w : c.warnings)
+        namedSleep |= w.find("\"sleep\"") != std::string::npos;
     EXPECT_TRUE(namedSleep);
 }

@@ -7,10 +7,9 @@
 #include "game/core/GameData.h"
 #include "game/house/FurnitureLibrary.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace cats_test {
@@ -74,6 +73,8 @@ bool CatRun::save() {
     return p && p->SaveGame();
 }
 
-game::CatController* catAt(game::CatManager& cats, size_t index) { return cats.cat(index); }
+game::CatController* catAt(game::CatManager& cats, size_t index) {
+    return cats.cat(index);
+}
 
 } // namespace cats_test

@@ -1,7 +1,8 @@
+#include "game/core/FileDataHandler.h"
+
 #include "engine/base/Log.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/core/FileDataHandler.h"
 #include "game/core/SaveSlots.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/SaveFiles.h"
@@ -33,7 +34,9 @@ struct HandlerFixture : ::testing::Test {
     FileDataHandler handler(const std::string& folder, const std::string& name, bool scrambled = false) {
         return FileDataHandler(folder, name, scrambled, {&log, &settings, &clock, dir.path()});
     }
-    std::string storedName() const { return engine::SettingsStore(dir / "settings.json", nullptr).getString(kSavedFileNameKey); }
+    std::string storedName() const {
+        return engine::SettingsStore(dir / "settings.json", nullptr).getString(kSavedFileNameKey);
+    }
     static GameData sample() {
         GameData d;
         d.gameProgress = GlobalVars::GameProgress::MainScene;
@@ -114,8 +117,10 @@ TEST_F(HandlerFixture, ScrambledFilesReadOnlyUnderTheSameSetting) {
     EXPECT_EQ(handler("", "", true).EncryptDecrypt(bytes).value(), plain);
 
     ASSERT_TRUE(handler(slots.string(), file.filename().string(), true).Load());
-    EXPECT_FALSE(handler(slots.string(), file.filename().string(), false).Load()) << "scrambled, read as plain";
-    EXPECT_TRUE(log.contains(LogLevel::Error, "Error occured when trying to load data from file: " + file.string()));
+    EXPECT_FALSE(handler(slots.string(), file.filename().string(), false).Load())
+        << "scrambled, read as plain";
+    EXPECT_TRUE(
+        log.contains(LogLevel::Error, "Error occured when trying to load data from file: " + file.string()));
 
     log.clearHistory();
     dir.write("plain", plain);
@@ -149,8 +154,8 @@ TEST_F(HandlerFixture, BadFilesGiveTheLoadErrorAndStayOnDisk) {
         log.clearHistory();
         auto file = dir.write("bad", c.content);
         EXPECT_FALSE(handler(dir.path().string(), "bad").Load());
-        ASSERT_TRUE(log.contains(LogLevel::Error, "Error occured when trying to load data from file: " + file.string() +
-                                                      " \n "));
+        ASSERT_TRUE(log.contains(
+            LogLevel::Error, "Error occured when trying to load data from file: " + file.string() + " \n "));
         EXPECT_EQ(TempFolder::read(file), c.content) << "the bad file is left as it was";
         EXPECT_LT(log.history().back().message.size(), 2000u) << "no value is copied whole into the log";
     }

@@ -1,7 +1,6 @@
 // The game manager in the fixture house: start-up, the frame loop (clock, frame rate, back key,
 // cursor), the tap selection of decoration mode and the panel switches.
 #include "../house/HouseTestSupport.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,9 +16,8 @@
 #include "game/house/furnitureSize.h"
 #include "game/house/wallpaper.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,7 +32,9 @@ protected:
                std::function<void(game::house::HouseFixture&, engine::Scene&)> configure = {}) {
         folder_ = house_test::makeDataFolder();
         run_ = std::make_unique<HouseRun>(folder_->path(), options, std::move(configure));
-        gm().onSelectFurniture = [this](engine::physics::Collider2D& hit) { selected_.push_back(hit.gameObject().tag()); };
+        gm().onSelectFurniture = [this](engine::physics::Collider2D& hit) {
+            selected_.push_back(hit.gameObject().tag());
+        };
         gm().onHouseDIYDisappear1 = [this] { ++panelLowered_; };
     }
     engine::TestGame& game() { return run_->game(); }

@@ -1,4 +1,5 @@
 #include "game/core/GlobalVars.h"
+
 #include "game/core/Shop.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@ TEST(GlobalVars, SeasonsInChineseAndNothingForOtherValues) {
         int value;
         const char* text;
     };
-    for (const Case& c : {Case{0, "春"}, Case{1, "夏"}, Case{2, "秋"}, Case{3, "冬"}, Case{4, ""}, Case{-1, ""}})
+    for (const Case& c :
+         {Case{0, "春"}, Case{1, "夏"}, Case{2, "秋"}, Case{3, "冬"}, Case{4, ""}, Case{-1, ""}})
         EXPECT_EQ(GlobalVars::Utils::TranslateSeason(static_cast<Season>(c.value)), c.text) << c.value;
 }
 
@@ -34,10 +36,10 @@ TEST(StringEnumConverter, NamesIgnoringCaseOrDigitsAndNothingElse) {
         const char* text;
         std::optional<int> value;
     };
-    for (const Case& c : {Case{"MainScene", 1}, Case{"mainscene", 1}, Case{"MAINSCENE", 1}, Case{"Start", 0},
-                          Case{"1", 1}, Case{" 0 ", 0}, Case{"7", 7}, Case{"-1", -1}, Case{"Main", std::nullopt},
-                          Case{"", std::nullopt}, Case{"1.5", std::nullopt}, Case{"0x1", std::nullopt},
-                          Case{"99999999999", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"MainScene", 1}, Case{"mainscene", 1}, Case{"MAINSCENE", 1}, Case{"Start", 0}, Case{"1", 1},
+          Case{" 0 ", 0}, Case{"7", 7}, Case{"-1", -1}, Case{"Main", std::nullopt}, Case{"", std::nullopt},
+          Case{"1.5", std::nullopt}, Case{"0x1", std::nullopt}, Case{"99999999999", std::nullopt}}) {
         SCOPED_TRACE(c.text);
         auto v = C::read<GP>(c.text);
         ASSERT_EQ(v.has_value(), c.value.has_value());
@@ -80,5 +82,6 @@ TEST(ShopItem, NewGoodsGetFreshIdentities) {
     ShopItem a, b;
     EXPECT_EQ(a.id.size(), 36u);
     EXPECT_NE(a.id, b.id);
-    for (char c : a.id) EXPECT_TRUE(c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << a.id;
+    for (char c : a.id)
+        EXPECT_TRUE(c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << a.id;
 }

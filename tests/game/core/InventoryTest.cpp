@@ -1,6 +1,5 @@
 // The inventory operations of the game manager.
 #include "../house/HouseTestSupport.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -114,7 +113,8 @@ TEST_F(Inventory, TestCodeFillsTheInventoryWithTheWholeCatalogueAndClearEmptiesI
     ASSERT_EQ(gm_->itemsData.size(), library.size());
     EXPECT_EQ(gm_->itemsData.front(), library.front().picName);
     EXPECT_EQ(gm_->itemsData.back(), library.back().picName);
-    for (int n : gm_->itemsNum) ASSERT_EQ(n, 9);
+    for (int n : gm_->itemsNum)
+        ASSERT_EQ(n, 9);
     EXPECT_EQ(reloads_, 1);
     gm_->clearData();
     EXPECT_TRUE(gm_->itemsData.empty());

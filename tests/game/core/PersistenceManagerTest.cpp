@@ -9,7 +9,6 @@
 #include "tests/game/core/SaveFiles.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using namespace game;
@@ -111,10 +110,7 @@ struct House : ::testing::Test {
     }
 
     DataPersistenceManager& manager() const { return *DataPersistenceManager::Instance(); }
-    template <class T>
-    T& part() const {
-        return *eng->scenes().activeScene()->findObjectOfType<T>(true);
-    }
+    template <class T> T& part() const { return *eng->scenes().activeScene()->findObjectOfType<T>(true); }
     engine::SettingsStore& settings() const { return engine::StorageModule::of(*eng)->settings(); }
     void writeSlot(const std::string& name, const GameData& d) const {
         std::filesystem::create_directories(slots());
@@ -177,15 +173,34 @@ TEST_F(House, WhichFileIsRead) {
         {"empty folder reads the fall-back file", {}, std::nullopt, 77, 77, nullptr},
         {"newest by name, not by listing order",
          {{"2024-05-01_11-00-00", 3}, {"2024-04-30_09-00-00", 1}, {"2024-05-01_09-00-00", 2}},
-         std::nullopt, std::nullopt, 3, nullptr},
-        {"the stored slot", {{"2024-05-01_11-00-00", 3}, {"2024-04-30_09-00-00", 1}}, "2024-04-30_09-00-00",
-         std::nullopt, 1, nullptr},
-        {"a stored name that is a path is not followed", {{"2024-05-01_11-00-00", 3}}, "../settings.json",
-         std::nullopt, 3, "Ignoring the stored \"SavedFileName\""},
-        {"an absolute stored name is not followed", {{"2024-05-01_11-00-00", 3}}, "/etc/passwd", std::nullopt, 3,
+         std::nullopt,
+         std::nullopt,
+         3,
+         nullptr},
+        {"the stored slot",
+         {{"2024-05-01_11-00-00", 3}, {"2024-04-30_09-00-00", 1}},
+         "2024-04-30_09-00-00",
+         std::nullopt,
+         1,
+         nullptr},
+        {"a stored name that is a path is not followed",
+         {{"2024-05-01_11-00-00", 3}},
+         "../settings.json",
+         std::nullopt,
+         3,
          "Ignoring the stored \"SavedFileName\""},
-        {"a stored slot that is gone gives a new game", {{"2024-05-01_11-00-00", 3}}, "2024-01-01_00-00-00",
-         std::nullopt, 0, "2024-01-01_00-00-00"},
+        {"an absolute stored name is not followed",
+         {{"2024-05-01_11-00-00", 3}},
+         "/etc/passwd",
+         std::nullopt,
+         3,
+         "Ignoring the stored \"SavedFileName\""},
+        {"a stored slot that is gone gives a new game",
+         {{"2024-05-01_11-00-00", 3}},
+         "2024-01-01_00-00-00",
+         std::nullopt,
+         0,
+         "2024-01-01_00-00-00"},
         {"stored name without a folder reads the fall-back file", {}, "2024-05-01_11-00-00", 55, 55, nullptr},
     };
     for (const Case& c : cases) {
@@ -194,9 +209,11 @@ TEST_F(House, WhichFileIsRead) {
         paths.persistentData = fresh / "private";
         std::filesystem::create_directories(paths.persistentData);
         if (std::string(c.name).starts_with("empty")) std::filesystem::create_directories(slots());
-        for (auto& [slot, coins] : c.slots) writeSlot(slot, withCoins(coins));
+        for (auto& [slot, coins] : c.slots)
+            writeSlot(slot, withCoins(coins));
         if (c.fallbackFile)
-            std::ofstream(paths.persistentData / "saveData.json") << FileDataHandler::toJsonText(withCoins(*c.fallbackFile));
+            std::ofstream(paths.persistentData / "saveData.json")
+                << FileDataHandler::toJsonText(withCoins(*c.fallbackFile));
         start([&](engine::SettingsStore& s) {
             if (c.stored) s.setString(kSavedFileNameKey, *c.stored);
         });
@@ -211,10 +228,12 @@ TEST_F(House, WhichFileIsRead) {
 TEST_F(House, ABadSlotGivesANewGameAndStaysOnDisk) {
     std::filesystem::create_directories(slots());
     writeSlot("2024-04-30_09-00-00", withCoins(9));
-    std::ofstream(slots() / "2024-05-01_11-00-00") << R"({"gameProgress":"MainScene","money":{"fishCoin":"lots"}})";
+    std::ofstream(slots() / "2024-05-01_11-00-00")
+        << R"({"gameProgress":"MainScene","money":{"fishCoin":"lots"}})";
     start([](engine::SettingsStore& s) { s.setString(kSavedFileNameKey, "2024-05-01_11-00-00"); });
     EXPECT_TRUE(eng->log().contains(LogLevel::Error, "Error occured when trying to load data from file: " +
-                                                         (slots() / "2024-05-01_11-00-00").string() + " \n "));
+                                                         (slots() / "2024-05-01_11-00-00").string() +
+                                                         " \n "));
     EXPECT_FALSE(manager().loadedFromFile());
     EXPECT_EQ(part<Wallet>().money->fishCoin, 0) << "a new game";
 
@@ -269,7 +288,8 @@ TEST_F(House, GoingToTheBackgroundSavesUnderTheQuitRule) {
 TEST_F(House, QuittingAtTheStartSaysWhy) {
     start();
     eng->shutdown();
-    EXPECT_TRUE(eng->log().contains(LogLevel::Info, "No game data to save or game progress is at the start state."));
+    EXPECT_TRUE(
+        eng->log().contains(LogLevel::Info, "No game data to save or game progress is at the start state."));
 }
 
 TEST_F(House, ChoosingASlotReloadsTheSceneWithThatSlot) {
@@ -278,8 +298,9 @@ TEST_F(House, ChoosingASlotReloadsTheSceneWithThatSlot) {
     start();
     EXPECT_EQ(part<Wallet>().money->fishCoin, 22);
     manager().LoadGame("2024-04-30_09-00-00");
-    EXPECT_EQ(engine::SettingsStore(paths.persistentData / "settings.json", nullptr).getString(kSavedFileNameKey),
-              "2024-04-30_09-00-00")
+    EXPECT_EQ(
+        engine::SettingsStore(paths.persistentData / "settings.json", nullptr).getString(kSavedFileNameKey),
+        "2024-04-30_09-00-00")
         << "flushed before the reload";
     eng->frame(1.0f / 60); // the reload happens at the end of this frame
     eng->frame(1.0f / 60); // the new manager starts
@@ -293,7 +314,8 @@ TEST_F(House, ChoosingASlotReloadsTheSceneWithThatSlot) {
 TEST_F(House, WithoutParticipantsNothingIsSaved) {
     withParticipants = false;
     start();
-    EXPECT_TRUE(eng->log().contains(LogLevel::Error, "No data persistence objects found. Game saving/loading may not work."));
+    EXPECT_TRUE(eng->log().contains(LogLevel::Error,
+                                    "No data persistence objects found. Game saving/loading may not work."));
     EXPECT_FALSE(manager().SaveGame());
     EXPECT_TRUE(eng->log().contains(LogLevel::Error, "No data persistence objects found. Cannot save."));
 }
@@ -334,8 +356,10 @@ TEST_F(House, UnevenAndNullListsAreRepairedBeforeParticipantsSeeThem) {
 TEST_F(House, ADuplicateManagerIsReportedAndTheNewestWins) {
     start();
     auto* first = &manager();
-    auto* second = eng->scenes().activeScene()->createGameObject("Another")->addComponent<DataPersistenceManager>();
-    EXPECT_TRUE(eng->log().contains(LogLevel::Error, "Found more than one singleton class in the scene: DataPersistenceManager"));
+    auto* second =
+        eng->scenes().activeScene()->createGameObject("Another")->addComponent<DataPersistenceManager>();
+    EXPECT_TRUE(eng->log().contains(
+        LogLevel::Error, "Found more than one singleton class in the scene: DataPersistenceManager"));
     EXPECT_EQ(DataPersistenceManager::Instance(), second);
     engine::Destroy(first);
     eng->frame(1.0f / 60);

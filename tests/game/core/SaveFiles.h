@@ -8,10 +8,18 @@
 
 namespace testing_support {
 
-inline std::filesystem::path sourceDir() { return CATHOUSE_SOURCE_ROOT; }
-inline std::filesystem::path savesDir() { return sourceDir() / "tests/game/core/saves"; }
-inline std::filesystem::path corpusDir() { return sourceDir() / "tests/game/core/corpus"; }
-inline std::filesystem::path dataDir() { return sourceDir() / "data"; }
+inline std::filesystem::path sourceDir() {
+    return CATHOUSE_SOURCE_ROOT;
+}
+inline std::filesystem::path savesDir() {
+    return sourceDir() / "tests/game/core/saves";
+}
+inline std::filesystem::path corpusDir() {
+    return sourceDir() / "tests/game/core/corpus";
+}
+inline std::filesystem::path dataDir() {
+    return sourceDir() / "data";
+}
 
 inline std::string readAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

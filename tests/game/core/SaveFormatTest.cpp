@@ -22,20 +22,22 @@ engine::DateTime at(int y, int mo, int d, int h, int mi, int s, int ms, int offs
 }
 
 bool sameWallClock(const engine::DateTime& a, const engine::DateTime& b) {
-    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
-           a.second == b.second && a.millisecond == b.millisecond && a.utcOffsetMinutes == b.utcOffsetMinutes;
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+           a.minute == b.minute && a.second == b.second && a.millisecond == b.millisecond &&
+           a.utcOffsetMinutes == b.utcOffsetMinutes;
 }
 } // namespace
 
 TEST(SaveFormat, ANewRecordIsWrittenExactlyAsOldFilesHoldIt) {
-    EXPECT_EQ(FileDataHandler::toJsonText(GameData{}),
-              R"({"gameProgress":"Start","version":null,"season":"Spring","catInfos":null,"catNames":[],)"
-              R"("furnitureInfos":[],"wallpaperNames":null,"itemsData":[],"itemsNum":[],)"
-              R"("shop":{"money":{"fishCoin":0,"pawCoin":0,"MiDegree":0},"furnitureList":[],"seedList":[],)"
-              R"("foodList":[],"fishList":[],"otherList":[]},"chanshiTime":"0001-01-01T00:00:00",)"
-              R"("shopTime":"0001-01-01T00:00:00","shopFurnitureNames":[],"achievements":null,"shitPicBooks":[],)"
-              R"("money":{"fishCoin":0,"pawCoin":0,"MiDegree":0},"shitQuality0":0,"shitQuality1":0,)"
-              R"("shitQuality2":0,"quests":null,"bgmVolume":0.0,"soundVolume":0.0})");
+    EXPECT_EQ(
+        FileDataHandler::toJsonText(GameData{}),
+        R"({"gameProgress":"Start","version":null,"season":"Spring","catInfos":null,"catNames":[],)"
+        R"("furnitureInfos":[],"wallpaperNames":null,"itemsData":[],"itemsNum":[],)"
+        R"("shop":{"money":{"fishCoin":0,"pawCoin":0,"MiDegree":0},"furnitureList":[],"seedList":[],)"
+        R"("foodList":[],"fishList":[],"otherList":[]},"chanshiTime":"0001-01-01T00:00:00",)"
+        R"("shopTime":"0001-01-01T00:00:00","shopFurnitureNames":[],"achievements":null,"shitPicBooks":[],)"
+        R"("money":{"fishCoin":0,"pawCoin":0,"MiDegree":0},"shitQuality0":0,"shitQuality1":0,)"
+        R"("shitQuality2":0,"quests":null,"bgmVolume":0.0,"soundVolume":0.0})");
 }
 
 TEST(SaveFormat, AHandWrittenFileReadsIntoEveryMember) {
@@ -63,7 +65,8 @@ TEST(SaveFormat, AHandWrittenFileReadsIntoEveryMember) {
     EXPECT_EQ(data->shop->money->fishCoin, 250);
     ASSERT_EQ(data->shop->fishList.size(), 1u);
     EXPECT_EQ(data->shop->fishList[0].moneyType, ShopItem::MoneyType::Paw);
-    EXPECT_EQ(data->shop->fishList[0].id, "a1b2c3d4-e5f6-4a7b-8c9d-0e1f2a3b4c5d") << "the file's identity wins";
+    EXPECT_EQ(data->shop->fishList[0].id, "a1b2c3d4-e5f6-4a7b-8c9d-0e1f2a3b4c5d")
+        << "the file's identity wins";
     EXPECT_TRUE(sameWallClock(data->chanshiTime, at(2024, 5, 1, 8, 30, 0, 0, kChinaOffset)));
     EXPECT_TRUE(sameWallClock(data->shopTime, at(2024, 5, 1, 9, 15, 42, 500, kChinaOffset)));
     EXPECT_EQ(data->shopFurnitureNames->size(), 14u);
@@ -104,13 +107,15 @@ TEST(SaveFormat, OldAndEditedFilesReadWithTheSerializersLeniency) {
     EXPECT_EQ(cat.timeToPoop, 1.5f);
     ASSERT_EQ(data->furnitureInfos->size(), 1u);
     const FurnitureInfo& piece = (*data->furnitureInfos)[0];
-    EXPECT_EQ(piece.furniturePosition, (engine::Vec3{-2.5f, 1.0f, -4.0f})) << "extra position members are ignored";
+    EXPECT_EQ(piece.furniturePosition, (engine::Vec3{-2.5f, 1.0f, -4.0f}))
+        << "extra position members are ignored";
     EXPECT_TRUE(piece.flip);
     EXPECT_EQ(piece.floorID, 1);
     EXPECT_EQ(piece.fartherID, 0) << "missing: new-record value";
     EXPECT_EQ(*data->itemsData, (std::vector<std::string>{"冰冰猫砂盆331", "5", "True"}));
     EXPECT_EQ(*data->itemsNum, (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_TRUE(sameWallClock(data->chanshiTime, at(2024, 5, 1, 6, 0, 0, 0, kChinaOffset))) << "UTC moved to local";
+    EXPECT_TRUE(sameWallClock(data->chanshiTime, at(2024, 5, 1, 6, 0, 0, 0, kChinaOffset)))
+        << "UTC moved to local";
     EXPECT_EQ(data->shopTime.millisecond, 123) << "seven fraction digits, kept to the millisecond";
     ASSERT_EQ(data->achievements->size(), 1u);
     EXPECT_TRUE((*data->achievements)[0].check);
@@ -212,7 +217,8 @@ TEST(SaveFormat, ShapeErrorsFailTheWholeDocumentAndNameTheMember) {
              Case{R"({"bgmVolume":1e60})", "bgmVolume"},
              Case{R"({"chanshiTime":"2024-13-01T00:00:00"})", "chanshiTime"},
              Case{R"({"chanshiTime":20240101})", "chanshiTime"},
-             Case{R"({"furnitureInfos":[{"furniturePosition":[1,2,3]}]})", "furnitureInfos[0].furniturePosition"},
+             Case{R"({"furnitureInfos":[{"furniturePosition":[1,2,3]}]})",
+                  "furnitureInfos[0].furniturePosition"},
              Case{R"({"shop":{"fishList":[{"moneyType":"Gold"}]}})", "ShopItem.MoneyType"},
              Case{R"([])", "GameData"},
              Case{R"(null)", "GameData"},

@@ -1,5 +1,6 @@
-#include "engine/base/Log.h"
 #include "game/core/SaveSlots.h"
+
+#include "engine/base/Log.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ TEST(SaveSlots, PruningKeepsTheNewestAndNeverTheCurrentOne) {
     EXPECT_EQ(slots[1].filename(), "2024-05-01_12-06-00");
     EXPECT_EQ(slots.back().filename(), "2024-05-01_12-54-00");
     EXPECT_TRUE(std::filesystem::exists(dir / "notes.txt")) << "other files are not slots";
-    EXPECT_FALSE(std::filesystem::exists(dir / ".2024-05-01_13-00-00.1-0.tmp")) << "interrupted writes are cleared";
+    EXPECT_FALSE(std::filesystem::exists(dir / ".2024-05-01_13-00-00.1-0.tmp"))
+        << "interrupted writes are cleared";
     EXPECT_EQ(pruneSlots(dir.path(), 50, "", &log), 0u);
 }

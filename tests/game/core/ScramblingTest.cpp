@@ -1,7 +1,6 @@
 #include "game/core/SaveScrambler.h"
 
 #include <gtest/gtest.h>
-
 #include <utf8.h>
 
 using namespace game;
@@ -20,10 +19,11 @@ TEST(Scrambling, WorksOnUtf16UnitsNotBytes) {
         std::string plain;
         std::string scrambled;
     };
-    for (const Case& c : {Case{"{}", "\x16\x14"},
-                          Case{"{\"a\":\"猫\"}", std::string("\x16\x4b\x00\x4d\x57\x4b\xe7\x8d\x8a\x4d\x10", 11)},
-                          Case{"😺m", "\xf0\xa4\x89\x93\x0c"}, // a surrogate pair stays a pair
-                          Case{"miao", std::string(4, '\0')}}) {
+    for (const Case& c :
+         {Case{"{}", "\x16\x14"},
+          Case{"{\"a\":\"猫\"}", std::string("\x16\x4b\x00\x4d\x57\x4b\xe7\x8d\x8a\x4d\x10", 11)},
+          Case{"😺m", "\xf0\xa4\x89\x93\x0c"}, // a surrogate pair stays a pair
+          Case{"miao", std::string(4, '\0')}}) {
         auto out = scrambleText(c.plain, kBuiltInCodeWord);
         ASSERT_TRUE(out.has_value());
         EXPECT_EQ(*out, c.scrambled) << "NULs and control characters are kept with the text";

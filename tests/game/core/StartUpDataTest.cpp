@@ -8,7 +8,6 @@
 #include "tests/game/core/SaveFiles.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace game;
@@ -17,7 +16,8 @@ namespace {
 std::shared_ptr<GameData> newGameFromData(engine::Log& log) {
     engine::MemoryResources res;
     for (const char* name : {"Shop.json", "Cats.json"})
-        res.add(std::string("InitializeData/") + name, testing_support::readAll(testing_support::dataDir() / "InitializeData" / name));
+        res.add(std::string("InitializeData/") + name,
+                testing_support::readAll(testing_support::dataDir() / "InitializeData" / name));
     return makeNewGameRecord(&res, &log);
 }
 } // namespace
@@ -55,10 +55,10 @@ TEST(StartUpData, EveryCatTheGameCanHaveHasARecord) {
     log.setStderr(false);
     auto data = newGameFromData(log);
     ASSERT_TRUE(data->catInfos);
-    const std::vector<std::string> roster = {"大招", "棉裤", "薄荷巧巧", "乌鸦", "紫薯", "石榴", "达芬", "小咩",
-                                             "太极", "咖啡豆", "大毛", "胖墩", "对对", "奈奈", "豆丁", "毛豆",
-                                             "巴嘎", "丧彪", "喆喆", "豆豆", "栗子", "橘座", "奥利奥", "墨墨",
-                                             "花花", "比比", "一一", "柔柔", "禾禾"};
+    const std::vector<std::string> roster = {
+        "大招", "棉裤", "薄荷巧巧", "乌鸦", "紫薯", "石榴", "达芬", "小咩", "太极", "咖啡豆",
+        "大毛", "胖墩", "对对",     "奈奈", "豆丁", "毛豆", "巴嘎", "丧彪", "喆喆", "豆豆",
+        "栗子", "橘座", "奥利奥",   "墨墨", "花花", "比比", "一一", "柔柔", "禾禾"};
     std::set<std::string> names, ids;
     for (const CatInfo& cat : *data->catInfos) {
         SCOPED_TRACE(cat.name);
@@ -74,9 +74,11 @@ TEST(StartUpData, EveryCatTheGameCanHaveHasARecord) {
             EXPECT_TRUE(f.count == -1 || f.count > 0);
         }
     }
-    for (auto& n : roster) EXPECT_TRUE(names.count(n)) << n;
+    for (auto& n : roster)
+        EXPECT_TRUE(names.count(n)) << n;
     for (auto& [floor, cats] : GlobalVars::floorCats)
-        for (auto& id : cats) EXPECT_TRUE(ids.count(id)) << "floor table cat " << id;
+        for (auto& id : cats)
+            EXPECT_TRUE(ids.count(id)) << "floor table cat " << id;
     EXPECT_TRUE(ids.count("dazhao"));
 }
 

@@ -2,7 +2,6 @@
 #include "game/core/TapSelection.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -20,14 +19,20 @@ struct Case {
 TEST(TapSelection, ThePassesDecideInOrder) {
     const Case cases[] = {
         {"nothing under the tap", {}, Kind::None, -1},
-        {"a piece on a table over the table", {{"furniture"}, {"furnitureOnTable"}, {"floor"}}, Kind::Piece, 1},
+        {"a piece on a table over the table",
+         {{"furniture"}, {"furnitureOnTable"}, {"floor"}},
+         Kind::Piece,
+         1},
         {"the first piece of several", {{"floor"}, {"furniture"}, {"furniture"}}, Kind::Piece, 1},
         {"a piece over a carpet", {{"blanket"}, {"furniture"}}, Kind::Piece, 1},
         {"a carpet alone", {{"floor"}, {"blanket"}}, Kind::Piece, 1},
         {"a wallpaper with a picture", {{"wall"}, {"wallpaper", true}}, Kind::Slot, 1},
         {"a wallpaper without a picture", {{"wall"}, {"wallpaper", false}}, Kind::None, -1},
         {"the floorboard under a carpet", {{"floorBoard", true}, {"blanket"}}, Kind::Piece, 1},
-        {"an empty floorboard, then a pictured one", {{"floorBoard", false}, {"wallpaper", true}}, Kind::Slot, 1},
+        {"an empty floorboard, then a pictured one",
+         {{"floorBoard", false}, {"wallpaper", true}},
+         Kind::Slot,
+         1},
         {"cells only", {{"floor"}, {"wall"}, {"table"}}, Kind::None, -1},
     };
     for (const auto& c : cases) {

@@ -24,10 +24,9 @@
 #include "game/phone/ScrollRectDragChecker.h"
 #include "game/phone/smoke.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace decorate_test {
@@ -84,16 +83,23 @@ DecorateRun::DecorateRun(DecorateOptions options) {
         d.decorateButton = button;
         ui_ = game::decorate::buildDecorationInterface(scene, *house_.gm, d);
         if (ui_.itemsScroll)
-            pan->scrollRectDragChecker = ui_.itemsScroll->gameObject().getComponent<game::ScrollRectDragChecker>();
+            pan->scrollRectDragChecker =
+                ui_.itemsScroll->gameObject().getComponent<game::ScrollRectDragChecker>();
         if (ui_.tabsScroll)
-            pan->scrollRectDragChecker1 = ui_.tabsScroll->gameObject().getComponent<game::ScrollRectDragChecker>();
+            pan->scrollRectDragChecker1 =
+                ui_.tabsScroll->gameObject().getComponent<game::ScrollRectDragChecker>();
     });
     game_->step(3); // Start: grids, the persistence pass, the rebuild, the delayed drawing order
-    for (const auto& [key, count] : options.inventory) give(key, count);
+    for (const auto& [key, count] : options.inventory)
+        give(key, count);
 }
 
-game::GameManager& DecorateRun::gm() { return *house_.gm; }
-game::FurnitureManager& DecorateRun::fm() { return *house_.fm; }
+game::GameManager& DecorateRun::gm() {
+    return *house_.gm;
+}
+game::FurnitureManager& DecorateRun::fm() {
+    return *house_.fm;
+}
 
 Vec2 DecorateRun::centreOf(const engine::GameObject& o) {
     const auto* rect = o.getComponent<ui::RectTransform>();
@@ -112,12 +118,18 @@ Vec3 DecorateRun::floorCellWorld(int row, int column, int storey) {
 Vec3 DecorateRun::wallCellWorld(bool right, int row, int column, int storey) {
     return game::house::wallCellCentre(house_, storey, right, row, column);
 }
-Vec2 DecorateRun::floorCell(int row, int column, int storey) { return screenOf(floorCellWorld(row, column, storey)); }
+Vec2 DecorateRun::floorCell(int row, int column, int storey) {
+    return screenOf(floorCellWorld(row, column, storey));
+}
 Vec2 DecorateRun::wallCell(bool right, int row, int column, int storey) {
     return screenOf(wallCellWorld(right, row, column, storey));
 }
-Vec2 DecorateRun::openHouse() { return screenOf({0, 12, 0}); }
-Vec2 DecorateRun::offTheHouse() { return screenOf({-7.3f, 16, 0}); }
+Vec2 DecorateRun::openHouse() {
+    return screenOf({0, 12, 0});
+}
+Vec2 DecorateRun::offTheHouse() {
+    return screenOf({-7.3f, 16, 0});
+}
 
 Vec2 DecorateRun::pieceOnScreen(const game::furnitureSize& piece) {
     engine::GameObject* tap = piece.furnitureCollider.get();
@@ -139,7 +151,9 @@ std::vector<std::string> DecorateRun::shownButtons() {
     return out;
 }
 
-void DecorateRun::give(const std::string& key, int count) { gm().recieveItem(key, count); }
+void DecorateRun::give(const std::string& key, int count) {
+    gm().recieveItem(key, count);
+}
 
 void DecorateRun::openDecoration() {
     tap(centreOf(decorateButton_->gameObject()));
@@ -159,18 +173,23 @@ void DecorateRun::press(Vec2 at) {
 void DecorateRun::moveTo(Vec2 to, int frames) {
     Vec2 from = pointer_;
     frames = std::max(1, frames);
-    for (int i = 1; i <= frames; ++i) game_->move(from + (to - from) * (float(i) / float(frames)));
+    for (int i = 1; i <= frames; ++i)
+        game_->move(from + (to - from) * (float(i) / float(frames)));
     pointer_ = to;
 }
 
-void DecorateRun::release() { game_->release(pointer_); }
+void DecorateRun::release() {
+    game_->release(pointer_);
+}
 
 void DecorateRun::tap(Vec2 at) {
     pointer_ = at;
     game_->tap(at);
 }
 
-void DecorateRun::settle(int frames) { game_->step(frames); }
+void DecorateRun::settle(int frames) {
+    game_->step(frames);
+}
 
 void DecorateRun::takeOut(const std::string& key) {
     game::FurnitureButton* b = button(key);
@@ -218,15 +237,20 @@ game::furnitureSize* DecorateRun::placePiece(const std::string& key, Vec3 target
 std::vector<game::furnitureSize*> DecorateRun::placedPieces() {
     std::vector<game::furnitureSize*> out;
     for (auto& e : fm().furnitureSizesOnFloor)
-        if (auto* fs = dynamic_cast<game::furnitureSize*>(e.get()); fs && !fs->gameObject().isDestroying()) out.push_back(fs);
+        if (auto* fs = dynamic_cast<game::furnitureSize*>(e.get()); fs && !fs->gameObject().isDestroying())
+            out.push_back(fs);
     for (auto& e : fm().furnitureSizesOnWall)
         if (auto* fs = e.get(); fs && !fs->gameObject().isDestroying()) out.push_back(fs);
     return out;
 }
 
-int DecorateRun::puffs() { return int(game_->scene().findObjectsOfType<game::smoke>(true).size()); }
+int DecorateRun::puffs() {
+    return int(game_->scene().findObjectsOfType<game::smoke>(true).size());
+}
 
-int DecorateRun::inventoryCount(const std::string& key) { return gm().itemCount(key); }
+int DecorateRun::inventoryCount(const std::string& key) {
+    return gm().itemCount(key);
+}
 
 std::shared_ptr<game::GameData> DecorateRun::readNewestSave() {
     std::filesystem::path dir = folder_ / "saveSlots";

@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/house/HouseFixture.h"
 #include "game/house/DragObject.h"
+#include "game/house/HouseFixture.h"
 #include "game/house/decorate/DecorationInterface.h"
 #include "game/house/decorate/FurnitureButton.h"
 
@@ -32,17 +32,17 @@ struct GameData;
 namespace decorate_test {
 
 // Keys of the shipped catalogue the tests use, by what they are.
-inline constexpr const char* kStool = "0_0015_小熊椅子22";    // a 2 x 2 chair
-inline constexpr const char* kTable = "树桩茶几33";           // a 3 x 3 table, its top 0.45 up
-inline constexpr const char* kTeddy = "0_0010_小幽灵22";      // 2 x 2, stands on floors and tables
-inline constexpr const char* kWindow = "秋日木窗5X5";         // a 5 x 5 window
-inline constexpr const char* kRug = "猫爪地毯5X4 (3)";        // a 5 x 3 carpet
+inline constexpr const char* kStool = "0_0015_小熊椅子22"; // a 2 x 2 chair
+inline constexpr const char* kTable = "树桩茶几33";        // a 3 x 3 table, its top 0.45 up
+inline constexpr const char* kTeddy = "0_0010_小幽灵22";   // 2 x 2, stands on floors and tables
+inline constexpr const char* kWindow = "秋日木窗5X5";      // a 5 x 5 window
+inline constexpr const char* kRug = "猫爪地毯5X4 (3)";     // a 5 x 3 carpet
 inline constexpr const char* kWallpaperA = "冰雪壁纸";
 inline constexpr const char* kWallpaperB = "彩点壁纸";
 inline constexpr const char* kFloorboard = "藤编地板";
 
 struct DecorateOptions {
-    std::filesystem::path dataFolder; // empty: a fresh one
+    std::filesystem::path dataFolder;                   // empty: a fresh one
     std::vector<std::pair<std::string, int>> inventory; // given before the first frame
 };
 
@@ -73,8 +73,8 @@ public:
     // --- the panel
     game::FurnitureButton* button(const std::string& key);
     std::vector<std::string> shownButtons();
-    void openDecoration();   // taps the main screen's decoration button
-    void closeDecoration();  // taps the panel's close button
+    void openDecoration();  // taps the main screen's decoration button
+    void closeDecoration(); // taps the panel's close button
     void give(const std::string& key, int count);
 
     // --- pointer gestures (each runs its frames; `pointer` is where the pointer now is)

@@ -1,15 +1,14 @@
 // Editing placed pieces: selecting by a tap, moving, mirroring, putting back, the done button,
 // switching between pieces, and small pieces standing on tables.
 #include "DecorateFixture.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/house/DragObject.h"
 #include "game/house/FurnitureManager.h"
-#include "engine/ui/Text.h"
 #include "game/house/decorate/FurnitureButton.h"
 #include "game/house/furnitureSize.h"
 
@@ -82,7 +81,8 @@ TEST_F(Editing, MirroringTurnsAFloorPieceAboutItsFlipCorner) {
 
     tapButton(run().ui().flipButton);
     EXPECT_FLOAT_EQ(chair->root()->transform().localScale().x, -1.0f);
-    expectNear(chair->m_DragObject->flipTransform->transform().position(), corner, "the flip corner stays put");
+    expectNear(chair->m_DragObject->flipTransform->transform().position(), corner,
+               "the flip corner stays put");
     EXPECT_TRUE(chair->settled);
     EXPECT_FALSE(gm().isFurnitureFlit) << "the check accepted the mirrored piece";
 
@@ -163,7 +163,8 @@ TEST_F(Editing, ASmallPieceStandsOnATableAndIsDrawnOverIt) {
     engine::Ref<game::furnitureSize> table = run().placePiece(kTable, run().floorCellWorld(2, 3));
     ASSERT_TRUE(table);
     ASSERT_FALSE(table->tableEyes.empty());
-    engine::Ref<game::furnitureSize> teddy = run().placePiece(kTeddy, table->tableEyes[0]->transform().position());
+    engine::Ref<game::furnitureSize> teddy =
+        run().placePiece(kTeddy, table->tableEyes[0]->transform().position());
     ASSERT_TRUE(teddy);
     EXPECT_EQ(teddy->fartherFurnitureSize.get(), table.get());
     EXPECT_EQ(teddy->fartherID, table->ID);
@@ -184,7 +185,8 @@ TEST_F(Editing, ASmallPieceStandsOnATableAndIsDrawnOverIt) {
 TEST_F(Editing, PuttingATableBackTakesThePiecesOnItWithIt) {
     engine::Ref<game::furnitureSize> table = run().placePiece(kTable, run().floorCellWorld(2, 3));
     ASSERT_TRUE(table);
-    engine::Ref<game::furnitureSize> teddy = run().placePiece(kTeddy, table->tableEyes[0]->transform().position());
+    engine::Ref<game::furnitureSize> teddy =
+        run().placePiece(kTeddy, table->tableEyes[0]->transform().position());
     ASSERT_TRUE(teddy && teddy->fartherFurnitureSize.get() == table.get());
     engine::Ref<game::furnitureSize> other = run().placePiece(kTeddy, run().floorCellWorld(6, 6));
     ASSERT_TRUE(other);
@@ -196,7 +198,8 @@ TEST_F(Editing, PuttingATableBackTakesThePiecesOnItWithIt) {
     tapButton(run().ui().deleteButton);
 
     EXPECT_EQ(run().inventoryCount(kTable), 1);
-    EXPECT_EQ(run().inventoryCount(kTeddy), 1) << "the teddy on the table came back, the one on the floor stays";
+    EXPECT_EQ(run().inventoryCount(kTeddy), 1)
+        << "the teddy on the table came back, the one on the floor stays";
     std::vector<game::furnitureSize*> left = run().placedPieces();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0], other.get());

@@ -1,7 +1,6 @@
 // Leaving decoration mode: everything the player did is in the save written on the way out, and a
 // restart rebuilds it; a save made in the middle of an edit stores the house as it should be.
 #include "DecorateFixture.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/core/DataPersistenceManager.h"
@@ -15,9 +14,8 @@
 #include "game/house/furnitureSize.h"
 #include "game/house/wallpaper.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,7 +25,8 @@ using engine::Vec3;
 std::vector<std::string> recordNames(const game::GameData& data) {
     std::vector<std::string> out;
     if (data.furnitureInfos)
-        for (const auto& info : *data.furnitureInfos) out.push_back(info.name);
+        for (const auto& info : *data.furnitureInfos)
+            out.push_back(info.name);
     return out;
 }
 
@@ -62,8 +61,10 @@ TEST(Leaving, ClosingSavesTheHouseAsDecoratedAndARestartRebuildsIt) {
     ASSERT_TRUE(keep->create("decorate-leave", &error)) << error;
     folder = keep->path();
     {
-        DecorateRun run({.dataFolder = folder,
-                         .inventory = {{kStool, 1}, {kTable, 1}, {kTeddy, 1}, {kWindow, 1}, {kWallpaperB, 1}, {kFloorboard, 1}}});
+        DecorateRun run(
+            {.dataFolder = folder,
+             .inventory = {
+                 {kStool, 1}, {kTable, 1}, {kTeddy, 1}, {kWindow, 1}, {kWallpaperB, 1}, {kFloorboard, 1}}});
         furnish(run);
         ASSERT_EQ(run.placedPieces().size(), 4u);
         run.closeDecoration();
@@ -90,7 +91,8 @@ TEST(Leaving, ClosingSavesTheHouseAsDecoratedAndARestartRebuildsIt) {
 
     DecorateRun again({.dataFolder = folder});
     std::vector<std::string> names;
-    for (game::furnitureSize* fs : again.placedPieces()) names.push_back(fs->gameObject().name());
+    for (game::furnitureSize* fs : again.placedPieces())
+        names.push_back(fs->gameObject().name());
     std::sort(names.begin(), names.end());
     std::vector<std::string> expected{kStool, kTable, kTeddy, kWindow};
     std::sort(expected.begin(), expected.end());

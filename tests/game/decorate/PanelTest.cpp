@@ -1,7 +1,6 @@
 // The decoration panel: opening decoration mode, the buttons of the owned items with their counts,
 // the category tabs, the width of the scrolling content, and the pictures fitted into buttons.
 #include "DecorateFixture.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -15,7 +14,6 @@
 #include "game/house/decorate/furnitureTypeManager.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {
@@ -25,13 +23,15 @@ using namespace decorate_test;
 std::vector<std::string> tabTypes(DecorateRun& run) {
     std::vector<std::string> out;
     for (auto& tab : run.ui().tabs->furnitureTypeButtons)
-        if (auto* t = tab ? tab->getComponent<game::furnitureTypeButton>() : nullptr) out.push_back(t->m_type);
+        if (auto* t = tab ? tab->getComponent<game::furnitureTypeButton>() : nullptr)
+            out.push_back(t->m_type);
     return out;
 }
 
 game::furnitureTypeButton* tab(DecorateRun& run, const std::string& type) {
     for (auto& t : run.ui().tabs->furnitureTypeButtons)
-        if (auto* b = t ? t->getComponent<game::furnitureTypeButton>() : nullptr; b && b->m_type == type) return b;
+        if (auto* b = t ? t->getComponent<game::furnitureTypeButton>() : nullptr; b && b->m_type == type)
+            return b;
     return nullptr;
 }
 
@@ -44,8 +44,13 @@ std::vector<std::string> someFurniture(size_t n) {
 }
 
 TEST(Panel, OpeningShowsEveryOwnedItemWithItsCountAndOneTabPerSubType) {
-    DecorateRun run({.inventory = {{kStool, 2}, {"zishu", 1}, {kTable, 1}, {kWindow, 1}, {kWallpaperB, 3},
-                                   {kRug, 1}, {kFloorboard, 1}}});
+    DecorateRun run({.inventory = {{kStool, 2},
+                                   {"zishu", 1},
+                                   {kTable, 1},
+                                   {kWindow, 1},
+                                   {kWallpaperB, 3},
+                                   {kRug, 1},
+                                   {kFloorboard, 1}}});
     run.openDecoration();
 
     game::GameManager& gm = run.gm();
@@ -54,7 +59,8 @@ TEST(Panel, OpeningShowsEveryOwnedItemWithItsCountAndOneTabPerSubType) {
     EXPECT_TRUE(gm.houseDIYAni->isInState("shown"));
     EXPECT_FALSE(gm.mainUI->activeSelf()) << "the main screen's buttons make way";
     EXPECT_TRUE(gm.floorGridOverlay->activeSelf());
-    EXPECT_TRUE(gm.diyButtonAni->GetBool("zoom in")) << "the decoration button (hidden with the main screen) zooms in";
+    EXPECT_TRUE(gm.diyButtonAni->GetBool("zoom in"))
+        << "the decoration button (hidden with the main screen) zooms in";
 
     EXPECT_EQ(run.shownButtons(),
               (std::vector<std::string>{kStool, kTable, kWindow, kWallpaperB, kRug, kFloorboard}))
@@ -126,7 +132,8 @@ TEST(Panel, NamesThatAreNoFurnitureAreSkippedWithAWarningAndStayInTheInventory) 
     EXPECT_EQ(run.shownButtons(), (std::vector<std::string>{kStool}));
     EXPECT_TRUE(run.game().logged(engine::LogLevel::Warning, "Item name is null or empty at index 0"));
     EXPECT_TRUE(run.game().logged(engine::LogLevel::Warning, "FurnitureItem is null for item name: zishu"));
-    EXPECT_TRUE(run.game().logged(engine::LogLevel::Warning, "FurnitureItem is null for item name: 没有这件家具"));
+    EXPECT_TRUE(
+        run.game().logged(engine::LogLevel::Warning, "FurnitureItem is null for item name: 没有这件家具"));
     EXPECT_EQ(gm.itemsData, (std::vector<std::string>{"", "zishu", "branch", kStool, "没有这件家具"}))
         << "the tabs' refresh removes nothing";
     EXPECT_EQ(tabTypes(run), (std::vector<std::string>{"椅子"}));

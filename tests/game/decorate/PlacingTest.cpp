@@ -1,21 +1,20 @@
 // Taking a piece out of the panel and setting it down: the long press, the icon, the piece under
 // the pointer snapping onto free cells, the confirming tap, and the drops that send it back.
 #include "DecorateFixture.h"
-
 #include "engine/anim/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/house/DragObject.h"
+#include "game/house/Furniture.h"
 #include "game/house/FurnitureManager.h"
 #include "game/house/decorate/FurnitureButton.h"
 #include "game/house/decorate/dragUI.h"
-#include "game/house/Furniture.h"
 #include "game/house/furnitureSize.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,26 +5,24 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/TestGame.h"
+#include "game/core/FileDataHandler.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/house/DragObject.h"
 #include "game/house/FloorManager.h"
 #include "game/house/FloorsManager.h"
-#include "game/house/DragObject.h"
 #include "game/house/FurnitureManager.h"
 #include "game/house/decorate/DecorationInterface.h"
 #include "game/house/furnitureSize.h"
 #include "game/house/wallpaper.h"
 #include "game/scenes/MainScene.h"
-#include "game/core/FileDataHandler.h"
-#include "game/core/GameData.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace {
@@ -74,9 +72,11 @@ public:
     std::string slotKey(int k) { return house().floors->storey(0)->slot(k)->currentKey(); }
     std::shared_ptr<game::GameData> newestSave() {
         std::vector<std::filesystem::path> files;
-        for (auto& f : std::filesystem::directory_iterator(folder_.path() / "saveSlots")) files.push_back(f.path());
+        for (auto& f : std::filesystem::directory_iterator(folder_.path() / "saveSlots"))
+            files.push_back(f.path());
         std::sort(files.begin(), files.end());
-        return files.empty() ? nullptr : game::FileDataHandler::fromFileBytes(readText(files.back()), false, "", 0);
+        return files.empty() ? nullptr
+                             : game::FileDataHandler::fromFileBytes(readText(files.back()), false, "", 0);
     }
     game::furnitureSize* onWall(const std::string& key) {
         for (auto& e : house().fm->furnitureSizesOnWall)
@@ -86,7 +86,8 @@ public:
     std::vector<std::string> placed() {
         std::vector<std::string> out;
         for (auto& e : house().fm->furnitureSizesOnFloor)
-            if (auto* fs = dynamic_cast<game::furnitureSize*>(e.get()); fs && !fs->gameObject().isDestroying())
+            if (auto* fs = dynamic_cast<game::furnitureSize*>(e.get());
+                fs && !fs->gameObject().isDestroying())
                 out.push_back(fs->gameObject().name());
         for (auto& e : house().fm->furnitureSizesOnWall)
             if (e && !e->gameObject().isDestroying()) out.push_back(e->gameObject().name());
@@ -124,62 +125,62 @@ const char* kPlainFloor = "默认地板";
 
 INSTANTIATE_TEST_SUITE_P(
     Decorate, Scripts,
-    ::testing::Values(
-        Flow{"decorate-open.txt",
-             [](ScriptRun& run) {
-                 EXPECT_EQ(run.house().gm->state, "normal");
-                 EXPECT_TRUE(run.house().gm->mainUI->activeSelf());
-                 EXPECT_NE(run.newestSave(), nullptr) << "closing saved";
-             }},
-        Flow{"decorate-place.txt",
-             [](ScriptRun& run) {
-                 EXPECT_EQ(run.placed(), std::vector<std::string>{kChair});
-                 EXPECT_EQ(run.owned(kChair), 1);
-                 EXPECT_EQ(run.house().gm->chosenFurnitureSize.get(), nullptr) << "confirmed";
-             }},
-        Flow{"decorate-invalid.txt",
-             [](ScriptRun& run) {
-                 EXPECT_TRUE(run.placed().empty());
-                 EXPECT_EQ(run.owned("懒人沙发53"), 1);
-             }},
-        Flow{"decorate-edit.txt",
-             [](ScriptRun& run) {
-                 EXPECT_TRUE(run.placed().empty()) << "put back at the end";
-                 EXPECT_EQ(run.owned("懒人沙发53"), 1);
-             }},
-        Flow{"decorate-table.txt",
-             [](ScriptRun& run) {
-                 EXPECT_TRUE(run.placed().empty()) << "the table took the doll back with it";
-                 EXPECT_EQ(run.owned("树桩茶几33"), 1);
-                 EXPECT_EQ(run.owned("0_0010_小幽灵22"), 2);
-             }},
-        Flow{"decorate-window.txt",
-             [](ScriptRun& run) {
-                 game::furnitureSize* window = run.onWall("秋日木窗5X5");
-                 game::furnitureSize* lamp = run.onWall("1壁灯22");
-                 ASSERT_NE(window, nullptr);
-                 ASSERT_NE(lamp, nullptr);
-                 EXPECT_FALSE(window->isImage) << "the window hangs on the left wall";
-                 EXPECT_TRUE(lamp->isImage) << "the lamp on the right wall";
-                 EXPECT_FALSE(window->removable);
-                 EXPECT_FALSE(lamp->removable);
-             }},
-        Flow{"decorate-wallpaper.txt",
-             [](ScriptRun& run) {
-                 EXPECT_EQ(run.slotKey(0), "彩点壁纸");
-                 EXPECT_EQ(run.slotKey(1), kPlainWall);
-                 EXPECT_EQ(run.slotKey(4), "藤编地板");
-                 EXPECT_EQ(run.owned(kPlainWall), 1);
-                 EXPECT_EQ(run.owned(kPlainFloor), 1);
-             }},
-        Flow{"decorate-close.txt", [](ScriptRun& run) {
-                 EXPECT_EQ(run.house().gm->state, "normal");
-                 auto saved = run.newestSave();
-                 ASSERT_TRUE(saved && saved->furnitureInfos && saved->wallpaperNames);
-                 ASSERT_EQ(saved->furnitureInfos->size(), 1u);
-                 EXPECT_EQ(saved->furnitureInfos->at(0).name, kChair);
-                 EXPECT_EQ(saved->wallpaperNames->at(0), "彩点壁纸");
-             }}),
+    ::testing::Values(Flow{"decorate-open.txt",
+                           [](ScriptRun& run) {
+                               EXPECT_EQ(run.house().gm->state, "normal");
+                               EXPECT_TRUE(run.house().gm->mainUI->activeSelf());
+                               EXPECT_NE(run.newestSave(), nullptr) << "closing saved";
+                           }},
+                      Flow{"decorate-place.txt",
+                           [](ScriptRun& run) {
+                               EXPECT_EQ(run.placed(), std::vector<std::string>{kChair});
+                               EXPECT_EQ(run.owned(kChair), 1);
+                               EXPECT_EQ(run.house().gm->chosenFurnitureSize.get(), nullptr) << "confirmed";
+                           }},
+                      Flow{"decorate-invalid.txt",
+                           [](ScriptRun& run) {
+                               EXPECT_TRUE(run.placed().empty());
+                               EXPECT_EQ(run.owned("懒人沙发53"), 1);
+                           }},
+                      Flow{"decorate-edit.txt",
+                           [](ScriptRun& run) {
+                               EXPECT_TRUE(run.placed().empty()) << "put back at the end";
+                               EXPECT_EQ(run.owned("懒人沙发53"), 1);
+                           }},
+                      Flow{"decorate-table.txt",
+                           [](ScriptRun& run) {
+                               EXPECT_TRUE(run.placed().empty()) << "the table took the doll back with it";
+                               EXPECT_EQ(run.owned("树桩茶几33"), 1);
+                               EXPECT_EQ(run.owned("0_0010_小幽灵22"), 2);
+                           }},
+                      Flow{"decorate-window.txt",
+                           [](ScriptRun& run) {
+                               game::furnitureSize* window = run.onWall("秋日木窗5X5");
+                               game::furnitureSize* lamp = run.onWall("1壁灯22");
+                               ASSERT_NE(window, nullptr);
+                               ASSERT_NE(lamp, nullptr);
+                               EXPECT_FALSE(window->isImage) << "the window hangs on the left wall";
+                               EXPECT_TRUE(lamp->isImage) << "the lamp on the right wall";
+                               EXPECT_FALSE(window->removable);
+                               EXPECT_FALSE(lamp->removable);
+                           }},
+                      Flow{"decorate-wallpaper.txt",
+                           [](ScriptRun& run) {
+                               EXPECT_EQ(run.slotKey(0), "彩点壁纸");
+                               EXPECT_EQ(run.slotKey(1), kPlainWall);
+                               EXPECT_EQ(run.slotKey(4), "藤编地板");
+                               EXPECT_EQ(run.owned(kPlainWall), 1);
+                               EXPECT_EQ(run.owned(kPlainFloor), 1);
+                           }},
+                      Flow{"decorate-close.txt",
+                           [](ScriptRun& run) {
+                               EXPECT_EQ(run.house().gm->state, "normal");
+                               auto saved = run.newestSave();
+                               ASSERT_TRUE(saved && saved->furnitureInfos && saved->wallpaperNames);
+                               ASSERT_EQ(saved->furnitureInfos->size(), 1u);
+                               EXPECT_EQ(saved->furnitureInfos->at(0).name, kChair);
+                               EXPECT_EQ(saved->wallpaperNames->at(0), "彩点壁纸");
+                           }}),
     [](const ::testing::TestParamInfo<Flow>& info) {
         std::string name = info.param.script;
         name = name.substr(9, name.size() - 9 - 4); // "decorate-" ... ".txt"

@@ -2,7 +2,6 @@
 // inventory), dropped elsewhere (they come back with a puff), selected by a tap and put back;
 // and a window hung on a wall.
 #include "DecorateFixture.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -31,14 +30,16 @@ constexpr const char* kNewGameFloor = "默认地板";
 class Slots : public ::testing::Test {
 protected:
     void SetUp() override {
-        run_ = std::make_unique<DecorateRun>(
-            DecorateOptions{.inventory = {{kWallpaperA, 1}, {kWallpaperB, 2}, {kFloorboard, 1}, {kWindow, 1}}});
+        run_ = std::make_unique<DecorateRun>(DecorateOptions{
+            .inventory = {{kWallpaperA, 1}, {kWallpaperB, 2}, {kFloorboard, 1}, {kWindow, 1}}});
         run().openDecoration();
     }
     DecorateRun& run() { return *run_; }
     game::GameManager& gm() { return run_->gm(); }
     game::wallpaper& slot(int k, int storey = 0) { return *run().house().floors->storey(storey)->slot(k); }
-    engine::GameObject& highlight(int k) { return *run().house().floors->storey(0)->wallpaperUIShadows[size_t(k)]; }
+    engine::GameObject& highlight(int k) {
+        return *run().house().floors->storey(0)->wallpaperUIShadows[size_t(k)];
+    }
     // Holds `key`'s icon out of the panel and brings it over `world`; the pointer stays down.
     void carry(const std::string& key, Vec3 world) {
         engine::Vec2 at = run().centreOf(run().button(key)->gameObject());

@@ -3,7 +3,6 @@
 // in both. Skipped when the build has not drawn the art yet (a tests-only build).
 #include "CatalogueFiles.h"
 #include "PictureFixtures.h"
-
 #include "engine/app/EngineModules.h"
 #include "engine/storage/DataFiles.h"
 
@@ -16,7 +15,8 @@ using game::PictureSource;
 TEST(BuildTreePictures, FolderAndBundleHoldEveryCataloguePictureAsTheSameSprite) {
     // This build's folders, exactly as the game binary finds them.
     engine::Paths paths = engine::buildTreeAssetPaths();
-    if (paths.extraResources.empty() || !engine::files::isFolder(paths.extraResources[0] / "Images" / "furniture") ||
+    if (paths.extraResources.empty() ||
+        !engine::files::isFolder(paths.extraResources[0] / "Images" / "furniture") ||
         !engine::files::isFile(paths.streamingAssets / "furnitures"))
         GTEST_SKIP() << "this build tree has no furniture art or bundle yet (build cathouse_bundle)";
 

@@ -4,13 +4,12 @@
 
 #include "game/house/FurnitureCatalogue.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -55,7 +54,8 @@ inline const std::vector<ExpectedKey>& expectedKeys() {
         for (std::string line; std::getline(lines, line);) {
             if (line.empty()) continue;
             auto row = nlohmann::json::parse(line);
-            out.push_back({row.at(0).get<std::string>(), row.at(1).get<std::string>(), row.at(2).get<std::string>()});
+            out.push_back(
+                {row.at(0).get<std::string>(), row.at(1).get<std::string>(), row.at(2).get<std::string>()});
         }
         return out;
     }();

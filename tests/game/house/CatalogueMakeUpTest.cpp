@@ -2,9 +2,8 @@
 // placement rules rely on: which pieces exist, in which order, and the ranges of their values.
 #include "CatalogueFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <regex>
 #include <set>
@@ -85,16 +84,18 @@ TEST(CatalogueFile, HoldsEveryKeyInCatalogueOrderWithItsClasses) {
 }
 
 TEST(CatalogueFile, WritesMembersInConstructorOrder) {
-    const std::vector<std::string> common{"cost",     "textName", "type0",   "type1", "price",  "picName",
-                                          "picName0", "offset",   "offset1", "picName1", "picName2", "offset2",
-                                          "width",    "height",   "discribe"};
+    const std::vector<std::string> common{"cost",     "textName", "type0",  "type1",   "price",
+                                          "picName",  "picName0", "offset", "offset1", "picName1",
+                                          "picName2", "offset2",  "width",  "height",  "discribe"};
     // The order is visible in the text itself (nlohmann::json sorts members when parsing).
     const auto ordered = nlohmann::ordered_json::parse(catalogue_test::catalogueText());
     for (const auto& entry : ordered) {
         std::vector<std::string> names;
-        for (const auto& [name, value] : entry.items()) names.push_back(name);
+        for (const auto& [name, value] : entry.items())
+            names.push_back(name);
         std::vector<std::string> want = common;
-        if (entry.contains("lightColor")) want.insert(want.end(), {"lightOffset", "pointLightOuterRadius", "lightColor"});
+        if (entry.contains("lightColor"))
+            want.insert(want.end(), {"lightOffset", "pointLightOuterRadius", "lightColor"});
         if (entry.contains("tableHeight")) want.push_back("tableHeight");
         ASSERT_EQ(names, want) << entry.at("picName");
     }
@@ -125,13 +126,16 @@ TEST_P(MakeUpBySubType, CountFootprintsAndPricesStayInTheirRanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueFile, MakeUpBySubType, testing::ValuesIn(kMakeUp),
-                         [](const testing::TestParamInfo<MakeUp>& info) { return "subType" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<MakeUp>& info) {
+                             return "subType" + std::to_string(info.index);
+                         });
 
 TEST(CatalogueFile, SubTypesKeepTheirFootprintRules) {
     auto count = [](const char* type0, const char* type1, Footprint f) {
         auto entries = entriesOf(type0, type1);
-        return std::count_if(entries.begin(), entries.end(),
-                             [&](const FurnitureItem* e) { return Footprint{e->width, e->height} == f; });
+        return std::count_if(entries.begin(), entries.end(), [&](const FurnitureItem* e) {
+            return Footprint{e->width, e->height} == f;
+        });
     };
     EXPECT_EQ(count("地毯", "地毯", {4, 4}), 35);
     EXPECT_EQ(count("furnitureOnFloor", "toilet", {3, 3}), 14);
@@ -160,18 +164,12 @@ TEST(CatalogueFile, ConstructorFormsPerSubType) {
     };
     // Sub-types not listed are built plain throughout.
     const std::map<std::string, Forms> expected{
-        {"玩偶", {"玩偶", 1, 0, 16, 0, 0, 0}},
-        {"小物件", {"小物件", 21, 0, 38, 0, 0, 0}},
-        {"洗漱", {"洗漱", 6, 0, 5, 0, 0, 0}},
-        {"衣鞋", {"衣鞋", 0, 0, 10, 0, 0, 0}},
-        {"食物", {"食物", 0, 0, 57, 0, 0, 0}},
-        {"植物", {"植物", 20, 0, 28, 0, 0, 0}},
-        {"桌子", {"桌子", 19, 0, 0, 28, 0, 0}},
-        {"床", {"床", 5, 0, 0, 11, 0, 0}},
-        {"柜子", {"柜子", 15, 0, 0, 47, 0, 0}},
-        {"大柜子", {"大柜子", 26, 0, 0, 17, 0, 0}},
-        {"壁灯", {"壁灯", 0, 31, 0, 0, 0, 0}},
-        {"地面灯具", {"地面灯具", 0, 19, 0, 0, 29, 5}},
+        {"玩偶", {"玩偶", 1, 0, 16, 0, 0, 0}},  {"小物件", {"小物件", 21, 0, 38, 0, 0, 0}},
+        {"洗漱", {"洗漱", 6, 0, 5, 0, 0, 0}},   {"衣鞋", {"衣鞋", 0, 0, 10, 0, 0, 0}},
+        {"食物", {"食物", 0, 0, 57, 0, 0, 0}},  {"植物", {"植物", 20, 0, 28, 0, 0, 0}},
+        {"桌子", {"桌子", 19, 0, 0, 28, 0, 0}}, {"床", {"床", 5, 0, 0, 11, 0, 0}},
+        {"柜子", {"柜子", 15, 0, 0, 47, 0, 0}}, {"大柜子", {"大柜子", 26, 0, 0, 17, 0, 0}},
+        {"壁灯", {"壁灯", 0, 31, 0, 0, 0, 0}},  {"地面灯具", {"地面灯具", 0, 19, 0, 0, 29, 5}},
     };
     std::map<std::string, Forms> seen;
     int plain = 0, lamp = 0, table = 0, lampAndTable = 0;
@@ -180,10 +178,18 @@ TEST(CatalogueFile, ConstructorFormsPerSubType) {
         Forms& f = seen.try_emplace(type1, Forms{"", 0, 0, 0, 0, 0, 0}).first->second;
         const float height = entry.value("tableHeight", 0.0f);
         switch (formOf(entry)) {
-        case Form::Plain: ++f.plain, ++plain; break;
-        case Form::Lamp: ++f.lamp, ++lamp; break;
-        case Form::Table: ++(height == -1.0f ? f.standsOnTables : f.surface), ++table; break;
-        case Form::LampAndTable: ++(height == -1.0f ? f.lampStandsOnTables : f.lampSurface), ++lampAndTable; break;
+        case Form::Plain:
+            ++f.plain, ++plain;
+            break;
+        case Form::Lamp:
+            ++f.lamp, ++lamp;
+            break;
+        case Form::Table:
+            ++(height == -1.0f ? f.standsOnTables : f.surface), ++table;
+            break;
+        case Form::LampAndTable:
+            ++(height == -1.0f ? f.lampStandsOnTables : f.lampSurface), ++lampAndTable;
+            break;
         }
     }
     EXPECT_EQ(plain, 569);
@@ -213,7 +219,7 @@ TEST(CatalogueFile, TableHeightsStayInTheirSubTypeRanges) {
         float lowest, highest;
     };
     const Range ranges[] = {
-        {"桌子", 0.35f, 0.9f}, {"床", 0.38f, 1.982f}, {"柜子", 0.88f, 2.26f},
+        {"桌子", 0.35f, 0.9f},      {"床", 0.38f, 1.982f},        {"柜子", 0.88f, 2.26f},
         {"大柜子", 0.943f, 3.191f}, {"地面灯具", 0.687f, 0.687f},
     };
     for (const auto& r : ranges) {
@@ -244,7 +250,8 @@ TEST(CatalogueFile, EveryLampHasAValidColourAndRadiusFourOrFive) {
         ASSERT_EQ(entry.contains("lightColor"), isLampType) << entry.at("picName");
         if (!isLampType) continue;
         ++lamps;
-        EXPECT_TRUE(std::regex_match(entry.at("lightColor").get<std::string>(), sixHexDigits)) << entry.at("picName");
+        EXPECT_TRUE(std::regex_match(entry.at("lightColor").get<std::string>(), sixHexDigits))
+            << entry.at("picName");
         const float radius = entry.at("pointLightOuterRadius");
         EXPECT_TRUE(radius == 4 || radius == 5) << entry.at("picName");
     }
@@ -259,9 +266,11 @@ TEST(CatalogueFile, EveryLampHasAValidColourAndRadiusFourOrFive) {
 
 TEST(CatalogueFile, OnlyTheThirtyLitterShapedCarpetsAreKeptOutOfTheShop) {
     // Display name -> the key's stem; each stem carries the digits 1 to 6 once.
-    const std::map<std::string, std::string> litterNames{
-        {"嘿咻三连团", "嘿咻三连团"}, {"便淇淋雪顶", "便淇淋雪顶"}, {"头尖初号机", "头尖初号机"},
-        {"噗噜曲奇粑", "噗啦噜杏仁曲奇粑"}, {"便影重重动物园", "便影重重"}};
+    const std::map<std::string, std::string> litterNames{{"嘿咻三连团", "嘿咻三连团"},
+                                                         {"便淇淋雪顶", "便淇淋雪顶"},
+                                                         {"头尖初号机", "头尖初号机"},
+                                                         {"噗噜曲奇粑", "噗啦噜杏仁曲奇粑"},
+                                                         {"便影重重动物园", "便影重重"}};
     std::map<std::string, std::set<std::string>> digitsByName;
     int neverDrawn = 0;
     for (const auto& e : shippedCatalogue().furnitureLibrary()) {
@@ -292,7 +301,8 @@ TEST(CatalogueFile, OnlyTheThirtyLitterShapedCarpetsAreKeptOutOfTheShop) {
 
 TEST(CatalogueFile, ExactlyOneHundredThirtyTwoDisplayNamesAreShared) {
     std::map<std::string, int> uses;
-    for (const auto& e : shippedCatalogue().furnitureLibrary()) ++uses[e.textName];
+    for (const auto& e : shippedCatalogue().furnitureLibrary())
+        ++uses[e.textName];
     const auto shared = std::count_if(uses.begin(), uses.end(), [](const auto& u) { return u.second > 1; });
     EXPECT_EQ(shared, 132);
     EXPECT_EQ(uses["嘿咻三连团"], 6);
@@ -320,7 +330,8 @@ TEST(CatalogueFile, TextsAreWrittenForPlayers) {
 
 TEST(CatalogueFile, TextsKeepTheirBlanks) {
     const auto& entries = shippedCatalogue().furnitureLibrary();
-    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const auto& e) { return e.textName == "宣麻壁纸  "; }));
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [](const auto& e) { return e.textName == "宣麻壁纸  "; }));
     const auto blankEdged = std::count_if(entries.begin(), entries.end(), [](const auto& e) {
         return !e.discribe.empty() && (e.discribe.front() == ' ' || e.discribe.back() == ' ');
     });
@@ -330,7 +341,8 @@ TEST(CatalogueFile, TextsKeepTheirBlanks) {
 TEST(CatalogueFile, NoAlternativePictureNameIsAnotherEntrysKey) {
     const auto& entries = shippedCatalogue().furnitureLibrary();
     std::map<std::string, size_t> keys;
-    for (size_t i = 0; i < entries.size(); ++i) keys.emplace(entries[i].picName, i);
+    for (size_t i = 0; i < entries.size(); ++i)
+        keys.emplace(entries[i].picName, i);
     ASSERT_EQ(keys.size(), entries.size()) << "keys must be unique";
     for (size_t i = 0; i < entries.size(); ++i) {
         const auto& alias = entries[i].picName0;

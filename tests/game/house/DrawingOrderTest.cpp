@@ -3,12 +3,12 @@
 // the texts "True", "False", "null" included. Random layouts of floor pieces (1x1 pieces among
 // them), tables with pieces on them, carpets and cats, and of wall pieces on either wall.
 #include "game/house/DrawingOrder.h"
-#include "game/house/IsoGeometry.h"
 
-#include <gtest/gtest.h>
+#include "game/house/IsoGeometry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <random>
 #include <string>
@@ -16,23 +16,27 @@
 
 namespace {
 
+using engine::Vec2;
 using game::drawing::Corners;
 using game::drawing::Surface;
-using engine::Vec2;
 
 // --- the reference, as written in the design (float arithmetic, like the game)
 struct Reference {
     float w = 0.72f, h = 0.405f;
     std::vector<bool> answers;
 
-    bool pointEqualXOnFloor(Vec2 a, Vec2 b) const { return std::abs(w * (b.y - a.y) - h * (b.x - a.x)) < 0.01f; }
+    bool pointEqualXOnFloor(Vec2 a, Vec2 b) const {
+        return std::abs(w * (b.y - a.y) - h * (b.x - a.x)) < 0.01f;
+    }
     bool pointOrderXOnFloor(Vec2 a, Vec2 b) const {
         float dx = b.x - a.x, dy = b.y - a.y;
         if (dx > 0 && dy <= 0) return true;
         if (dx <= 0 && dy >= 0) return false;
         return dy * w < dx * h;
     }
-    bool pointEqualYOnFloor(Vec2 a, Vec2 b) const { return std::abs(w * (b.y - a.y) + h * (b.x - a.x)) < 0.01f; }
+    bool pointEqualYOnFloor(Vec2 a, Vec2 b) const {
+        return std::abs(w * (b.y - a.y) + h * (b.x - a.x)) < 0.01f;
+    }
     bool pointOrderYOnFloor(Vec2 a, Vec2 b) const {
         float dx = b.x - a.x, dy = b.y - a.y;
         if (dx > 0 && dy > 0) return false;
@@ -69,8 +73,10 @@ struct Reference {
 
     bool returnFinalAnswer(Surface s, const Corners& A, const Corners& B) {
         std::string answer;
-        if (s == Surface::Floor) answer = squareOrder(A, B, &Reference::pointEqualXOnFloor, &Reference::pointOrderXOnFloor);
-        else answer = squareOrder(A, B, &Reference::pointEqualXOnWall, &Reference::pointOrderXOnWall);
+        if (s == Surface::Floor)
+            answer = squareOrder(A, B, &Reference::pointEqualXOnFloor, &Reference::pointOrderXOnFloor);
+        else
+            answer = squareOrder(A, B, &Reference::pointEqualXOnWall, &Reference::pointOrderXOnWall);
         if (answers.size() < 16 || answer == "null") {
             if (s == Surface::Floor)
                 answer = squareOrder(A, B, &Reference::pointEqualYOnFloor, &Reference::pointOrderYOnFloor);
@@ -138,7 +144,8 @@ std::vector<Corners> wallLayout(std::mt19937& rng, int n, bool right) {
     std::vector<Corners> out;
     for (int k = 0; k < n; ++k) {
         int W = size(rng), H = size(rng);
-        Vec2 origin{float(column(rng)) * game::iso::kStepX, float(column(rng) - 2 * row(rng)) * game::iso::kStepY};
+        Vec2 origin{float(column(rng)) * game::iso::kStepX,
+                    float(column(rng) - 2 * row(rng)) * game::iso::kStepY};
         auto at = [&](int i, int j) {
             game::iso::Point p = game::iso::wallEye(i, j, W, H);
             float x = right ? -p.x : p.x;
@@ -149,13 +156,15 @@ std::vector<Corners> wallLayout(std::mt19937& rng, int n, bool right) {
     return out;
 }
 
-std::vector<Corners> sortedByGame(Surface s, const std::vector<Corners>& list, game::drawing::SortStats* stats = nullptr) {
+std::vector<Corners> sortedByGame(Surface s, const std::vector<Corners>& list,
+                                  game::drawing::SortStats* stats = nullptr) {
     std::vector<int> order(list.size());
     std::iota(order.begin(), order.end(), 0);
     auto st = game::drawing::bubbleSort(order, list, s, {});
     if (stats) *stats = st;
     std::vector<Corners> out;
-    for (int i : order) out.push_back(list[size_t(i)]);
+    for (int i : order)
+        out.push_back(list[size_t(i)]);
     return out;
 }
 
@@ -176,7 +185,8 @@ TEST(DrawingOrder, FloorListsMatchTheFullBubbleSortOverManyRandomLayouts) {
             std::vector<Corners> list = floorLayout(rng, n);
             std::vector<Corners> expected = list;
             reference.bubbleSort(Surface::Floor, expected);
-            ASSERT_TRUE(sameOrder(sortedByGame(Surface::Floor, list), expected)) << "n = " << n << ", round " << round;
+            ASSERT_TRUE(sameOrder(sortedByGame(Surface::Floor, list), expected))
+                << "n = " << n << ", round " << round;
         }
     }
     EXPECT_EQ(layouts, 600);
@@ -192,7 +202,8 @@ TEST(DrawingOrder, WallListsMatchTheFullBubbleSortOnBothWalls) {
                 std::vector<Corners> list = wallLayout(rng, n, right);
                 std::vector<Corners> expected = list;
                 reference.bubbleSort(s, expected);
-                ASSERT_TRUE(sameOrder(sortedByGame(s, list), expected)) << (right ? "right" : "left") << " n = " << n;
+                ASSERT_TRUE(sameOrder(sortedByGame(s, list), expected))
+                    << (right ? "right" : "left") << " n = " << n;
             }
 }
 
@@ -202,11 +213,13 @@ TEST(DrawingOrder, EachPairGetsTheReferenceVerdictAndTheSameAppendedBools) {
     for (int round = 0; round < 400; ++round) {
         std::vector<Corners> two = floorLayout(rng, 2);
         game::drawing::TestAnswer last;
-        bool game = game::drawing::finalAnswer(Surface::Floor, two[0], two[1], {}, &last) == game::drawing::Verdict::True;
+        bool game = game::drawing::finalAnswer(Surface::Floor, two[0], two[1], {}, &last) ==
+                    game::drawing::Verdict::True;
         bool expected = reference.returnFinalAnswer(Surface::Floor, two[0], two[1]);
         ASSERT_EQ(game, expected);
         ASSERT_EQ(size_t(last.count), reference.answers.size());
-        for (int i = 0; i < last.count; ++i) ASSERT_EQ(last.bools[size_t(i)], reference.answers[size_t(i)]);
+        for (int i = 0; i < last.count; ++i)
+            ASSERT_EQ(last.bools[size_t(i)], reference.answers[size_t(i)]);
         EXPECT_EQ(game::drawing::verdictText(last.verdict), reference.returnAnswer());
     }
 }
@@ -222,10 +235,12 @@ std::vector<Corners> housedLayout(std::mt19937& rng, int n) {
         int a0 = cell(rng), c0 = cell(rng), W = size(rng), H = size(rng);
         bool free = a0 + W <= kSide && c0 + H <= kSide;
         for (int a = a0; free && a < a0 + W; ++a)
-            for (int c = c0; free && c < c0 + H; ++c) free = !taken[size_t(a * kSide + c)];
+            for (int c = c0; free && c < c0 + H; ++c)
+                free = !taken[size_t(a * kSide + c)];
         if (!free) continue;
         for (int a = a0; a < a0 + W; ++a)
-            for (int c = c0; c < c0 + H; ++c) taken[size_t(a * kSide + c)] = true;
+            for (int c = c0; c < c0 + H; ++c)
+                taken[size_t(a * kSide + c)] = true;
         game::iso::Point e = game::iso::floorEye(0, 0, W, H);
         Vec2 origin = cellCentre(a0, c0) - Vec2{e.x, e.y};
         out.push_back(pieceCorners(origin, W, H));
@@ -320,7 +335,8 @@ TEST(DrawingOrderBands, CarpetsWallPiecesAndFloorPiecesKeepTheirBandsAtAnySize) 
         // The storey's surfaces under all of it, and the storey below under its surfaces.
         EXPECT_LT(bandOrder(Band::StoreySurface, storey, last), bandOrder(Band::Carpet, storey, 0));
         if (storey > 0)
-            EXPECT_LT(bandOrder(Band::FloorPiece, storey - 1, last) + 7, bandOrder(Band::StoreySurface, storey, 0));
+            EXPECT_LT(bandOrder(Band::FloorPiece, storey - 1, last) + 7,
+                      bandOrder(Band::StoreySurface, storey, 0));
         // A piece on a table stays inside the table's slot.
         EXPECT_LT(bandOrder(Band::FloorPiece, storey, 5) + 2 + game::drawing::kTableTopRaise,
                   bandOrder(Band::FloorPiece, storey, 6));

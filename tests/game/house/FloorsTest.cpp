@@ -1,7 +1,6 @@
 // Storeys, picture slots, the storey selector, and the drawing order as the furniture manager
 // hands it out in the fixture house (bands, tables, cats, single elements).
 #include "HouseTestSupport.h"
-
 #include "engine/audio/VideoClip.h"
 #include "engine/audio/VideoPlayer.h"
 #include "engine/core/GameObject.h"
@@ -46,9 +45,8 @@ protected:
 };
 
 TEST_F(Storeys, ReachingLevelSevenWithTwoStoreysBringsTheThirdBackOnRestore) {
-    HouseRun run(folder(), noSaving(), [](game::house::HouseFixture& h, engine::Scene&) {
-        h.fm->currentLevel = [] { return 7; };
-    });
+    HouseRun run(folder(), noSaving(),
+                 [](game::house::HouseFixture& h, engine::Scene&) { h.fm->currentLevel = [] { return 7; }; });
     auto& h = run.house();
     ASSERT_EQ(h.floors->storeyCount(), 3);
     FloorManager* third = h.floors->storey(2);
@@ -97,7 +95,8 @@ TEST_F(Storeys, SlotDisplayModes) {
     clip->frames = {"Videos/rain/000", "Videos/rain/001"};
     const SlotCase cases[] = {
         {"a plain wallpaper", "冰雪壁纸", true, false, false, false, true},
-        {"the animated wallpaper", std::string(wallpaper::kAnimatedWallpaper), true, false, true, false, false},
+        {"the animated wallpaper", std::string(wallpaper::kAnimatedWallpaper), true, false, true, false,
+         false},
         {"a video wallpaper", "雨天壁纸", false, true, false, true, false},
         {"a key with a picture and a video of its name", "雨天壁纸", true, true, false, true, false},
     };
@@ -217,7 +216,8 @@ TEST_F(Storeys, OrdersFollowTheBandsWithTablesFiveAboveAndCatsAmongThePieces) {
     cat->itemType = "cat";
     auto* figure = catObject->addComponent<engine::SkeletonFigureRenderer>();
     cat->skeletonRenderer = figure;
-    for (engine::Vec2 p : {engine::Vec2{-0.3f, 0}, engine::Vec2{0, 0.2f}, engine::Vec2{0.3f, 0}, engine::Vec2{0, -0.2f}}) {
+    for (engine::Vec2 p :
+         {engine::Vec2{-0.3f, 0}, engine::Vec2{0, 0.2f}, engine::Vec2{0.3f, 0}, engine::Vec2{0, -0.2f}}) {
         engine::GameObject* v = run.game().scene().createGameObject("corner", catObject);
         v->transform().setLocalPosition({p.x, p.y, 0});
         cat->vertices.emplace_back(v);
@@ -236,7 +236,8 @@ TEST_F(Storeys, OrdersFollowTheBandsWithTablesFiveAboveAndCatsAmongThePieces) {
     }
     EXPECT_EQ(figure->sortingOrder(), cat->layerOrder(0));
     EXPECT_GE(cat->layerOrder(0), drawing::bandOrder(Band::FloorPiece, 0, 0));
-    for (int layer = 0; layer < 3; ++layer) EXPECT_EQ(pot->layerOrder(layer), table->layerOrder(layer) + 5);
+    for (int layer = 0; layer < 3; ++layer)
+        EXPECT_EQ(pot->layerOrder(layer), table->layerOrder(layer) + 5);
     EXPECT_LT(carpet->layerOrder(2), table->layerOrder(0)) << "carpets lie under the furniture";
     EXPECT_GT(upstairs->layerOrder(0), pot->layerOrder(2)) << "the storey above covers the one below";
     EXPECT_NE(h.fm->finalAnswerOnFloor, "");

@@ -1,15 +1,14 @@
 // The build's bundle step: what tools/bundle packs is what the engine's bundle reader and the
 // sprite store read back, names exactly as written.
-#include "PictureFixtures.h"
+#include "tools/bundle/FurnitureBundlePacker.h"
 
+#include "PictureFixtures.h"
 #include "engine/base/Log.h"
 #include "engine/storage/physfs/PhysfsFileSystem.h"
 #include "game/house/FurniturePictureList.h"
-#include "tools/bundle/FurnitureBundlePacker.h"
-
-#include <gtest/gtest.h>
 
 #include <fstream>
+#include <gtest/gtest.h>
 
 using picture_test::AssetFolders;
 using picture_test::fixturePictures;
@@ -27,7 +26,8 @@ TEST(FurnitureBundlePacker, PacksEveryPictureUnderItsFileNameWithAnExactNameMap)
     folders.writeFolderPictures();
     folders.write("res/Images/furniture/names.json", "{}"); // the art tool's own map is not a picture
     std::string error;
-    auto packed = bundle::packFurnitureBundle(folders.pictureFolder(), manifestOf(folders), "Images/furniture", &error);
+    auto packed =
+        bundle::packFurnitureBundle(folders.pictureFolder(), manifestOf(folders), "Images/furniture", &error);
     ASSERT_TRUE(packed) << error;
     folders.write("streaming/furnitures", packed->zip);
 
@@ -38,7 +38,8 @@ TEST(FurnitureBundlePacker, PacksEveryPictureUnderItsFileNameWithAnExactNameMap)
     ASSERT_TRUE(bundle) << error;
 
     std::vector<std::string> expectedFiles = {"names.json"};
-    for (auto& p : fixturePictures()) expectedFiles.push_back(p.file);
+    for (auto& p : fixturePictures())
+        expectedFiles.push_back(p.file);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(bundle->assetNames(), expectedFiles);
 
@@ -65,8 +66,10 @@ TEST(FurnitureBundlePacker, TheSamePicturesAlwaysGiveTheSameBytes) {
     AssetFolders folders;
     folders.writeFolderPictures();
     std::string error;
-    auto a = bundle::packFurnitureBundle(folders.pictureFolder(), manifestOf(folders), "Images/furniture", &error);
-    auto b = bundle::packFurnitureBundle(folders.pictureFolder(), manifestOf(folders), "Images/furniture", &error);
+    auto a =
+        bundle::packFurnitureBundle(folders.pictureFolder(), manifestOf(folders), "Images/furniture", &error);
+    auto b =
+        bundle::packFurnitureBundle(folders.pictureFolder(), manifestOf(folders), "Images/furniture", &error);
     ASSERT_TRUE(a && b) << error;
     EXPECT_EQ(a->zip, b->zip);
 }
@@ -74,7 +77,8 @@ TEST(FurnitureBundlePacker, TheSamePicturesAlwaysGiveTheSameBytes) {
 TEST(FurnitureBundlePacker, AFolderWithoutPicturesPacksAnEmptyBundle) {
     AssetFolders folders;
     std::string error;
-    auto packed = bundle::packFurnitureBundle(folders.pictureFolder(), std::nullopt, "Images/furniture", &error);
+    auto packed =
+        bundle::packFurnitureBundle(folders.pictureFolder(), std::nullopt, "Images/furniture", &error);
     ASSERT_TRUE(packed) << error;
     EXPECT_TRUE(packed->pictures.empty());
     folders.write("streaming/furnitures", packed->zip);
@@ -90,10 +94,12 @@ TEST(FurnitureBundlePacker, RefusesAFileThatIsNoPictureAndABrokenManifest) {
     AssetFolders folders;
     folders.writeFolderPictures();
     std::string error;
-    EXPECT_FALSE(bundle::packFurnitureBundle(folders.pictureFolder(), std::string("{"), "Images/furniture", &error));
+    EXPECT_FALSE(
+        bundle::packFurnitureBundle(folders.pictureFolder(), std::string("{"), "Images/furniture", &error));
     EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
 
     folders.write("res/Images/furniture/坏图.png", "not a png at all");
-    EXPECT_FALSE(bundle::packFurnitureBundle(folders.pictureFolder(), manifestOf(folders), "Images/furniture", &error));
+    EXPECT_FALSE(bundle::packFurnitureBundle(folders.pictureFolder(), manifestOf(folders), "Images/furniture",
+                                             &error));
     EXPECT_NE(error.find("is not a PNG picture"), std::string::npos) << error;
 }

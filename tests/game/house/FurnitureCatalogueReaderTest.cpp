@@ -1,8 +1,8 @@
 // A broken catalogue file is refused as a whole, with one line that names the file and says
 // what is wrong where, so start-up can show it and stop.
-#include "CatalogueFiles.h"
-
 #include "game/house/FurnitureCatalogueReader.h"
+
+#include "CatalogueFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@ namespace {
 constexpr const char* kSource = "data/furniture_catalogue.json";
 
 json plainEntry(const std::string& key) {
-    return json{{"cost", 1},          {"textName", "小桌"},  {"type0", "furnitureOnFloor"},
-                {"type1", "桌子"},     {"price", 100},        {"picName", key},
-                {"picName0", ""},      {"offset", {0, 0.5, 0}}, {"offset1", {0, 0, 0}},
-                {"picName1", ""},      {"picName2", ""},      {"offset2", {0, 0, 0}},
-                {"width", 2},          {"height", 2},         {"discribe", "一张小桌。"}};
+    return json{{"cost", 1},       {"textName", "小桌"},    {"type0", "furnitureOnFloor"},
+                {"type1", "桌子"}, {"price", 100},          {"picName", key},
+                {"picName0", ""},  {"offset", {0, 0.5, 0}}, {"offset1", {0, 0, 0}},
+                {"picName1", ""},  {"picName2", ""},        {"offset2", {0, 0, 0}},
+                {"width", 2},      {"height", 2},           {"discribe", "一张小桌。"}};
 }
 
 json lampEntry(const std::string& key) {
@@ -36,7 +36,9 @@ struct Broken {
     const char* mustMention; // part of the error line that points at the fault
 };
 
-std::string dump(const json& j) { return j.dump(); }
+std::string dump(const json& j) {
+    return j.dump();
+}
 
 std::vector<Broken> brokenFiles() {
     auto with = [](auto change) {
@@ -50,24 +52,39 @@ std::vector<Broken> brokenFiles() {
         {"an object instead of a list", dump(plainEntry("桌A")), "not a JSON array"},
         {"no entries", "[]", "holds no entries"},
         {"an entry that is no object", with([](json& d) { d[1] = 5; }), "entry 2 is not an object"},
-        {"a missing member", with([](json& d) { d[1].erase("price"); }), "entry 2 (\"桌B\") has no member \"price\""},
-        {"a text where a number belongs", with([](json& d) { d[0]["width"] = "2"; }), "\"width\" that is not a whole number"},
-        {"a fraction where a whole number belongs", with([](json& d) { d[0]["price"] = 99.5; }), "\"price\" that is not a whole number"},
-        {"a number where a text belongs", with([](json& d) { d[0]["discribe"] = 3; }), "\"discribe\" that is not a text"},
-        {"a short vector", with([](json& d) { d[0]["offset"] = {0, 1}; }), "\"offset\" that is not [x, y, z]"},
-        {"a misspelt member", with([](json& d) { d[0]["tableHieght"] = 0.5; }), "unknown member \"tableHieght\""},
+        {"a missing member", with([](json& d) { d[1].erase("price"); }),
+         "entry 2 (\"桌B\") has no member \"price\""},
+        {"a text where a number belongs", with([](json& d) { d[0]["width"] = "2"; }),
+         "\"width\" that is not a whole number"},
+        {"a fraction where a whole number belongs", with([](json& d) { d[0]["price"] = 99.5; }),
+         "\"price\" that is not a whole number"},
+        {"a number where a text belongs", with([](json& d) { d[0]["discribe"] = 3; }),
+         "\"discribe\" that is not a text"},
+        {"a short vector", with([](json& d) {
+             d[0]["offset"] = {0, 1};
+         }),
+         "\"offset\" that is not [x, y, z]"},
+        {"a misspelt member", with([](json& d) { d[0]["tableHieght"] = 0.5; }),
+         "unknown member \"tableHieght\""},
         {"half a lamp", with([](json& d) { d[0]["lightColor"] = "FFFFFF"; }), "only part of a lamp's light"},
-        {"an unknown placement class", with([](json& d) { d[0]["type0"] = "furnitureOnCeiling"; }), "no placement class"},
+        {"an unknown placement class", with([](json& d) { d[0]["type0"] = "furnitureOnCeiling"; }),
+         "no placement class"},
         {"an empty key", with([](json& d) { d[0]["picName"] = ""; }), "empty \"picName\""},
         {"a footprint of no cells", with([](json& d) { d[1]["height"] = 0; }), "smaller than one cell"},
         {"a negative price", with([](json& d) { d[1]["price"] = -5; }), "negative \"price\""},
         {"a cost other than 0 or 1", with([](json& d) { d[1]["cost"] = 2; }), "it must be 0 or 1"},
-        {"a meaningless negative table height", with([](json& d) { d[1]["tableHeight"] = -0.5; }), "below 0 other than -1"},
-        {"a number too big for the game", with([](json& d) { d[1]["price"] = 5000000000LL; }), "\"price\" out of range"},
-        {"a repeated key", with([](json& d) { d[1]["picName"] = "桌A"; }), "entries 1 and 2 share the key \"桌A\""},
+        {"a meaningless negative table height", with([](json& d) { d[1]["tableHeight"] = -0.5; }),
+         "below 0 other than -1"},
+        {"a number too big for the game", with([](json& d) { d[1]["price"] = 5000000000LL; }),
+         "\"price\" out of range"},
+        {"a repeated key", with([](json& d) { d[1]["picName"] = "桌A"; }),
+         "entries 1 and 2 share the key \"桌A\""},
         {"an alternative name that is another key", with([](json& d) { d[1]["picName0"] = "桌A"; }),
          "\"picName0\" \"桌A\", which is the key of entry 1"},
-        {"an alternative name used twice", with([](json& d) { d[0]["picName0"] = "桌X"; d[1]["picName0"] = "桌X"; }),
+        {"an alternative name used twice", with([](json& d) {
+             d[0]["picName0"] = "桌X";
+             d[1]["picName0"] = "桌X";
+         }),
          "share the \"picName0\" \"桌X\""},
     };
 }
@@ -87,7 +104,9 @@ TEST_P(BrokenCatalogue, IsRefusedWithOneLineNamingFileAndFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, BrokenCatalogue, testing::ValuesIn(brokenFiles()),
-                         [](const testing::TestParamInfo<Broken>& info) { return "case" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<Broken>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 TEST(Reader, BuildsEachEntryThroughItsForm) {
     json table = plainEntry("桌A");

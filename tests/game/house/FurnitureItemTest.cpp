@@ -16,9 +16,9 @@ const ColourCase kColours[] = {
     {"D9B055", Color::rgba8(0xD9, 0xB0, 0x55)},
     {"eca58e", Color::rgba8(0xEC, 0xA5, 0x8E)},
     {"000000", Color::rgba8(0, 0, 0)},
-    {"F80", Color::rgba8(0xFF, 0x88, 0x00)},              // short HTML form
-    {"F808", Color::rgba8(0xFF, 0x88, 0x00, 0x88)},       // short form with alpha
-    {"11223380", Color::rgba8(0x11, 0x22, 0x33, 0x80)},   // alpha given
+    {"F80", Color::rgba8(0xFF, 0x88, 0x00)},            // short HTML form
+    {"F808", Color::rgba8(0xFF, 0x88, 0x00, 0x88)},     // short form with alpha
+    {"11223380", Color::rgba8(0x11, 0x22, 0x33, 0x80)}, // alpha given
     // Texts that are no colour: opaque white.
     {"", Color::white()},
     {"#D9B055", Color::white()}, // the "#" is put in front by the game, a second one breaks it
@@ -32,8 +32,8 @@ const ColourCase kColours[] = {
 class ReturnColor : public testing::TestWithParam<ColourCase> {};
 
 FurnitureItem plain() {
-    return FurnitureItem(1, "小桌", "furnitureOnFloor", "桌子", 100, "桌A", "", {0, 0.5f, 0}, {0.1f, 0.2f, 0}, "下层",
-                         "", {0, 0, 0}, 2, 3, "一张小桌。");
+    return FurnitureItem(1, "小桌", "furnitureOnFloor", "桌子", 100, "桌A", "", {0, 0.5f, 0}, {0.1f, 0.2f, 0},
+                         "下层", "", {0, 0, 0}, 2, 3, "一张小桌。");
 }
 
 } // namespace
@@ -43,7 +43,9 @@ TEST_P(ReturnColor, ReadsHtmlHexOrFallsBackToWhite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FurnitureItem, ReturnColor, testing::ValuesIn(kColours),
-                         [](const testing::TestParamInfo<ColourCase>& info) { return "text" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<ColourCase>& info) {
+                             return "text" + std::to_string(info.index);
+                         });
 
 TEST(FurnitureItem, PlainFormLeavesLightAndTableAtZero) {
     const FurnitureItem item = plain();
@@ -61,22 +63,22 @@ TEST(FurnitureItem, PlainFormLeavesLightAndTableAtZero) {
 }
 
 TEST(FurnitureItem, LampAndTableFormsSetOnlyTheirExtras) {
-    const FurnitureItem lamp(1, "灯", "furnitureOnWall", "壁灯", 50, "灯A", "", {}, {}, "", "", {}, 2, 2, "亮。",
-                             {0.25f, 0, 0}, 4, "D9B055");
+    const FurnitureItem lamp(1, "灯", "furnitureOnWall", "壁灯", 50, "灯A", "", {}, {}, "", "", {}, 2, 2,
+                             "亮。", {0.25f, 0, 0}, 4, "D9B055");
     EXPECT_EQ(lamp.lightOffset, (engine::Vec3{0.25f, 0, 0}));
     EXPECT_EQ(lamp.pointLightOuterRadius, 4);
     EXPECT_EQ(lamp.lightColor, Color::rgba8(0xD9, 0xB0, 0x55));
     EXPECT_EQ(lamp.tableHeight, 0);
     EXPECT_TRUE(lamp.isLamp());
 
-    const FurnitureItem table(1, "桌", "furnitureOnFloor", "桌子", 50, "桌B", "", {}, {}, "", "", {}, 2, 2, "平。",
-                              0.45f);
+    const FurnitureItem table(1, "桌", "furnitureOnFloor", "桌子", 50, "桌B", "", {}, {}, "", "", {}, 2, 2,
+                              "平。", 0.45f);
     EXPECT_FLOAT_EQ(table.tableHeight, 0.45f);
     EXPECT_EQ(table.lightColor, Color::clear());
     EXPECT_FALSE(table.isLamp());
 
-    const FurnitureItem both(1, "南瓜", "furnitureOnFloor", "地面灯具", 120, "南瓜C", "", {}, {}, "", "", {}, 2, 2,
-                             "亮。", {-0.06f, 0.22f, 0}, 4, "not a colour", -1.0f);
+    const FurnitureItem both(1, "南瓜", "furnitureOnFloor", "地面灯具", 120, "南瓜C", "", {}, {}, "", "", {},
+                             2, 2, "亮。", {-0.06f, 0.22f, 0}, 4, "not a colour", -1.0f);
     EXPECT_EQ(both.lightColor, Color::white());
     EXPECT_FLOAT_EQ(both.tableHeight, -1.0f);
     EXPECT_TRUE(both.isLamp());

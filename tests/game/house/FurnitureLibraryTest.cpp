@@ -1,9 +1,9 @@
 // The game-wide catalogue: loaded once at start-up, or start-up stops with the loader's line.
 // CTest runs every test in a process of its own, so each starts with nothing loaded; a test
 // that needs that says so and skips when the binary is run as a whole.
-#include "CatalogueFiles.h"
-
 #include "game/house/FurnitureLibrary.h"
+
+#include "CatalogueFiles.h"
 
 #include <gtest/gtest.h>
 

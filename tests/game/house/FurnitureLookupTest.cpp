@@ -25,7 +25,14 @@ struct Found {
 const Found kFound[] = {
     {"冰雪壁纸", "壁纸", 1, "冰雪壁纸", "认真挑选壁纸，然后挂了满墙海报。", 120, "", {}},
     {"金辉条纹壁纸 ", "壁纸", 1, "金辉条纹壁纸", "金色细纹在灯下闪闪发亮，猫咪最爱蹭着它走。", 260, "", {}},
-    {"221破旧纸箱猫砂盆", "toilet", 1, "纸箱猫砂盆", "有黏底的风险。", 20, "221破旧纸箱猫砂盆下", {0, 0.3f, 0}},
+    {"221破旧纸箱猫砂盆",
+     "toilet",
+     1,
+     "纸箱猫砂盆",
+     "有黏底的风险。",
+     20,
+     "221破旧纸箱猫砂盆下",
+     {0, 0.3f, 0}},
     {"嘿咻三连团3", "地毯", 0, "嘿咻三连团", "那我问你，你的头顶怎么尖尖的?", 9999, "", {}},
     {"0_0016_南瓜22", "地面灯具", 1, "万圣南瓜", "被诅咒的南瓜。", 120, "", {-0.36f, 0.63f, 0}},
     {"南瓜22", "地面灯具", 1, "南瓜灯", "雕着笑脸的南瓜灯，烛光从眼睛里透出来。", 100, "", {}},
@@ -37,18 +44,19 @@ class LookupOfKey : public testing::TestWithParam<Found> {};
 
 // Keys that name nothing: near misses of real keys, names of other catalogues, an alias.
 const char* const kNotKeys[] = {
-    "金辉条纹壁纸",          // the real key ends with a blank
-    "冰雪壁纸 ",             // and this one does not
+    "金辉条纹壁纸", // the real key ends with a blank
+    "冰雪壁纸 ",    // and this one does not
     "MX壁纸 ",
-    "221破旧纸箱猫砂盆上",   // a main-sprite name, not a key
-    "zishu",                 // an item-catalogue name
+    "221破旧纸箱猫砂盆上", // a main-sprite name, not a key
+    "zishu",               // an item-catalogue name
     "",
     "冰雪",
 };
 
 class LookupOfUnknownKey : public testing::TestWithParam<const char*> {};
 
-FurnitureItem piece(const std::string& key, const std::string& name, int price, const std::string& alias = "") {
+FurnitureItem piece(const std::string& key, const std::string& name, int price,
+                    const std::string& alias = "") {
     return FurnitureItem(1, name, "furnitureOnFloor", "椅子", price, key, alias, {}, {}, "", "", {}, 2, 2,
                          name + "的说明。");
 }
@@ -73,7 +81,9 @@ TEST_P(LookupOfKey, AnswersWithTheEntrysValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LookupOfKey, testing::ValuesIn(kFound),
-                         [](const testing::TestParamInfo<Found>& info) { return "key" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<Found>& info) {
+                             return "key" + std::to_string(info.index);
+                         });
 
 TEST_P(LookupOfUnknownKey, GivesTheNotFoundValues) {
     const char* key = GetParam();
@@ -89,16 +99,20 @@ TEST_P(LookupOfUnknownKey, GivesTheNotFoundValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LookupOfUnknownKey, testing::ValuesIn(kNotKeys),
-                         [](const testing::TestParamInfo<const char*>& info) { return "key" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return "key" + std::to_string(info.index);
+                         });
 
 TEST(Catalogue, EveryKeyFindsItsOwnEntry) {
     const auto& entries = shippedCatalogue().furnitureLibrary();
-    for (const auto& e : entries) ASSERT_EQ(shippedCatalogue().returnFurnitureItem(e.picName), &e) << e.picName;
+    for (const auto& e : entries)
+        ASSERT_EQ(shippedCatalogue().returnFurnitureItem(e.picName), &e) << e.picName;
 }
 
 TEST(Catalogue, ARepeatedKeyAnswersWithItsFirstEntry) {
     // Only a hand-built catalogue can hold a key twice; the file reader refuses one.
-    const FurnitureCatalogue c({piece("凳", "先来的凳子", 10), piece("椅", "椅子", 20), piece("凳", "后来的凳子", 30)});
+    const FurnitureCatalogue c(
+        {piece("凳", "先来的凳子", 10), piece("椅", "椅子", 20), piece("凳", "后来的凳子", 30)});
     ASSERT_NE(c.returnFurnitureItem("凳"), nullptr);
     EXPECT_EQ(c.returnFurnitureItem("凳"), &c.furnitureLibrary()[0]);
     EXPECT_EQ(c.returnNameCN("凳"), "先来的凳子");

@@ -11,16 +11,17 @@ TEST(FurniturePictureNames, FileNamesGiveTheNameWithoutTheExtensionAndWithEscape
         const char* file;
         const char* name;
     } cases[] = {
-        {"金辉条纹壁纸 .png", "金辉条纹壁纸 "},     // the blank before the extension stays
+        {"金辉条纹壁纸 .png", "金辉条纹壁纸 "}, // the blank before the extension stays
         {"枫叶小凳221 (2).png", "枫叶小凳221 (2)"},
         {"问号%3F猫.png", "问号?猫"},
         {"百分%25号.PNG", "百分%号"},
-        {"50%off.png", "50%off"},            // not two hexadecimal digits: kept
+        {"50%off.png", "50%off"}, // not two hexadecimal digits: kept
         {"末尾%4.png", "末尾%4"},
         {"a.b.png", "a.b"},
         {" 前空格.png", " 前空格"},
     };
-    for (auto& c : cases) EXPECT_EQ(game::pictureNameFromFileName(c.file), c.name) << c.file;
+    for (auto& c : cases)
+        EXPECT_EQ(game::pictureNameFromFileName(c.file), c.name) << c.file;
 }
 
 TEST(FurniturePictureNames, OnlyPngFilesArePictures) {
@@ -46,7 +47,8 @@ TEST(FurniturePictureNames, TheManifestNamesThePicturesOfOneFolderExactly) {
     ASSERT_TRUE(pictures) << error;
     ASSERT_EQ(pictures->size(), 2u);
     const FurniturePictureRecord& wallpaper = pictures->at("金辉条纹壁纸 .png");
-    EXPECT_EQ(wallpaper, (FurniturePictureRecord{"金辉条纹壁纸 ", "金辉条纹壁纸 .png", 40, 30, 0.5f, 0.25f, 100}));
+    EXPECT_EQ(wallpaper,
+              (FurniturePictureRecord{"金辉条纹壁纸 ", "金辉条纹壁纸 .png", 40, 30, 0.5f, 0.25f, 100}));
     EXPECT_EQ(pictures->at("问号%3F猫.png").name, "问号?猫");
     EXPECT_EQ(pictures->at("问号%3F猫.png").pivotX, 0.5f) << "no pivot: the centre";
 }
@@ -60,7 +62,8 @@ TEST(FurniturePictureNames, ABrokenManifestIsRefusedWithAReason) {
         {"[]", "no \"pictures\" object"},
         {R"({"pictures": {"Images/furniture/a": {"width": 3}}})", "has no \"file\""},
         {R"({"pictures": {"Images/furniture/a": {"file": "elsewhere/a.png"}}})", "lies outside"},
-        {R"({"pictures": {"Images/furniture/a": {"file": "Images/furniture/a.png", "pivot": [1]}}})", "pivot"},
+        {R"({"pictures": {"Images/furniture/a": {"file": "Images/furniture/a.png", "pivot": [1]}}})",
+         "pivot"},
         {R"({"pictures": {"Images/furniture/a": {"file": "Images/furniture/a.png", "pixelsPerUnit": 0}}})",
          "density"},
     };
@@ -97,7 +100,8 @@ TEST(FurniturePictureNames, TheNameMapKeepsNamesOrderAndDetailsThroughAWriteAndA
 }
 
 TEST(FurniturePictureNames, TheArtToolsFlatNameMapIsReadInItsOwnOrder) {
-    auto read = game::readBundleNameMap(R"({"金辉条纹壁纸 ": "金辉条纹壁纸 .png", "冰雪壁纸": "冰雪壁纸.png"})");
+    auto read =
+        game::readBundleNameMap(R"({"金辉条纹壁纸 ": "金辉条纹壁纸 .png", "冰雪壁纸": "冰雪壁纸.png"})");
     ASSERT_TRUE(read) << read.error;
     ASSERT_EQ(read.pictures.size(), 2u);
     EXPECT_EQ(read.pictures[0], (FurniturePictureRecord{"金辉条纹壁纸 ", "金辉条纹壁纸 .png"}));
@@ -105,10 +109,11 @@ TEST(FurniturePictureNames, TheArtToolsFlatNameMapIsReadInItsOwnOrder) {
 }
 
 TEST(FurniturePictureNames, ABrokenNameMapIsRefusedAsAWhole) {
-    for (const char* text : {"", "[1]", R"({"pictures": {}})", R"({"pictures": [{"name": "a"}]})",
-                             R"({"pictures": [{"name": "a", "file": ""}]})",
-                             R"({"pictures": [{"name": "a", "file": "a.png"}, {"name": "b", "file": "b.png", "width": "9"}]})",
-                             R"({"a": 3})"}) {
+    for (const char* text :
+         {"", "[1]", R"({"pictures": {}})", R"({"pictures": [{"name": "a"}]})",
+          R"({"pictures": [{"name": "a", "file": ""}]})",
+          R"({"pictures": [{"name": "a", "file": "a.png"}, {"name": "b", "file": "b.png", "width": "9"}]})",
+          R"({"a": 3})"}) {
         auto read = game::readBundleNameMap(text);
         EXPECT_FALSE(read) << text;
         EXPECT_TRUE(read.pictures.empty()) << text;

@@ -1,30 +1,28 @@
 // Saving and restoring the house across restarts of the game: a furnished fixture house is saved,
 // the game starts again on the same data folder, rebuilds the house and saves it again.
 #include "HouseTestSupport.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/house/FurnitureLibrary.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveSlots.h"
 #include "game/house/FloorManager.h"
 #include "game/house/FloorsManager.h"
+#include "game/house/FurnitureLibrary.h"
 #include "game/house/FurnitureManager.h"
 #include "game/house/LightManager.h"
 #include "game/house/furnitureSize.h"
 #include "game/house/wallpaper.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -60,7 +58,8 @@ void furnish(HouseRun& run) {
 
 std::map<std::string, int> countByName(const std::vector<FurnitureInfo>& infos) {
     std::map<std::string, int> out;
-    for (auto& i : infos) ++out[i.name];
+    for (auto& i : infos)
+        ++out[i.name];
     return out;
 }
 
@@ -68,8 +67,10 @@ std::map<std::string, int> countByName(const std::vector<FurnitureInfo>& infos) 
 std::vector<std::pair<std::string, engine::Vec3>> worldPlaces(FurnitureManager& fm) {
     std::vector<std::pair<std::string, engine::Vec3>> out;
     for (auto& e : fm.furnitureSizesOnFloor)
-        if (auto* fs = dynamic_cast<furnitureSize*>(e.get())) out.emplace_back(fs->gameObject().name(), fs->transform().position());
-    for (auto& fs : fm.furnitureSizesOnWall) out.emplace_back(fs->gameObject().name(), fs->transform().position());
+        if (auto* fs = dynamic_cast<furnitureSize*>(e.get()))
+            out.emplace_back(fs->gameObject().name(), fs->transform().position());
+    for (auto& fs : fm.furnitureSizesOnWall)
+        out.emplace_back(fs->gameObject().name(), fs->transform().position());
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) {
         return a.first != b.first ? a.first < b.first : a.second.x < b.second.x;
     });
@@ -79,13 +80,15 @@ std::vector<std::pair<std::string, engine::Vec3>> worldPlaces(FurnitureManager& 
 std::filesystem::path newestSlot(const std::filesystem::path& dataFolder) {
     std::filesystem::path newest;
     for (auto& entry : std::filesystem::directory_iterator(dataFolder / "saveSlots"))
-        if (entry.is_regular_file() && entry.path().filename().string() > newest.filename().string()) newest = entry.path();
+        if (entry.is_regular_file() && entry.path().filename().string() > newest.filename().string())
+            newest = entry.path();
     return newest;
 }
 
 nlohmann::ordered_json readSlot(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return nlohmann::ordered_json::parse(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    return nlohmann::ordered_json::parse(
+        std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
 void writeSlot(const std::filesystem::path& file, const nlohmann::ordered_json& json) {
@@ -116,7 +119,8 @@ TEST_F(HouseSave, SaveRestartSaveWritesTheSameRecords) {
         EXPECT_EQ(run.house().lights->registeredCount(), 2u);
     }
     ASSERT_EQ(first.size(), 13u);
-    for (auto& info : first) EXPECT_EQ(info.furniturePosition.z, -4) << info.name;
+    for (auto& info : first)
+        EXPECT_EQ(info.furniturePosition.z, -4) << info.name;
 
     std::vector<FurnitureInfo> second;
     {
@@ -145,8 +149,10 @@ TEST_F(HouseSave, SaveRestartSaveWritesTheSameRecords) {
                 furnitureSize* table = fs->fartherFurnitureSize.get();
                 ASSERT_NE(table, nullptr) << fs->gameObject().name();
                 EXPECT_EQ(fs->root()->parent(), &table->picAni->gameObject());
-                for (int layer = 0; layer < 3; ++layer) EXPECT_EQ(fs->layerOrder(layer), table->layerOrder(layer) + 5);
-                for (auto& eye : fs->eyes) EXPECT_EQ(eye->tag(), "furnitureOnTable");
+                for (int layer = 0; layer < 3; ++layer)
+                    EXPECT_EQ(fs->layerOrder(layer), table->layerOrder(layer) + 5);
+                for (auto& eye : fs->eyes)
+                    EXPECT_EQ(eye->tag(), "furnitureOnTable");
             }
         }
         second = run.save();
@@ -165,7 +171,8 @@ TEST_F(HouseSave, PiecesOnTablesAreSavedAfterTheirTablesWithLargerNumbers) {
     if (HasFatalFailure()) return;
     std::vector<FurnitureInfo> infos = run.save();
     std::map<int, const FurnitureInfo*> byId;
-    for (auto& i : infos) byId[i.id] = &i;
+    for (auto& i : infos)
+        byId[i.id] = &i;
     int onTables = 0;
     for (auto& i : infos) {
         if (i.fartherID == 0) continue;
@@ -177,7 +184,8 @@ TEST_F(HouseSave, PiecesOnTablesAreSavedAfterTheirTablesWithLargerNumbers) {
     }
     EXPECT_EQ(onTables, 2);
     // Numbers run from 1 without gaps.
-    for (size_t k = 0; k < infos.size(); ++k) EXPECT_EQ(infos[k].id, int(k + 1));
+    for (size_t k = 0; k < infos.size(); ++k)
+        EXPECT_EQ(infos[k].id, int(k + 1));
 }
 
 TEST_F(HouseSave, ARecordOfAnUnknownPieceIsKeptAndNothingIsCountedTwice) {
@@ -257,7 +265,8 @@ TEST_F(HouseSave, EmptyingAStoreyReturnsEverythingOnItAndSaves) {
         if (i.floorID == 0) ++expected[i.name];
     ++expected["冰雪壁纸"];
     ++expected["默认地板"];
-    for (auto& [name, n] : expected) EXPECT_EQ(h.gm->itemCount(name), n) << name;
+    for (auto& [name, n] : expected)
+        EXPECT_EQ(h.gm->itemCount(name), n) << name;
     EXPECT_EQ(h.gm->itemCount(std::string(wallpaper::kAnimatedWallpaper)), 0) << "storey 1 keeps its slots";
 
     EXPECT_EQ(h.fm->furnitureSizesOnFloor.size(), 1u);
@@ -268,9 +277,11 @@ TEST_F(HouseSave, EmptyingAStoreyReturnsEverythingOnItAndSaves) {
     // It saved: the record holds storey 1 only, and the inventory.
     std::vector<FurnitureInfo> saved = *h.persistence->GetGameData()->furnitureInfos;
     ASSERT_EQ(saved.size(), 2u);
-    for (auto& i : saved) EXPECT_EQ(i.floorID, 1);
+    for (auto& i : saved)
+        EXPECT_EQ(i.floorID, 1);
     EXPECT_EQ(*h.persistence->GetGameData()->itemsData, h.gm->itemsData);
-    EXPECT_GT(std::distance(std::filesystem::directory_iterator(folder() / "saveSlots"), {}), long(slotsBefore));
+    EXPECT_GT(std::distance(std::filesystem::directory_iterator(folder() / "saveSlots"), {}),
+              long(slotsBefore));
 
     run.game().step(); // the pieces' objects go at the end of the frame, without a fault
     EXPECT_THAT(run.game().errors(), ::testing::IsEmpty());
@@ -283,8 +294,9 @@ TEST_F(HouseSave, ASaveBeforeTheHouseIsRebuiltWritesTheLoadedRecordsBack) {
     FurnitureManager* fm = nullptr;
     game.load([&](engine::Scene& s) { fm = s.createGameObject("fm")->addComponent<FurnitureManager>(); });
     GameData loaded;
-    loaded.furnitureInfos = std::vector<FurnitureInfo>{FurnitureInfo("树桩茶几33", {1, 2, -4}, false, 1, false, 0, 0),
-                                                       FurnitureInfo("0_0007_茶壶-22", {0.5f, 1, -4}, false, 2, true, 0, 1)};
+    loaded.furnitureInfos =
+        std::vector<FurnitureInfo>{FurnitureInfo("树桩茶几33", {1, 2, -4}, false, 1, false, 0, 0),
+                                   FurnitureInfo("0_0007_茶壶-22", {0.5f, 1, -4}, false, 2, true, 0, 1)};
     loaded.wallpaperNames = std::vector<std::string>{"冰雪壁纸", "", "", "", "默认地板"};
     fm->LoadData(loaded);
     ASSERT_FALSE(fm->restored());

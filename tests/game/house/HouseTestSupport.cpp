@@ -7,10 +7,9 @@
 #include "game/house/IsoGeometry.h"
 #include "game/house/furnitureSize.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <stdexcept>
 
@@ -92,8 +91,8 @@ const game::FurnitureItem& itemOf(const std::string& key) {
 
 } // namespace
 
-game::furnitureSize* floorPieceAt(game::house::HouseFixture& house, const std::string& key, int storey, int a0, int c0,
-                                  bool mirrored) {
+game::furnitureSize* floorPieceAt(game::house::HouseFixture& house, const std::string& key, int storey,
+                                  int a0, int c0, bool mirrored) {
     const game::FurnitureItem& item = itemOf(key);
     game::iso::Point e = game::iso::floorEye(0, 0, item.width, item.height);
     engine::Vec3 cell = game::house::floorCellCentre(house, storey, a0, c0);
@@ -101,8 +100,8 @@ game::furnitureSize* floorPieceAt(game::house::HouseFixture& house, const std::s
     return game::house::placePiece(house, key, {cell.x - e.x, cell.y - e.y, 0}, mirrored);
 }
 
-game::furnitureSize* wallPieceAt(game::house::HouseFixture& house, const std::string& key, int storey, bool right,
-                                 int row, int column) {
+game::furnitureSize* wallPieceAt(game::house::HouseFixture& house, const std::string& key, int storey,
+                                 bool right, int row, int column) {
     const game::FurnitureItem& item = itemOf(key);
     game::iso::Point e = game::iso::wallEye(0, 0, item.width, item.height);
     engine::Vec3 cell = game::house::wallCellCentre(house, storey, right, row, column);
@@ -110,8 +109,8 @@ game::furnitureSize* wallPieceAt(game::house::HouseFixture& house, const std::st
     return game::house::placePiece(house, key, {cell.x - ex, cell.y - e.y, 0});
 }
 
-game::furnitureSize* onTable(game::house::HouseFixture& house, const std::string& key, game::furnitureSize& table,
-                             int tableEye) {
+game::furnitureSize* onTable(game::house::HouseFixture& house, const std::string& key,
+                             game::furnitureSize& table, int tableEye) {
     const game::FurnitureItem& item = itemOf(key);
     game::iso::Point e = game::iso::floorEye(0, 0, item.width, item.height);
     engine::Vec3 at = table.tableEyes.at(size_t(tableEye))->transform().position();

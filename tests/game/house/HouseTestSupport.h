@@ -53,14 +53,14 @@ namespace house_test {
 // Sets piece `key` down with its eye (0, 0) on floor cell (row a0, column c0) of `storey` (its
 // footprint covering rows a0 .. a0 + width - 1 and columns c0 .. c0 + height - 1; a mirrored piece
 // keeps that footprint's centre). Null when the spot is not valid.
-game::furnitureSize* floorPieceAt(game::house::HouseFixture& house, const std::string& key, int storey, int a0, int c0,
-                                  bool mirrored = false);
+game::furnitureSize* floorPieceAt(game::house::HouseFixture& house, const std::string& key, int storey,
+                                  int a0, int c0, bool mirrored = false);
 // ... with its eye (0, 0) on wall cell (row, column) of the left or right wall.
-game::furnitureSize* wallPieceAt(game::house::HouseFixture& house, const std::string& key, int storey, bool right,
-                                 int row, int column);
+game::furnitureSize* wallPieceAt(game::house::HouseFixture& house, const std::string& key, int storey,
+                                 bool right, int row, int column);
 // ... with its eye (0, 0) on table eye `tableEye` of `table`.
-game::furnitureSize* onTable(game::house::HouseFixture& house, const std::string& key, game::furnitureSize& table,
-                             int tableEye);
+game::furnitureSize* onTable(game::house::HouseFixture& house, const std::string& key,
+                             game::furnitureSize& table, int tableEye);
 
 } // namespace house_test
 

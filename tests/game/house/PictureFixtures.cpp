@@ -10,10 +10,9 @@
 #include "engine/storage/StorageModule.h"
 #include "tools/bundle/FurnitureBundlePacker.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <stdexcept>
 
 namespace picture_test {
@@ -29,7 +28,8 @@ const std::vector<FixturePicture>& fixturePictures() {
     };
     static const bool sorted = [] {
         for (size_t i = 1; i < pictures.size(); ++i)
-            if (!(pictures[i - 1].file < pictures[i].file)) throw std::logic_error("fixture pictures out of order");
+            if (!(pictures[i - 1].file < pictures[i].file))
+                throw std::logic_error("fixture pictures out of order");
         return true;
     }();
     (void)sorted;
@@ -128,11 +128,13 @@ game::PictureManager& loadStore(engine::TestGame& game, std::optional<game::Pict
 }
 
 bool stepUntilReady(engine::TestGame& game, const game::PictureManager& store, int maxFrames) {
-    for (int i = 0; i < maxFrames && !store.picturesReady(); ++i) game.step();
+    for (int i = 0; i < maxFrames && !store.picturesReady(); ++i)
+        game.step();
     return store.picturesReady();
 }
 
-Drawing::Drawing(engine::TestGame& game) : game_(game) {
+Drawing::Drawing(engine::TestGame& game)
+    : game_(game) {
     engine::SdlRenderOptions options;
     options.log = &game.log();
     options.images.resources = &game.storage().resources();

@@ -2,7 +2,6 @@
 // bundle path with its main-loop hand-over, exact names (a trailing blank, brackets, a character
 // the art tool spells as %XX), missing pictures, and broken or missing bundles.
 #include "PictureFixtures.h"
-
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +13,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <thread>
 
 using game::PictureManager;
@@ -30,13 +28,15 @@ const std::string kBrackets = "枫叶小凳221 (2)";
 
 std::vector<std::string> namesOf(const PictureManager& store) {
     std::vector<std::string> names;
-    for (auto& s : store.furniturePics) names.push_back(s->name);
+    for (auto& s : store.furniturePics)
+        names.push_back(s->name);
     return names;
 }
 
 std::vector<std::string> fixtureNames() {
     std::vector<std::string> names;
-    for (auto& p : fixturePictures()) names.push_back(p.name);
+    for (auto& p : fixturePictures())
+        names.push_back(p.name);
     return names;
 }
 
@@ -62,7 +62,8 @@ TEST_F(PictureStoreTest, TheFolderPathListsEveryPictureInAwakeByItsExactName) {
     EXPECT_EQ(namesOf(store), fixtureNames());
     store.whenReady([&] { readyCalled = true; });
     EXPECT_TRUE(readyCalled);
-    EXPECT_TRUE(game->logged("PictureManager: 5 furniture pictures from the resource folder Images/furniture"));
+    EXPECT_TRUE(
+        game->logged("PictureManager: 5 furniture pictures from the resource folder Images/furniture"));
 
     ASSERT_NE(store.GetSprite(kTrailingBlank), nullptr);
     EXPECT_EQ(store.GetSprite(kTrailingBlank)->name, kTrailingBlank);
@@ -85,8 +86,10 @@ TEST_F(PictureStoreTest, SpritesCarryTheArtToolsPivotAndSizeOrTheCentre) {
         EXPECT_FLOAT_EQ(sprite->pivot.y, p.pivotY);
         EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 100.0f);
         // A picture the manifest does not know has no size yet: the renderer reads its header.
-        if (p.inManifest) EXPECT_EQ(sprite->textureSize, (engine::PixelSize{p.width, p.height}));
-        else EXPECT_TRUE(sprite->textureSize.empty());
+        if (p.inManifest)
+            EXPECT_EQ(sprite->textureSize, (engine::PixelSize{p.width, p.height}));
+        else
+            EXPECT_TRUE(sprite->textureSize.empty());
         EXPECT_TRUE(sprite->rect.width == 0 && sprite->rect.height == 0) << "the whole texture";
     }
 }
@@ -217,7 +220,9 @@ struct BrokenBundle {
     std::function<void(const AssetFolders&)> make;
     const char* logLine; // the error expected; empty: the design's line for a bundle file
 };
-void PrintTo(const BrokenBundle& b, std::ostream* os) { *os << b.what; }
+void PrintTo(const BrokenBundle& b, std::ostream* os) {
+    *os << b.what;
+}
 } // namespace
 
 class BrokenBundleTest : public testing::TestWithParam<BrokenBundle> {};
@@ -233,10 +238,12 @@ TEST_P(BrokenBundleTest, LogsAndFallsBackToTheFolderWithEveryPicture) {
     ASSERT_TRUE(picture_test::stepUntilReady(*game, store));
 
     std::string expected = GetParam().logLine;
-    if (expected.empty()) expected = "Failed to load AssetBundle from file: " + (folders.streaming() / "furnitures").string();
+    if (expected.empty())
+        expected = "Failed to load AssetBundle from file: " + (folders.streaming() / "furnitures").string();
     EXPECT_TRUE(game->logged(engine::LogLevel::Error, expected)) << expected;
-    EXPECT_TRUE(game->logged(engine::LogLevel::Warning, "PictureManager: the bundle did not load; using the 5 "
-                                                        "furniture pictures of the resource folder Images/furniture"));
+    EXPECT_TRUE(game->logged(engine::LogLevel::Warning,
+                             "PictureManager: the bundle did not load; using the 5 "
+                             "furniture pictures of the resource folder Images/furniture"));
     EXPECT_TRUE(ready);
     EXPECT_TRUE(store.bundleFailed());
     EXPECT_EQ(store.source(), PictureSource::Folder);
@@ -248,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
     PictureStore, BrokenBundleTest,
     testing::Values(
         BrokenBundle{"Missing", [](const AssetFolders&) {}, ""},
-        BrokenBundle{"NotAZip", [](const AssetFolders& f) { f.write("streaming/furnitures", "PK but not really"); }, ""},
+        BrokenBundle{"NotAZip",
+                     [](const AssetFolders& f) { f.write("streaming/furnitures", "PK but not really"); }, ""},
         BrokenBundle{"CutShort",
                      [](const AssetFolders& f) {
                          f.packBundle();
@@ -286,7 +294,8 @@ TEST(PictureStore, AnEmptyFolderMakesTheStoreTryTheBundle) {
     auto game = picture_test::makeGame(folders.paths());
     PictureManager& store = picture_test::loadStore(*game, PictureSource::Folder);
     EXPECT_FALSE(store.picturesReady());
-    EXPECT_TRUE(game->logged(engine::LogLevel::Warning, "holds no furniture pictures; trying the asset bundle"));
+    EXPECT_TRUE(
+        game->logged(engine::LogLevel::Warning, "holds no furniture pictures; trying the asset bundle"));
     ASSERT_TRUE(picture_test::stepUntilReady(*game, store));
     EXPECT_EQ(store.source(), PictureSource::Bundle);
     EXPECT_EQ(namesOf(store), fixtureNames());
@@ -317,9 +326,10 @@ TEST(PictureStore, ABundleWithoutAUsableNameMapNamesPicturesByTheirFiles) {
     for (std::string map : {std::string(), std::string("{not json"), std::string("{\"pictures\": 3}")}) {
         SCOPED_TRACE(map.empty() ? "no map" : map);
         AssetFolders folders;
-        std::vector<bundle::ZipEntry> entries = {{"金辉条纹壁纸 .png", picture_test::pngOf(4, 4, {9, 9, 9, 255})},
-                                                 {"问号%3F猫.png", picture_test::pngOf(4, 4, {9, 9, 9, 255})},
-                                                 {"readme.txt", "not a picture"}};
+        std::vector<bundle::ZipEntry> entries = {
+            {"金辉条纹壁纸 .png", picture_test::pngOf(4, 4, {9, 9, 9, 255})},
+            {"问号%3F猫.png", picture_test::pngOf(4, 4, {9, 9, 9, 255})},
+            {"readme.txt", "not a picture"}};
         if (!map.empty()) entries.push_back({"names.json", map});
         folders.write("streaming/furnitures", *bundle::writeStoredZip(entries));
         auto game = picture_test::makeGame(folders.paths());
@@ -341,7 +351,8 @@ TEST(PictureStore, ANameMapEntryWithoutItsFileIsSkippedWithAWarning) {
     PictureManager& store = picture_test::loadStore(*game, PictureSource::Bundle);
     ASSERT_TRUE(picture_test::stepUntilReady(*game, store));
     EXPECT_EQ(namesOf(store), std::vector<std::string>{"在"});
-    EXPECT_TRUE(game->logged(engine::LogLevel::Warning, "names the picture \"不在\" but holds no file \"gone.png\""));
+    EXPECT_TRUE(
+        game->logged(engine::LogLevel::Warning, "names the picture \"不在\" but holds no file \"gone.png\""));
 }
 
 TEST_F(PictureStoreTest, AStoreDestroyedBeforeTheHandOverIsLeftAlone) {

@@ -1,16 +1,14 @@
 // Grids, eyes and the placement check in the fixture house: cells and eyes on the shared iso
 // steps, pieces snapping onto free cells, and the spots the rules refuse.
 #include "HouseTestSupport.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "game/house/FurnitureLibrary.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameManager.h"
 #include "game/house/DragObject.h"
 #include "game/house/FloorManager.h"
 #include "game/house/FloorsManager.h"
+#include "game/house/FurnitureLibrary.h"
 #include "game/house/FurnitureManager.h"
 #include "game/house/HouseTags.h"
 #include "game/house/IsoGeometry.h"
@@ -18,9 +16,8 @@
 #include "game/house/floorGrid.h"
 #include "game/house/furnitureSize.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -83,7 +80,8 @@ TEST_F(Placement, AFloorPieceSnapsOntoFreeCellsWithItsEyesOnTheCellCentres) {
     const FurnitureItem* item = FurnitureLibrary::returnFurnitureItem("0_0015_小熊椅子22");
     ASSERT_NE(item, nullptr);
     iso::Point e = iso::floorEye(0, 0, item->width, item->height);
-    furnitureSize* chair = house::placePiece(house(), "0_0015_小熊椅子22", {cell.x - e.x + 0.2f, cell.y - e.y - 0.1f, 0});
+    furnitureSize* chair =
+        house::placePiece(house(), "0_0015_小熊椅子22", {cell.x - e.x + 0.2f, cell.y - e.y - 0.1f, 0});
     ASSERT_NE(chair, nullptr);
     EXPECT_TRUE(chair->settled);
     EXPECT_EQ(chair->state, "settled");
@@ -91,7 +89,8 @@ TEST_F(Placement, AFloorPieceSnapsOntoFreeCellsWithItsEyesOnTheCellCentres) {
     ASSERT_EQ(chair->eyes.size(), 4u);
     expectNear(chair->eyes[0]->transform().position(), cell, "eye (0,0)");
     expectNear(chair->eyes[3]->transform().position(), house::floorCellCentre(house(), 0, 3, 4), "eye (1,1)");
-    for (auto& eye : chair->eyes) EXPECT_EQ(eye->tag(), "furniture");
+    for (auto& eye : chair->eyes)
+        EXPECT_EQ(eye->tag(), "furniture");
     EXPECT_EQ(chair->floorID, 0);
 }
 
@@ -116,7 +115,8 @@ TEST_F(Placement, EyesSitOnTheSharedGeometry) {
     EXPECT_EQ(sofa->vertices[3].get(), sofa->eyes[H * W - 1].get());
     ASSERT_NE(sofa->m_DragObject.get(), nullptr);
     EXPECT_EQ(sofa->m_DragObject->flipTransform.get(), sofa->eyes[W - 1].get());
-    expectNear(sofa->picPivot->transform().position(), sofa->eyes[W - 1]->transform().position(), "pic pivot");
+    expectNear(sofa->picPivot->transform().position(), sofa->eyes[W - 1]->transform().position(),
+               "pic pivot");
 
     furnitureSize* frame = wallPieceAt(house(), "雪花相框33", 0, false, 1, 1);
     ASSERT_NE(frame, nullptr);
@@ -134,7 +134,8 @@ TEST_F(Placement, AOneByOnePieceListsItsEyeFourTimes) {
     ASSERT_NE(ink, nullptr);
     ASSERT_EQ(ink->eyes.size(), 1u);
     ASSERT_EQ(ink->vertices.size(), 4u);
-    for (auto& v : ink->vertices) EXPECT_EQ(v.get(), ink->eyes[0].get());
+    for (auto& v : ink->vertices)
+        EXPECT_EQ(v.get(), ink->eyes[0].get());
 }
 
 TEST_F(Placement, ATakenCellRefusesASecondPiece) {
@@ -149,8 +150,9 @@ TEST_F(Placement, APieceSetDownOffCentreOnATakenCellIsRefused) {
     const char* ink = "mygf_0012_11墨水瓶";
     engine::Vec3 centre = game::house::floorCellCentre(house(), 0, 4, 4);
     ASSERT_NE(game::house::placePiece(house(), ink, centre), nullptr);
-    for (engine::Vec3 offset : {engine::Vec3{0.40f, 0, 0}, engine::Vec3{0, 0.30f, 0}, engine::Vec3{0.30f, 0.15f, 0},
-                                engine::Vec3{-0.40f, 0, 0}, engine::Vec3{0, -0.30f, 0}}) {
+    for (engine::Vec3 offset :
+         {engine::Vec3{0.40f, 0, 0}, engine::Vec3{0, 0.30f, 0}, engine::Vec3{0.30f, 0.15f, 0},
+          engine::Vec3{-0.40f, 0, 0}, engine::Vec3{0, -0.30f, 0}}) {
         SCOPED_TRACE(testing::Message() << "offset " << offset.x << "," << offset.y);
         EXPECT_EQ(game::house::placePiece(house(), ink, centre + offset), nullptr);
     }
@@ -162,7 +164,8 @@ TEST_F(Placement, CarpetsLieUnderFurnitureButNotOnEachOther) {
     ASSERT_NE(floorPieceAt(house(), "0_0015_小熊椅子22", 0, 1, 1), nullptr);
     furnitureSize* carpet = floorPieceAt(house(), "猫爪地毯5X4 (3)", 0, 0, 0);
     ASSERT_NE(carpet, nullptr) << "a carpet goes under a chair";
-    for (auto& eye : carpet->eyes) EXPECT_EQ(eye->tag(), "blanket");
+    for (auto& eye : carpet->eyes)
+        EXPECT_EQ(eye->tag(), "blanket");
     EXPECT_EQ(floorPieceAt(house(), "猫爪地毯5X4 (3)", 0, 2, 1), nullptr) << "a carpet over a carpet";
     furnitureSize* onCarpet = floorPieceAt(house(), "0_0015_小熊椅子22", 0, 3, 0);
     ASSERT_NE(onCarpet, nullptr) << "furniture stands on a carpet";
@@ -186,7 +189,8 @@ TEST_F(Placement, AWallPieceOnTheRightWallIsMirrored) {
     EXPECT_LT(right->transform().localScale().x, 0);
     EXPECT_TRUE(right->isImage);
     EXPECT_LT(right->imageTransform->transform().localScale().x, 0);
-    expectNear(right->eyes[0]->transform().position(), house::wallCellCentre(house(), 0, true, 1, 1), "right eye");
+    expectNear(right->eyes[0]->transform().position(), house::wallCellCentre(house(), 0, true, 1, 1),
+               "right eye");
     EXPECT_EQ(wallPieceAt(house(), "雪花相框33", 0, true, 2, 2), nullptr) << "overlaps the first";
 }
 
@@ -194,7 +198,8 @@ TEST_F(Placement, APieceOnATableLinksToItAndOneStraddlingTheEdgeIsRefused) {
     furnitureSize* table = floorPieceAt(house(), "树桩茶几33", 0, 4, 1);
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->tableEyes.size(), 9u);
-    for (auto& eye : table->tableEyes) EXPECT_EQ(eye->tag(), "table");
+    for (auto& eye : table->tableEyes)
+        EXPECT_EQ(eye->tag(), "table");
     EXPECT_NEAR(table->tableEyes[4]->transform().position().y - table->eyes[4]->transform().position().y,
                 0.45f / 0.55f, 1e-4f);
 
@@ -208,8 +213,10 @@ TEST_F(Placement, APieceOnATableLinksToItAndOneStraddlingTheEdgeIsRefused) {
     EXPECT_EQ(pot->fartherFurnitureSize.get(), table);
     EXPECT_EQ(pot->fartherID, table->ID);
     EXPECT_EQ(pot->root()->parent(), &table->picAni->gameObject()) << "hangs under the table's picture";
-    for (auto& eye : pot->eyes) EXPECT_EQ(eye->tag(), "furnitureOnTable");
-    for (int layer = 0; layer < 3; ++layer) EXPECT_EQ(pot->layerOrder(layer), table->layerOrder(layer) + 5);
+    for (auto& eye : pot->eyes)
+        EXPECT_EQ(eye->tag(), "furnitureOnTable");
+    for (int layer = 0; layer < 3; ++layer)
+        EXPECT_EQ(pot->layerOrder(layer), table->layerOrder(layer) + 5);
     // The surface is taken where the pot stands.
     EXPECT_EQ(onTable(house(), "mygf_0012_11墨水瓶", *table, 4), nullptr);
     EXPECT_NE(onTable(house(), "mygf_0012_11墨水瓶", *table, 0), nullptr);

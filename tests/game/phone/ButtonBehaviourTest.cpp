@@ -13,7 +13,6 @@
 #include "game/phone/buttonHover.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using engine::TestGame;
@@ -72,7 +71,8 @@ struct Buttons {
     }
     size_t count(const std::string& line) const {
         size_t n = 0;
-        for (auto& l : game.logLines()) n += l.message == line;
+        for (auto& l : game.logLines())
+            n += l.message == line;
         return n;
     }
 };

@@ -8,9 +8,8 @@
 #include "game/phone/LeafSway.h"
 #include "game/phone/smoke.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using engine::TestGame;
 

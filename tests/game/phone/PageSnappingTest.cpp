@@ -2,10 +2,9 @@
 // the lists that have no range to scroll.
 #include "ScrollFixture.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 using phonetest::PageList;
 
@@ -35,10 +34,10 @@ TEST(PageSnapping, SwipesTurnAsManyPagesAsTheyCover) {
         float position;
     };
     // dx = (begin - end) x 2, the drag beginning 20 px into the swipe; a page needs dx > 150.
-    for (Case c : {Case{650, 600, 1, 0},      // dx 60: snaps back
-                   Case{650, 550, 2, 0.25f},  // dx 160: one page
-                   Case{650, 350, 3, 0.5f},   // dx 560: trunc(410 / 320) + 1 = 2 pages
-                   Case{680, 0, 5, 1}}) {     // dx 1320: four pages, the last is exactly 1
+    for (Case c : {Case{650, 600, 1, 0},     // dx 60: snaps back
+                   Case{650, 550, 2, 0.25f}, // dx 160: one page
+                   Case{650, 350, 3, 0.5f},  // dx 560: trunc(410 / 320) + 1 = 2 pages
+                   Case{680, 0, 5, 1}}) {    // dx 1320: four pages, the last is exactly 1
         PageList list(5);
         list.swipe(c.from, c.to);
         EXPECT_EQ(list.pages->currentIndex, c.page) << c.from << " -> " << c.to;

@@ -25,7 +25,9 @@ engine::TestGameConfig demoConfig() {
     return config;
 }
 
-Vec2 bedPosition(TestGame& game) { return game.scene().find("CatBed")->transform().position().xy(); }
+Vec2 bedPosition(TestGame& game) {
+    return game.scene().find("CatBed")->transform().position().xy();
+}
 
 void expectNear(Vec2 a, Vec2 b) {
     EXPECT_NEAR(a.x, b.x, 1e-3);
@@ -173,17 +175,20 @@ TEST(DemoScene, TheCellUnderTheDraggedBedLightsUpUntilItIsDropped) {
     game.move(*game.worldToScreen(game::demo::cellCentre(0, 0)));
     EXPECT_EQ(tile->color(), before) << "back to its own colour once the bed moves on";
     game.release(*game.worldToScreen(game::demo::cellCentre(0, 0)));
-    EXPECT_EQ(corner->color(), cornerBefore) << "the drop cell shows its own colour (art or placeholder) again";
+    EXPECT_EQ(corner->color(), cornerBefore)
+        << "the drop cell shows its own colour (art or placeholder) again";
 }
 
 TEST(DemoScene, TheSameScriptGivesTheSameRunFrameForFrame) {
     auto play = [] {
         TestGame game(demoConfig());
         game.load(std::string("demo"));
-        auto text = engine::files::readFile(std::filesystem::path(CATHOUSE_SOURCE_DIR) / "docs/scripts/demo.txt");
+        auto text =
+            engine::files::readFile(std::filesystem::path(CATHOUSE_SOURCE_DIR) / "docs/scripts/demo.txt");
         EXPECT_TRUE(text && game.runScript(*text).ok());
         std::vector<std::string> trace;
-        for (const engine::LogLine& line : game.logLines()) trace.push_back(line.message);
+        for (const engine::LogLine& line : game.logLines())
+            trace.push_back(line.message);
         for (engine::GameObject* root : game.scene().rootObjects()) {
             engine::Vec3 p = root->transform().position();
             trace.push_back(root->name() + " " + std::to_string(p.x) + " " + std::to_string(p.y));

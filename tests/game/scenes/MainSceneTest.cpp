@@ -1,5 +1,7 @@
 // The house scene as a player meets it: built by the real builder, furnished through the same
 // placement check the decorating play uses, drawn by day and by night, saved and restarted.
+#include "game/scenes/MainScene.h"
+
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -14,11 +16,9 @@
 #include "game/house/FloorsManager.h"
 #include "game/house/FurnitureManager.h"
 #include "game/house/furnitureSize.h"
-#include "game/scenes/MainScene.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using engine::TestGame;
 using engine::TestGameConfig;
@@ -36,8 +36,10 @@ std::filesystem::path shotFolder() {
 struct House {
     TestGame game;
     MainSceneParts parts;
-    explicit House(TestGameConfig config = {}) : game(std::move(config)) {
-        game.load([this](engine::Scene& s) { parts = game::buildMainSceneParts(s, engine::LaunchOptions{}); }, "mainScene");
+    explicit House(TestGameConfig config = {})
+        : game(std::move(config)) {
+        game.load([this](engine::Scene& s) { parts = game::buildMainSceneParts(s, engine::LaunchOptions{}); },
+                  "mainScene");
         game.step(2); // Start: grids laid out, the house rebuilt from the save
     }
     game::house::HouseFixture& house() { return parts.house; }
@@ -53,9 +55,10 @@ int furnish(House& h) {
         bool wall = false, right = false;
     };
     const Piece pieces[] = {
-        {"猫爪地毯5X4 (3)", 4, 4},     {"0_0023_木床55", 2, 5},     {"树桩茶几33", 5, 1},
-        {"懒人沙发53", 6, 5},           {"金叶树33", 1, 1},           {"0_0016_南瓜22", 7, 7},
-        {"秋日木窗5X5", 3, 3, true},     {"1壁灯22", 3, 3, true, true},
+        {"猫爪地毯5X4 (3)", 4, 4},   {"0_0023_木床55", 2, 5},
+        {"树桩茶几33", 5, 1},        {"懒人沙发53", 6, 5},
+        {"金叶树33", 1, 1},          {"0_0016_南瓜22", 7, 7},
+        {"秋日木窗5X5", 3, 3, true}, {"1壁灯22", 3, 3, true, true},
     };
     int placed = 0;
     for (const Piece& p : pieces) {
@@ -89,8 +92,8 @@ TEST(MainScene, ANewGameOpensOnTwoStoreysWithOneCatAndTheLabelsRunning) {
     EXPECT_EQ(h.parts.ui.timeText->text(), "05-01 12:00:00");
     EXPECT_EQ(h.house().gm->state, "normal");
     EXPECT_EQ(h.house().fm->wallpaperNames,
-              (std::vector<std::string>{"Lorrimay-纯色壁纸", "Lorrimay-纯色壁纸", "", "", "默认地板", "Lorrimay-纯色壁纸",
-                                        "Lorrimay-纯色壁纸", "", "", "默认地板"}))
+              (std::vector<std::string>{"Lorrimay-纯色壁纸", "Lorrimay-纯色壁纸", "", "", "默认地板",
+                                        "Lorrimay-纯色壁纸", "Lorrimay-纯色壁纸", "", "", "默认地板"}))
         << "a new house has plain walls and a wooden floor on both storeys";
     EXPECT_TRUE(h.game.errors().empty()) << h.game.errors().front();
 }
@@ -131,7 +134,8 @@ TEST(MainScene, SaveRestartSaveGivesTheSameHouse) {
         ASSERT_TRUE(manager);
         ASSERT_TRUE(manager->SaveGame());
         std::string second = game::savejson::toText(*manager->GetGameData());
-        nlohmann::ordered_json a = nlohmann::ordered_json::parse(first), b = nlohmann::ordered_json::parse(second);
+        nlohmann::ordered_json a = nlohmann::ordered_json::parse(first),
+                               b = nlohmann::ordered_json::parse(second);
         EXPECT_EQ(a["furnitureInfos"], b["furnitureInfos"]);
         EXPECT_EQ(a["wallpaperNames"], b["wallpaperNames"]);
         EXPECT_EQ(a["itemsData"], b["itemsData"]);

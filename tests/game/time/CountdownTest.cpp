@@ -1,17 +1,17 @@
 // The count-down label and fill, second by second, and the text of the game's timer labels.
+#include "game/time/countdown.h"
+
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/core/Engine.h"
 #include "engine/testing/TestGame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/time/CountdownText.h"
-#include "game/time/countdown.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using engine::TestGame;
@@ -103,11 +103,12 @@ TEST(CountdownText, LabelsInWholeUnits) {
         const char* hoursMinutes;
         const char* shortWait;
     };
-    for (Case c : {Case{120, "2分0秒", "2分", "2分"}, Case{61, "1分1秒", "1分", "1分"},
-                   Case{60.5, "1分0秒", "1分", "1分"}, Case{59.9, "0分59秒", "0分", "59秒"},
-                   Case{42, "0分42秒", "0分", "42秒"}, Case{3599, "59分59秒", "59分", "59分"},
-                   Case{3600, "60分0秒", "1小时0分", "1小时0分"}, Case{7230, "120分30秒", "2小时0分", "2小时0分"},
-                   Case{10799, "179分59秒", "2小时59分", "2小时59分"}, Case{-5, "0分0秒", "0分", "0秒"}}) {
+    for (Case c :
+         {Case{120, "2分0秒", "2分", "2分"}, Case{61, "1分1秒", "1分", "1分"},
+          Case{60.5, "1分0秒", "1分", "1分"}, Case{59.9, "0分59秒", "0分", "59秒"},
+          Case{42, "0分42秒", "0分", "42秒"}, Case{3599, "59分59秒", "59分", "59分"},
+          Case{3600, "60分0秒", "1小时0分", "1小时0分"}, Case{7230, "120分30秒", "2小时0分", "2小时0分"},
+          Case{10799, "179分59秒", "2小时59分", "2小时59分"}, Case{-5, "0分0秒", "0分", "0秒"}}) {
         EXPECT_EQ(text::minutesSeconds(c.seconds), c.minutesSeconds) << c.seconds;
         EXPECT_EQ(text::hoursMinutes(c.seconds), c.hoursMinutes) << c.seconds;
         EXPECT_EQ(text::shortWait(c.seconds), c.shortWait) << c.seconds;

@@ -1,4 +1,6 @@
 // The running clock label: where its time comes from, and that it runs on real time.
+#include "game/time/GameClockUI.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -6,11 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/time/GameClockUI.h"
 #include "game/time/NetworkTimeSource.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 using engine::DateTime;
@@ -33,7 +33,8 @@ public:
     void notify(const DateTime& t) {
         known = t;
         auto copy = listeners_;
-        for (auto& [id, l] : copy) l(t);
+        for (auto& [id, l] : copy)
+            l(t);
     }
     size_t listenerCount() const { return listeners_.size(); }
 
@@ -42,7 +43,9 @@ private:
     ListenerId last_ = 0;
 };
 
-DateTime at(const char* text) { return *DateTime::parseLocal(text, 0); }
+DateTime at(const char* text) {
+    return *DateTime::parseLocal(text, 0);
+}
 
 struct ClockLabel {
     TestGame game;

@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using engine::TestGame;
@@ -36,8 +35,8 @@ TEST(DayRule, DayIsSixToSeventeen) {
         int hour;
         bool day;
     };
-    for (Case c : {Case{0, false}, Case{5, false}, Case{6, true}, Case{12, true}, Case{17, true}, Case{18, false},
-                   Case{23, false}})
+    for (Case c : {Case{0, false}, Case{5, false}, Case{6, true}, Case{12, true}, Case{17, true},
+                   Case{18, false}, Case{23, false}})
         EXPECT_EQ(game::isDayHour(c.hour), c.day) << c.hour << ":00";
 }
 

@@ -9,7 +9,6 @@
 #include "game/house/view/ImageAutoResize.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <utility>
 
@@ -65,10 +64,10 @@ TEST(ImageAutoResize, FitsInsideTheFrameKeepingProportionsNeverEnlarging) {
     struct Case {
         Vec2 picture, frame, fitted;
     };
-    for (Case c : {Case{{400, 200}, {300, 300}, {300, 150}},  // too wide: fit the width
-                   Case{{200, 400}, {300, 300}, {150, 300}},  // too tall: fit the height
-                   Case{{100, 50}, {300, 300}, {100, 50}},    // small: its own size
-                   Case{{600, 300}, {300, 100}, {200, 100}},  // too wide and, fitted, still too tall
+    for (Case c : {Case{{400, 200}, {300, 300}, {300, 150}}, // too wide: fit the width
+                   Case{{200, 400}, {300, 300}, {150, 300}}, // too tall: fit the height
+                   Case{{100, 50}, {300, 300}, {100, 50}},   // small: its own size
+                   Case{{600, 300}, {300, 100}, {200, 100}}, // too wide and, fitted, still too tall
                    Case{{300, 300}, {300, 300}, {300, 300}}}) {
         Vec2 got = game::ImageAutoResize::fit(c.picture, c.frame);
         EXPECT_NEAR(got.x, c.fitted.x, 1e-3) << c.picture.x << "x" << c.picture.y;

@@ -2,7 +2,6 @@
 // and everything the pan must yield to.
 #include "CameraScene.h"
 #include "ViewTestSupport.h"
-
 #include "game/core/GameManager.h"
 #include "game/house/DragObject.h"
 
@@ -58,7 +57,8 @@ TEST_F(CameraPan, TheSameDragPansAsFarAtThirtyFramesASecondAsAtSixty) {
             e.frame(dt);
         }
         e.input().pushPointerUp(CameraScene::kCentre - Vec2{216, 108});
-        for (int i = 0; i < 90; ++i) e.frame(dt);
+        for (int i = 0; i < 90; ++i)
+            e.frame(dt);
         reached[run] = c.position().x;
         // 216 px across and 108 px up are a fifth and a tenth of the screen's width: the view
         // goes the way the finger went, at the same gain on both axes.
@@ -142,10 +142,12 @@ TEST_F(CameraPan, HoldsWhileAPieceIsDraggedOrAWallpaperIsSelected) {
 TEST_F(CameraPan, APieceDragThatStartsMidPanStopsTheCameraWhereItIs) {
     CameraScene c;
     c.game.press(CameraScene::kCentre);
-    for (int i = 1; i <= 6; ++i) c.game.move(CameraScene::kCentre - Vec2{30.0f * i, 0});
+    for (int i = 1; i <= 6; ++i)
+        c.game.move(CameraScene::kCentre - Vec2{30.0f * i, 0});
     game::DragObject::isDraggingObject = true; // the finger now carries a piece
     engine::Vec3 held = c.position();
-    for (int i = 7; i <= 12; ++i) c.game.move(CameraScene::kCentre - Vec2{30.0f * i, 0});
+    for (int i = 7; i <= 12; ++i)
+        c.game.move(CameraScene::kCentre - Vec2{30.0f * i, 0});
     c.game.release(CameraScene::kCentre - Vec2{360, 0});
     game::DragObject::isDraggingObject = false;
     c.game.stepSeconds(1);
@@ -155,7 +157,8 @@ TEST_F(CameraPan, APieceDragThatStartsMidPanStopsTheCameraWhereItIs) {
 TEST_F(CameraPan, APinchDoesNotPan) {
     CameraScene c;
     c.fingersDown({440, 960}, {640, 960});
-    for (int i = 1; i <= 10; ++i) c.fingersMove(Vec2{440, 960} - Vec2{0, 25.0f * i}, Vec2{640, 960} + Vec2{0, 25.0f * i});
+    for (int i = 1; i <= 10; ++i)
+        c.fingersMove(Vec2{440, 960} - Vec2{0, 25.0f * i}, Vec2{640, 960} + Vec2{0, 25.0f * i});
     c.fingersUp({440, 710}, {640, 1210});
     c.game.stepSeconds(1);
     EXPECT_FLOAT_EQ(c.position().x, 0);

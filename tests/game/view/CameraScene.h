@@ -79,7 +79,8 @@ struct CameraScene {
             contentRect.setAnchors({0, 0}, {0, 1});
             contentRect.setPivot({0, 0.5f});
             contentRect.setSizeDelta({2000, 0});
-            for (int i = 0; i < 6; ++i) ui::createUiObject(s, "Item" + std::to_string(i), content)->addComponent<ui::Image>();
+            for (int i = 0; i < 6; ++i)
+                ui::createUiObject(s, "Item" + std::to_string(i), content)->addComponent<ui::Image>();
             content->addComponent<ui::GridLayoutGroup>()->setCellSize({300, 200});
             auto* scroll = list->addComponent<ui::ScrollRect>();
             scroll->setContent(&contentRect);
@@ -87,9 +88,11 @@ struct CameraScene {
             scroll->setVertical(false);
             listWatcher = list->addComponent<game::ScrollRectDragChecker>();
             if (options.listOnInterfaceLayer)
-                for (engine::GameObject* o : {list, viewport, content}) o->setLayer(uiLayer);
+                for (engine::GameObject* o : {list, viewport, content})
+                    o->setLayer(uiLayer);
             if (options.listOnInterfaceLayer)
-                for (size_t i = 0; i < content->childCount(); ++i) content->child(i)->setLayer(uiLayer);
+                for (size_t i = 0; i < content->childCount(); ++i)
+                    content->child(i)->setLayer(uiLayer);
             pan->scrollRectDragChecker = listWatcher;
         });
         game.step();

@@ -1,7 +1,6 @@
 // Zooming with two fingers and the mouse wheel, and the spring back to the start size.
 #include "CameraScene.h"
 #include "ViewTestSupport.h"
-
 #include "game/core/GameManager.h"
 #include "game/house/furnitureSize.h"
 
@@ -17,7 +16,8 @@ namespace {
 void pinch(CameraScene& c, float step, int frames) {
     Vec2 a{440, 960}, b{640, 960};
     c.fingersDown(a, b);
-    for (int i = 1; i <= frames; ++i) c.fingersMove(a - Vec2{step * i, 0}, b + Vec2{step * i, 0});
+    for (int i = 1; i <= frames; ++i)
+        c.fingersMove(a - Vec2{step * i, 0}, b + Vec2{step * i, 0});
     c.fingersUp(a - Vec2{step * frames, 0}, b + Vec2{step * frames, 0});
 }
 

@@ -1,7 +1,6 @@
 // Day and night in the fixture house: the device clock drives the main light, the lamps of
 // placed pieces and the storey lights; a tap switches a lamp; the manual toggle takes over.
 #include "ViewTestSupport.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -16,7 +15,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using engine::Color;
@@ -27,11 +25,14 @@ namespace {
 
 const Color kNightTint = Color::rgba8(0x7F, 0x88, 0xB3);
 
-Color mainColor(LitHouse& h) { return h.lights().mainLight->color(); }
+Color mainColor(LitHouse& h) {
+    return h.lights().mainLight->color();
+}
 
 std::vector<bool> storeyLights(LitHouse& h) {
     std::vector<bool> on;
-    for (auto& storey : h.house.floors->floorManagers) on.push_back(storey->m_light->activeSelf());
+    for (auto& storey : h.house.floors->floorManagers)
+        on.push_back(storey->m_light->activeSelf());
     return on;
 }
 

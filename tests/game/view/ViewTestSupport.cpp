@@ -12,11 +12,10 @@
 #include "game/house/furnitureSize.h"
 #include "game/time/timeManager.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace view_test {
@@ -53,16 +52,21 @@ LitHouse::LitHouse(const std::string& start, game::house::HouseFixtureOptions op
     game->stepSeconds(0.2);
 }
 
-game::LightManager& LitHouse::lights() { return *house.lights; }
+game::LightManager& LitHouse::lights() {
+    return *house.lights;
+}
 
 game::furnitureSize* LitHouse::place(const std::string& key, int row, int column, int storey) {
-    game::furnitureSize* piece = game::house::placePiece(house, key, game::house::floorCellCentre(house, storey, row, column));
+    game::furnitureSize* piece =
+        game::house::placePiece(house, key, game::house::floorCellCentre(house, storey, row, column));
     EXPECT_NE(piece, nullptr) << key << " does not fit at " << row << "," << column;
     game->step(); // the frame in which it was placed ends (its lamp takes the look of the moment)
     return piece;
 }
 
-engine::GameObject* LitHouse::lampOf(game::furnitureSize* piece) const { return piece ? piece->m_light.get() : nullptr; }
+engine::GameObject* LitHouse::lampOf(game::furnitureSize* piece) const {
+    return piece ? piece->m_light.get() : nullptr;
+}
 
 int LitHouse::switchSounds() {
     auto& device = dynamic_cast<engine::NullAudioDevice&>(engine::AudioModule::of(game->engine()).device());

@@ -22,8 +22,9 @@ inline int loadSaveBytes(const uint8_t* data, size_t size) {
     for (bool scrambled : {false, true}) {
         std::shared_ptr<game::GameData> record;
         try {
-            record = game::FileDataHandler::fromFileBytes(std::string(reinterpret_cast<const char*>(data), size),
-                                                          scrambled, game::kBuiltInCodeWord, 480);
+            record =
+                game::FileDataHandler::fromFileBytes(std::string(reinterpret_cast<const char*>(data), size),
+                                                     scrambled, game::kBuiltInCodeWord, 480);
         } catch (const game::savejson::SaveJsonError&) {
             continue; // the load error the player's log would show
         }
@@ -32,11 +33,13 @@ inline int loadSaveBytes(const uint8_t* data, size_t size) {
         auto again = game::FileDataHandler::fromJsonText(first, 480); // must not throw
         std::string second = game::FileDataHandler::toJsonText(*again);
         if (first != second) {
-            std::fprintf(stderr, "save text changed on a second round:\n%s\n%s\n", first.c_str(), second.c_str());
+            std::fprintf(stderr, "save text changed on a second round:\n%s\n%s\n", first.c_str(),
+                         second.c_str());
             std::abort();
         }
         game::repairAfterLoad(*record, nullptr);
-        if (record->itemsData->size() != record->itemsNum->size() || !record->money || !record->shop) std::abort();
+        if (record->itemsData->size() != record->itemsNum->size() || !record->money || !record->shop)
+            std::abort();
     }
     return loaded;
 }
