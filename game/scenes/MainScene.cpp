@@ -28,6 +28,7 @@
 #include "game/house/view/CameraZoomController.h"
 #include "game/phone/ScrollRectDragChecker.h"
 #include "game/scenes/house/HouseInterface.h"
+#include "game/scenes/shop/EconomyScene.h"
 #include "game/time/timeManager.h"
 
 namespace game {
@@ -172,9 +173,9 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
         house_scene::connect(*gm, ui);
         gm->mainGame = h.floors ? &h.floors->gameObject() : nullptr;
         addDecoration(scene, *gm, ui, h);
+        parts.economy = economy_scene::buildEconomy(scene, *art, h, ui);
     }
-    for (engine::ui::Button* b :
-         {ui.shopButton.get(), ui.catsButton.get(), ui.bagButton.get(), ui.phoneButton.get()})
+    for (engine::ui::Button* b : {ui.catsButton.get(), ui.phoneButton.get()})
         comingSoon(ui, b);
     addMusic(scene, *art);
     return parts;

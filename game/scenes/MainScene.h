@@ -5,6 +5,7 @@
 
 #include "game/house/HouseFixture.h"
 #include "game/scenes/house/HouseInterface.h"
+#include "game/scenes/shop/EconomyScene.h"
 
 namespace engine {
 class Scene;
@@ -20,6 +21,7 @@ struct MainSceneParts {
     house::HouseFixture house;
     house_scene::HouseInterface ui;
     engine::Ref<CatManager> cats;
+    economy_scene::EconomyParts economy;
 };
 
 MainSceneParts buildMainSceneParts(engine::Scene& scene, const engine::LaunchOptions& options);

@@ -17,6 +17,8 @@ void drawSceneArt(AssetWriter& out);
 // The house's roof (Images/scene/roof): its pivot is the origin of the storey above the top one, so
 // its eaves rest on the top storey's walls.
 Canvas roofPicture(Pivot* pivot);
+// The furniture shop: its room, frames, plinths, counter, shopkeeper and sold-out tag: Images/scene/shop.
+void drawShopArt(AssetWriter& out);
 // Cat placeholders in several coats: Images/cats.
 void drawCatArt(AssetWriter& out);
 // The density of the cat pictures (drawn finer than furniture, shown smaller).
