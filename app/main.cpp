@@ -15,7 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/storage/physfs/PhysfsFileSystem.h"
-#include "game/house/FurnitureCatalogueFile.h"
+#include "game/house/catalogue/FurnitureCatalogueFile.h"
 #include "game/scenes/SceneRegistry.h"
 
 #include <charconv>

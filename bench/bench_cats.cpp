@@ -11,9 +11,9 @@
 #include "game/cats/CatNames.h"
 #include "game/cats/CatSetup.h"
 #include "game/core/GameData.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/HouseFixture.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/scenes/house/HouseBuilder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -34,7 +34,7 @@ bool loadCatalogue() {
 
 struct House {
     engine::Engine engine;
-    game::house::HouseFixture house;
+    game::house::House house;
     engine::Ref<game::CatManager> cats;
     engine::Graphics* graphics = nullptr;
     int placed = 0;
@@ -46,10 +46,10 @@ struct House {
         graphics = engine::Graphics::of(engine);
         engine.setDrawHook([this] { graphics->renderFrame(engine); });
         engine.scenes().add("house", [this](engine::Scene& s) {
-            game::house::HouseFixtureOptions o;
+            game::house::HouseOptions o;
             o.persistence = false;
             o.storeys = 10;
-            house = game::house::buildHouseFixture(s, o);
+            house = game::house::buildHouse(s, o);
             cats = game::addCatManager(s, {.floors = house.floors, .furniture = house.fm});
         });
         engine.scenes().loadNow("house");

@@ -12,15 +12,15 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameManager.h"
-#include "game/house/DragObject.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/HouseFixture.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/house/decorate/DecorationInterface.h"
 #include "game/house/decorate/FurnitureButton.h"
 #include "game/house/decorate/FurnitureButtonManager.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/DragObject.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/manager/GameManager.h"
+#include "game/scenes/house/HouseBuilder.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -48,7 +48,7 @@ void loadCatalogue() {
 // A furnished storey with the decoration panel open and a chair held over the free rows.
 struct DraggingHouse {
     engine::Engine engine;
-    game::house::HouseFixture house;
+    game::house::House house;
     game::decorate::DecorationInterface ui;
     engine::Ref<game::furnitureSize> chair;
     int placed = 0;
@@ -61,13 +61,13 @@ struct DraggingHouse {
         config.paths = engine::buildTreeAssetPaths();
         engine::installEngineModules(engine, std::move(config));
         engine.scenes().add("house", [this](engine::Scene& s) {
-            game::house::HouseFixtureOptions options;
+            game::house::HouseOptions options;
             options.storeys = 1;
             options.gridNum = kGrid;
             options.persistence = false;
             options.interface = false;
             options.pictures = true;
-            house = game::house::buildHouseFixture(s, options);
+            house = game::house::buildHouse(s, options);
             ui = game::decorate::buildDecorationInterface(s, *house.gm);
         });
         engine.scenes().loadNow("house");

@@ -6,14 +6,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameData.h"
-#include "game/house/DrawingOrder.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureItem.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/HouseFixture.h"
-#include "game/house/IsoGeometry.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/catalogue/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/placement/DrawingOrder.h"
+#include "game/house/placement/IsoGeometry.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/scenes/house/HouseBuilder.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -148,13 +148,13 @@ void BM_RestoreHouse(benchmark::State& state) {
     engine::EngineModulesConfig config;
     config.paths = engine::buildTreeAssetPaths();
     engine::installEngineModules(engine, std::move(config));
-    game::house::HouseFixture house;
+    game::house::House house;
     engine.scenes().add("house", [&](engine::Scene& s) {
-        game::house::HouseFixtureOptions options;
+        game::house::HouseOptions options;
         options.storeys = kStoreys;
         options.persistence = false;
         options.interface = false;
-        house = game::house::buildHouseFixture(s, options);
+        house = game::house::buildHouse(s, options);
     });
     engine.scenes().add("empty", [](engine::Scene&) {});
     size_t built = 0;
@@ -204,12 +204,12 @@ void houseFrame(benchmark::State& state, bool dragging) {
     engine::EngineModulesConfig config;
     config.paths = engine::buildTreeAssetPaths();
     engine::installEngineModules(engine, std::move(config));
-    game::house::HouseFixture house;
+    game::house::House house;
     engine.scenes().add("house", [&](engine::Scene& s) {
-        game::house::HouseFixtureOptions options;
+        game::house::HouseOptions options;
         options.storeys = kStoreys;
         options.persistence = false;
-        house = game::house::buildHouseFixture(s, options);
+        house = game::house::buildHouse(s, options);
         house.fm->LoadData(saved);
     });
     engine.scenes().loadNow("house");

@@ -23,14 +23,14 @@
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GlobalVars.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureItem.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/HouseFixture.h"
-#include "game/house/IsoGeometry.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/catalogue/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/placement/IsoGeometry.h"
+#include "game/house/storeys/FloorsManager.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/house/HouseBuilder.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -132,7 +132,7 @@ struct Game {
         if (engine) engine->shutdown();
     }
 
-    game::house::HouseFixture& house() { return parts.house; }
+    game::house::House& house() { return parts.house; }
     game::FurnitureManager* fm() { return parts.house.fm.get(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i)

@@ -7,12 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light2D.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/HouseFixture.h"
-#include "game/house/LightManager.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/storeys/LightManager.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
+#include "game/scenes/house/HouseBuilder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -35,7 +35,7 @@ bool loadCatalogue() {
 
 struct House {
     engine::Engine engine;
-    game::house::HouseFixture house;
+    game::house::House house;
     engine::Graphics* graphics = nullptr;
     std::vector<game::furnitureSize*> lamps;
 
@@ -48,10 +48,10 @@ struct House {
         graphics = engine::Graphics::of(engine);
         engine.setDrawHook([this] { graphics->renderFrame(engine); });
         engine.scenes().add("house", [this](engine::Scene& s) {
-            game::house::HouseFixtureOptions o;
+            game::house::HouseOptions o;
             o.persistence = false;
             o.storeys = 10;
-            house = game::house::buildHouseFixture(s, o);
+            house = game::house::buildHouse(s, o);
             auto* cam = house.camera->gameObject().addComponent<game::CameraDrag>();
             cam->minY = -10;
             cam->maxY = 80;

@@ -16,7 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/storage/StorageModule.h"
-#include "game/house/PictureManager.h"
+#include "game/house/catalogue/PictureManager.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

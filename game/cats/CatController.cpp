@@ -11,14 +11,14 @@
 #include "game/cats/CatPlacement.h"
 #include "game/cats/CatStoreys.h"
 #include "game/core/GameLayers.h"
-#include "game/core/GameManager.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/HouseTags.h"
-#include "game/house/SortLayerObject.h"
-#include "game/house/floorGrid.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/SortLayerObject.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/hub/HouseHub.h"
+#include "game/house/placement/HouseTags.h"
+#include "game/house/placement/floorGrid.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
 
 #include <algorithm>
 #include <string>
@@ -40,7 +40,7 @@ void CatController::Start() {
     // 1.
     if (!gm)
         if (engine::Camera* cam = engine::Camera::main(scene()))
-            gm = cam->gameObject().getComponent<GameManager>();
+            gm = cam->gameObject().getComponent<HouseHub>();
     // 2.
     state = random().range(0, kPoseRolls);
     curState = poseFromRoll(state);
@@ -82,7 +82,7 @@ FloorsManager* CatController::storeys() const {
 
 FurnitureManager* CatController::furniture() const {
     if (FurnitureManager* f = furnitureManager.get()) return f;
-    if (GameManager* g = gm.get())
+    if (HouseHub* g = gm.get())
         if (FurnitureManager* f = g->fm.get()) return f;
     if (CatManager* m = catManager.get())
         if (FurnitureManager* f = m->furnitureManager.get()) return f;

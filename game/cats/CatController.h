@@ -2,7 +2,7 @@
 //
 // When the cat first becomes active (Start; the cat manager shows its cats once the house is
 // rebuilt):
-//   1. gm = the GameManager on the main camera's object
+//   1. gm = the HouseHub on the main camera's object
 //   2. state = a uniform roll 0..6, curState = its pose (StateType.h): each pose 1/7
 //   3. m_scale = 1 / gridNum, furnitureLayerMask = the "furniture" layer
 //   4. four probes ("eye00", "eye01", "eye10", "eye11", copies of pointCat under eyeTransforms,
@@ -50,7 +50,7 @@ class CatManager;
 class FloorManager;
 class FloorsManager;
 class FurnitureManager;
-class GameManager;
+class HouseHub;
 class SortLayerObject;
 class furnitureSize;
 struct CatInfo;
@@ -86,7 +86,7 @@ public:
     engine::Ref<engine::GameObject> catRoot; // where the cat hangs once it sits on a piece
 
     // --- set when the cat starts
-    engine::Ref<GameManager> gm;
+    engine::Ref<HouseHub> gm;
     std::vector<engine::Ref<engine::GameObject>> eyes; // (p, q) = (0,0), (0,1), (1,0), (1,1)
     float m_scale = 1;
     engine::physics::LayerMask furnitureLayerMask = 0;

@@ -11,10 +11,10 @@
 #include "game/cats/CatStoreys.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/hub/HouseHub.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
 
 #include <algorithm>
 
@@ -29,10 +29,10 @@ FurnitureManager* CatManager::furniture() const {
     return scene().findObjectOfType<FurnitureManager>(true);
 }
 
-GameManager* CatManager::gameManager() {
+HouseHub* CatManager::gameManager() {
     if (!gm_)
         if (engine::Camera* cam = engine::Camera::main(scene()))
-            gm_ = cam->gameObject().getComponent<GameManager>();
+            gm_ = cam->gameObject().getComponent<HouseHub>();
     return gm_.get();
 }
 

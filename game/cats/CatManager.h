@@ -35,7 +35,7 @@ namespace game {
 class CatController;
 class FloorsManager;
 class FurnitureManager;
-class GameManager;
+class HouseHub;
 struct CatInfo;
 struct GameData;
 
@@ -99,7 +99,7 @@ public:
 private:
     engine::GameObject* buildCat(const std::string& name, int position, bool nameAfterCat);
     FurnitureManager* furniture() const;
-    GameManager* gameManager();
+    HouseHub* gameManager();
     void hookIntoFurniture();
     void mirrorRoster() const;
 
@@ -107,7 +107,7 @@ private:
     bool catsShown_ = false; // they came out (the house was rebuilt)
     bool hidden_ = false;    // decoration mode hides them
     int newStoreys_ = 0;
-    engine::Ref<GameManager> gm_; // looked up once for all cats (a walk of the whole scene)
+    engine::Ref<HouseHub> gm_; // looked up once for all cats (a walk of the whole scene)
 };
 
 } // namespace game

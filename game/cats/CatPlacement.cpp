@@ -1,6 +1,6 @@
 #include "game/cats/CatPlacement.h"
 
-#include "game/house/IsoGeometry.h"
+#include "game/house/placement/IsoGeometry.h"
 
 namespace game::catplacement {
 

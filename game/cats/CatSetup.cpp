@@ -5,8 +5,8 @@
 #include "engine/storage/StorageModule.h"
 #include "game/cats/CatManager.h"
 #include "game/cats/CatSkeleton.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/storeys/FloorsManager.h"
 
 namespace game {
 

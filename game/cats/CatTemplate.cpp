@@ -7,8 +7,8 @@
 #include "game/cats/CatController.h"
 #include "game/cats/CatSkeleton.h"
 #include "game/cats/StateType.h"
-#include "game/house/HouseTags.h"
-#include "game/house/SortLayerObject.h"
+#include "game/house/furniture/SortLayerObject.h"
+#include "game/house/placement/HouseTags.h"
 
 namespace game {
 

@@ -13,11 +13,11 @@
 #include "game/core/Achievement.h"
 #include "game/core/CatInfo.h"
 #include "game/core/DateText.h"
+#include "game/core/FurnitureInfo.h"
 #include "game/core/GlobalVars.h"
 #include "game/core/Money.h"
 #include "game/core/SaveFields.h"
 #include "game/core/Shop.h"
-#include "game/house/FurnitureInfo.h"
 
 #include <cstdint>
 #include <memory>

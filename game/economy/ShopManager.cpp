@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/economy/FishCoinController.h"
-#include "game/house/FurnitureItem.h"
-#include "game/house/FurnitureLibrary.h"
+#include "game/house/catalogue/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Random.h"
-#include "game/house/FurnitureCatalogue.h"
-#include "game/house/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureCatalogue.h"
+#include "game/house/catalogue/FurnitureItem.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -16,20 +16,20 @@
 #include "game/cats/CatCoats.h"
 #include "game/cats/CatManager.h"
 #include "game/cats/CatSetup.h"
-#include "game/core/GameManager.h"
-#include "game/house/DrawingOrder.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureCatalogueFile.h"
-#include "game/house/HouseFixture.h"
-#include "game/house/LightManager.h"
+#include "game/house/catalogue/FurnitureCatalogueFile.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/house/decorate/DecorationInterface.h"
+#include "game/house/placement/DrawingOrder.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/house/storeys/LightManager.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
-#include "game/phone/ScrollRectDragChecker.h"
+#include "game/manager/GameManager.h"
+#include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/shop/EconomyScene.h"
 #include "game/time/timeManager.h"
+#include "game/widgets/ScrollRectDragChecker.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ using engine::Scene;
 constexpr float kStartOrthoSize = 14;
 constexpr float kClosestOrthoSize = 6;
 
-void dressCamera(house::HouseFixture& h, const decorate::DecorationArt& art) {
+void dressCamera(house::House& h, const decorate::DecorationArt& art) {
     engine::Camera* cam = h.camera.get();
     GameObject& obj = cam->gameObject();
     cam->setBackgroundColor(Color::rgba8(253, 240, 222));
@@ -75,7 +75,7 @@ void dressCamera(house::HouseFixture& h, const decorate::DecorationArt& art) {
     if (sr->sprite()->isSolid()) sr->setColor(Color::rgba8(253, 236, 214));
 }
 
-void addRoof(const decorate::DecorationArt& art, house::HouseFixture& h) {
+void addRoof(const decorate::DecorationArt& art, house::House& h) {
     GameObject* roof = h.floors->floorRoof.get();
     const std::string picture = "Images/scene/roof";
     // The manifest's pivot is the storey origin above the top storey, so the eaves rest on the top
@@ -88,7 +88,7 @@ void addRoof(const decorate::DecorationArt& art, house::HouseFixture& h) {
         drawing::bandOrder(drawing::Band::StoreySurface, int(h.floors->floorManagers.size()), 0));
 }
 
-void addClockAndLights(Scene& scene, house::HouseFixture& h) {
+void addClockAndLights(Scene& scene, house::House& h) {
     auto* clock = scene.createGameObject("timeManager")->addComponent<timeManager>();
     if (LightManager* lights = h.lights.get()) lights->clockSource = clock;
 }
@@ -104,8 +104,7 @@ void addMusic(Scene& scene, const decorate::DecorationArt& art) {
 
 // Decoration mode: the panel of owned pieces over the bottom of the screen, opened by 装修.
 // The camera holds still while either of the panel's lists is being scrolled.
-void addDecoration(Scene& scene, GameManager& gm, const house_scene::HouseInterface& ui,
-                   house::HouseFixture& h) {
+void addDecoration(Scene& scene, GameManager& gm, const house_scene::HouseInterface& ui, house::House& h) {
     decorate::DecorationInterfaceOptions options;
     options.decorateButton = ui.decorateButton.get();
     decorate::DecorationInterface deco = decorate::buildDecorationInterface(scene, gm, options);
@@ -140,7 +139,7 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     // (tests, tools) reads it here. A failure is logged, and the house then stays empty.
     if (auto* storage = engine::StorageModule::of(scene.engine()))
         (void)loadFurnitureLibrary(storage->resources(), &scene.engine().log());
-    house::HouseFixtureOptions o;
+    house::HouseOptions o;
     o.storeys = 2;
     o.persistence = true;
     o.pictures = true;
@@ -150,8 +149,8 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     o.skipTutorial = true;
     (void)options;
     MainSceneParts parts;
-    parts.house = house::buildHouseFixture(scene, o);
-    house::HouseFixture& h = parts.house;
+    parts.house = house::buildHouse(scene, o);
+    house::House& h = parts.house;
 
     // One picture source for the whole scene: manifest pivots, densities and nine-slice borders.
     auto art = std::make_shared<const decorate::DecorationArt>(scene.engine());

@@ -3,7 +3,7 @@
 // night from the device clock, and the house screen's interface.
 #pragma once
 
-#include "game/house/HouseFixture.h"
+#include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/shop/EconomyScene.h"
 
@@ -18,7 +18,7 @@ class CatManager;
 
 // What the builder made, for tests and tools that furnish or inspect the house.
 struct MainSceneParts {
-    house::HouseFixture house;
+    house::House house;
     house_scene::HouseInterface ui;
     engine::Ref<CatManager> cats;
     economy_scene::EconomyParts economy;

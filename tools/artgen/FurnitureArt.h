@@ -1,6 +1,6 @@
 // Furniture pictures drawn from catalogue data: the shape comes from the sub-type (and the words of
 // the key, so a "冰箱" looks like a fridge and a "书架" like a bookshelf), the size from the footprint on
-// the house's isometric grid (game/house/IsoGeometry.h), the colour from colour words in the key or
+// the house's isometric grid (game/house/placement/IsoGeometry.h), the colour from colour words in the key or
 // from the colour variant.
 //
 // Every picture is drawn at kPixelsPerUnit and placed so that its layer's catalogue offset puts the
@@ -10,7 +10,7 @@
 
 #include "AssetWriter.h"
 #include "Canvas.h"
-#include "game/house/IsoGeometry.h"
+#include "game/house/placement/IsoGeometry.h"
 
 #include <string>
 
@@ -50,7 +50,7 @@ constexpr float kWallDepthCells = 0.35f;
 
 // The picture width a request gets: a floor piece or carpet is exactly as wide as its footprint plus
 // the margins; a wall piece as its wall footprint plus its depth and the margins; wallpapers and
-// floorboards are the size of a room's wall or floor (see game/house/IsoGeometry.h).
+// floorboards are the size of a room's wall or floor (see game/house/placement/IsoGeometry.h).
 int furniturePictureWidth(const FurnitureRequest& request);
 
 } // namespace artgen

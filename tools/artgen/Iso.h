@@ -1,12 +1,12 @@
 // Drawing on the house's isometric grid: turns footprint and wall coordinates into picture pixels
-// (using the one grid definition in game/house/IsoGeometry.h) and draws the solids most furniture is
-// made of, lit from the top left: boxes with a light top, a mid left face and a darker right face,
+// (using the one grid definition in game/house/placement/IsoGeometry.h) and draws the solids most furniture
+// is made of, lit from the top left: boxes with a light top, a mid left face and a darker right face,
 // cylinders, flat diamonds and ellipses on the floor, panels on a wall.
 #pragma once
 
 #include "Painter.h"
 #include "Palette.h"
-#include "game/house/IsoGeometry.h"
+#include "game/house/placement/IsoGeometry.h"
 
 namespace artgen {
 

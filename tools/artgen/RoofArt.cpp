@@ -9,7 +9,7 @@
 #include "Art.h"
 #include "Painter.h"
 #include "Palette.h"
-#include "game/house/IsoGeometry.h"
+#include "game/house/placement/IsoGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // Packs the furniture pictures of a resource folder into the "furnitures" bundle: one stored zip
 // holding every PNG under the file name it has in the folder, plus the name map "names.json"
-// (game/house/FurniturePictureList.h) that names each picture exactly, with its size, pivot and
+// (game/house/catalogue/FurniturePictureList.h) that names each picture exactly, with its size, pivot and
 // density. The map is what the game reads, so a key that ends with a blank ("金辉条纹壁纸 ") or
 // holds brackets survives any tool that would trim or mangle file names.
 #pragma once
 
-#include "game/house/FurniturePictureList.h"
+#include "game/house/catalogue/FurniturePictureList.h"
 
 #include <filesystem>
 #include <optional>

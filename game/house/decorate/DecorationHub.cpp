@@ -4,22 +4,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/cats/CatManager.h"
-#include "game/core/GameManager.h"
 #include "game/house/decorate/FurnitureButtonManager.h"
 #include "game/house/decorate/dragUI.h"
 #include "game/house/decorate/furnitureTypeManager.h"
+#include "game/house/hub/HouseHub.h"
 #include "game/house/view/CameraDrag.h"
 
 namespace game {
 
 void DecorationHub::Awake() {
-    if (!gm) gm = gameObject().getComponent<GameManager>();
+    if (!gm) gm = gameObject().getComponent<HouseHub>();
     if (!catManager) catManager = scene().findObjectOfType<CatManager>(true);
     wire();
 }
 
 void DecorationHub::wire() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     if (!g) return;
     engine::Ref<DecorationHub> self(this);
     if (!g->reloadFurnitureButtons)
@@ -54,11 +54,11 @@ void DecorationHub::Start() {
 }
 
 void DecorationHub::confirmSelection() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     if (!g) return;
     g->putDownSelection();
     g->chosenFurnitureSize.reset();
-    GameManager::wallpaperSelected = false;
+    g->wallpaperSelected = false;
     g->SelectedWallpaper.reset();
     if (auto* buttons = g->furnitureFloatUI.get()) {
         buttons->ResetTrigger("appear");

@@ -1,5 +1,5 @@
 // Joins the decoration panel to the game manager, on the game manager's object: it gives the
-// manager the panel's and the cats' side of decoration mode (GameManager::decoration and
+// manager the panel's and the cats' side of decoration mode (HouseHub::decoration and
 // reloadFurnitureButtons), holds the pan of the camera while an icon is dragged out of the panel,
 // and offers the floating buttons' confirm (the same as tapping an empty spot of the house).
 #pragma once
@@ -11,13 +11,13 @@ namespace game {
 
 class CatManager;
 class FurnitureButtonManager;
-class GameManager;
+class HouseHub;
 class furnitureTypeManager;
 
 class DecorationHub final : public engine::Component {
     ENGINE_COMPONENT(DecorationHub)
 public:
-    engine::Ref<GameManager> gm; // the one on this object when unset
+    engine::Ref<HouseHub> gm; // the one on this object when unset
     engine::Ref<FurnitureButtonManager> furnitureButtonManager;
     engine::Ref<furnitureTypeManager> m_furnitureTypeManager;
     engine::Ref<CatManager> catManager; // found in the scene when unset

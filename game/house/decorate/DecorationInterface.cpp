@@ -16,11 +16,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameLayers.h"
-#include "game/core/GameManager.h"
-#include "game/house/DragObject.h"
-#include "game/house/FurnitureItem.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/FurnitureManager.h"
+#include "game/house/catalogue/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/house/decorate/DecorationAnimations.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/house/decorate/DecorationHub.h"
@@ -31,9 +28,12 @@
 #include "game/house/decorate/closeButtonHouseDiy.h"
 #include "game/house/decorate/dragUI.h"
 #include "game/house/decorate/furnitureTypeManager.h"
-#include "game/house/furnitureSize.h"
-#include "game/phone/ScrollRectDragChecker.h"
-#include "game/phone/smoke.h"
+#include "game/house/furniture/DragObject.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/hub/HouseHub.h"
+#include "game/widgets/ScrollRectDragChecker.h"
+#include "game/widgets/smoke.h"
 
 #include <set>
 #include <string>
@@ -238,7 +238,7 @@ void dressPieceTemplates(FurnitureManager& fm, const TemplatePtr& puff, engine::
 
 } // namespace
 
-DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& gm,
+DecorationInterface buildDecorationInterface(engine::Scene& scene, HouseHub& gm,
                                              const DecorationInterfaceOptions& options) {
     engine::Log& log = scene.engine().log();
     layers::defineGameLayers(scene.engine());
@@ -416,15 +416,15 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& 
         if (closeButtonHouseDiy* c = closeRef.get()) c->selectFloor();
     });
 
-    engine::Ref<GameManager> gmRef(&gm);
+    engine::Ref<HouseHub> gmRef(&gm);
     d.flipButton->onClick.addListener([gmRef] {
-        if (GameManager* g = gmRef.get()) g->furnitureFlit();
+        if (HouseHub* g = gmRef.get()) g->furnitureFlit();
     });
     d.deleteButton->onClick.addListener([gmRef] {
-        if (GameManager* g = gmRef.get()) g->furnitureDisappear();
+        if (HouseHub* g = gmRef.get()) g->furnitureDisappear();
     });
     floatAni->addEventHandler("furnitureFloatUIAppearFinished", [gmRef](const engine::AnimatorEvent&) {
-        if (GameManager* g = gmRef.get()) g->furnitureFloatUIAppearFinished();
+        if (HouseHub* g = gmRef.get()) g->furnitureFloatUIAppearFinished();
     });
 
     // The overlay of floor cells, on the storeys as they are when it is shown.
@@ -471,7 +471,7 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& 
         zoomAni->setUnscaledTime(true);
         gm.diyButtonAni = zoomAni;
         options.decorateButton->onClick.addListener([gmRef] {
-            GameManager* g = gmRef.get();
+            HouseHub* g = gmRef.get();
             if (!g) return;
             g->houseDIYAppear();
             if (FurnitureManager* f = g->fm.get()) f->playHouseDIYAppearSound();

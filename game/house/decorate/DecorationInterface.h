@@ -33,7 +33,7 @@ namespace game {
 class DecorationHub;
 class FloorGridOverlay;
 class FurnitureButtonManager;
-class GameManager;
+class HouseHub;
 class furnitureTypeManager;
 class closeButtonHouseDiy;
 } // namespace game
@@ -63,7 +63,7 @@ struct DecorationInterface {
     TemplatePtr buttonTemplate, tabTemplate, iconTemplate, puffTemplate;
 };
 
-DecorationInterface buildDecorationInterface(engine::Scene& scene, GameManager& gm,
+DecorationInterface buildDecorationInterface(engine::Scene& scene, HouseHub& gm,
                                              const DecorationInterfaceOptions& options = {});
 
 } // namespace game::decorate

@@ -7,19 +7,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/GameManager.h"
-#include "game/house/DrawingOrder.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/floorGrid.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/hub/HouseHub.h"
+#include "game/house/placement/DrawingOrder.h"
+#include "game/house/placement/floorGrid.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
 
 #include <string>
 
 namespace game {
 
 void FootprintCursor::LateUpdate() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     furnitureSize* piece = g ? g->chosenFurnitureSize.get() : nullptr;
     const bool editing = piece && piece->removable && !piece->ForShop && piece->isActiveAndEnabled();
     size_t used = 0;

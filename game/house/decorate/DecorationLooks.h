@@ -20,12 +20,12 @@ namespace game {
 
 class FloorsManager;
 
-class GameManager;
+class HouseHub;
 
 class FootprintCursor final : public engine::Component {
     ENGINE_COMPONENT(FootprintCursor)
 public:
-    engine::Ref<GameManager> gm;
+    engine::Ref<HouseHub> gm;
     engine::SpritePtr floorValid, floorInvalid, wallCell;
     engine::Color wallValid{0.55f, 1.0f, 0.6f, 0.55f}, wallInvalid{1.0f, 0.45f, 0.45f, 0.55f};
 

@@ -5,10 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameManager.h"
-#include "game/house/FurnitureItem.h"
-#include "game/house/FurnitureLibrary.h"
+#include "game/house/catalogue/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/house/decorate/FurnitureButton.h"
+#include "game/house/hub/HouseHub.h"
 
 #include <algorithm>
 
@@ -25,16 +25,15 @@ bool panelShowsType(const std::string& type0) {
 
 void FurnitureButtonManager::Awake() {
     if (!gm) {
-        if (auto* camera = engine::Camera::main(scene()))
-            gm = camera->gameObject().getComponent<GameManager>();
-        if (!gm) gm = scene().findObjectOfType<GameManager>(true);
+        if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<HouseHub>();
+        if (!gm) gm = scene().findObjectOfType<HouseHub>(true);
     }
 }
 
 void FurnitureButtonManager::loadFurnitures() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     if (!g) {
-        log().error("GameManager is null, cannot load furnitures.");
+        log().error("HouseHub is null, cannot load furnitures.");
         return;
     }
     size_t n = 0;

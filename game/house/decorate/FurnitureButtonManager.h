@@ -32,7 +32,7 @@ class RectTransform;
 namespace game {
 
 class FurnitureButton;
-class GameManager;
+class HouseHub;
 struct FurnitureItem;
 
 class FurnitureButtonManager final : public engine::Component {
@@ -50,7 +50,7 @@ public:
     engine::Ref<engine::ui::RectTransform> rectTransform;       // the scrolling content
     std::vector<engine::Ref<FurnitureButton>> FurnitureButtons; // in display order
     const FurnitureItem* m_item = nullptr;                      // last entry looked up
-    engine::Ref<GameManager> gm;
+    engine::Ref<HouseHub> gm;
     engine::Ref<engine::GameObject> emptyHint; // shown while the player owns nothing to place
 
     void Awake() override;

@@ -7,18 +7,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/GameManager.h"
 #include "game/house/decorate/FurnitureButton.h"
 #include "game/house/decorate/dragUI.h"
+#include "game/house/hub/HouseHub.h"
 
 namespace game {
 
 void LongPress::Awake() {
     if (!furnitureButton) furnitureButton = gameObject().getComponent<FurnitureButton>();
     if (!gm) {
-        if (auto* camera = engine::Camera::main(scene()))
-            gm = camera->gameObject().getComponent<GameManager>();
-        if (!gm) gm = scene().findObjectOfType<GameManager>(true);
+        if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<HouseHub>();
+        if (!gm) gm = scene().findObjectOfType<HouseHub>(true);
     }
 }
 
@@ -43,7 +42,7 @@ void LongPress::Update() {
 }
 
 void LongPress::takeOut() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     FurnitureButton* button = furnitureButton.get();
     if (!g || !button || !g->furnitureImage) {
         log().warning("LongPress: no game manager, button or icon template; nothing is taken out");

@@ -22,7 +22,7 @@
 namespace game {
 
 class FurnitureButton;
-class GameManager;
+class HouseHub;
 class dragUI;
 
 class LongPress final : public engine::Component,
@@ -38,7 +38,7 @@ public:
     bool isDown = false;
     float lastIsDownTime = 0; // real seconds since start when the press began
     engine::Ref<FurnitureButton> furnitureButton;
-    engine::Ref<GameManager> gm;
+    engine::Ref<HouseHub> gm;
     bool pickup = false; // an icon has been taken out
     engine::Ref<dragUI> m_dragUI;
 

@@ -4,22 +4,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "game/core/GameManager.h"
-#include "game/house/FurnitureManager.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/hub/HouseHub.h"
 
 namespace game {
 
 void closeButtonHouseDiy::Awake() {
     if (!gameManager) {
         if (auto* camera = engine::Camera::main(scene()))
-            gameManager = camera->gameObject().getComponent<GameManager>();
-        if (!gameManager) gameManager = scene().findObjectOfType<GameManager>(true);
+            gameManager = camera->gameObject().getComponent<HouseHub>();
+        if (!gameManager) gameManager = scene().findObjectOfType<HouseHub>(true);
     }
 }
 
 void closeButtonHouseDiy::close() {
     if (engine::GameObject* selector = selectFloorGO.get(); selector && selector->activeInHierarchy()) return;
-    GameManager* g = gameManager.get();
+    HouseHub* g = gameManager.get();
     if (!g) return;
     g->houseDIYDisappear();
     if (FurnitureManager* fm = g->fm.get())
@@ -29,7 +29,7 @@ void closeButtonHouseDiy::close() {
 
 void closeButtonHouseDiy::selectFloor() {
     if (engine::GameObject* selector = selectFloorGO.get()) selector->SetActive(true);
-    if (GameManager* g = gameManager.get()) g->houseDIYDisappear();
+    if (HouseHub* g = gameManager.get()) g->houseDIYDisappear();
 }
 
 void closeButtonHouseDiy::remapRefs(const engine::RefRemap& map) {

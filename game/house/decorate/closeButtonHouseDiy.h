@@ -12,13 +12,13 @@ class GameObject;
 
 namespace game {
 
-class GameManager;
+class HouseHub;
 
 class closeButtonHouseDiy final : public engine::Component {
     ENGINE_COMPONENT(closeButtonHouseDiy)
 public:
     engine::Ref<engine::GameObject> selectFloorGO; // the storey selector
-    engine::Ref<GameManager> gameManager;
+    engine::Ref<HouseHub> gameManager;
 
     void Awake() override;
     void remapRefs(const engine::RefRemap& map) override;

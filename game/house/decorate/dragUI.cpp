@@ -13,20 +13,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/GameManager.h"
-#include "game/house/DragObject.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureItem.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/HouseTags.h"
-#include "game/house/VideoManager.h"
+#include "game/house/catalogue/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/house/decorate/FurnitureButton.h"
 #include "game/house/decorate/FurnitureButtonManager.h"
 #include "game/house/decorate/LongPress.h"
-#include "game/house/furnitureSize.h"
-#include "game/house/wallpaper.h"
+#include "game/house/furniture/DragObject.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/hub/HouseHub.h"
+#include "game/house/placement/HouseTags.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/house/storeys/VideoManager.h"
+#include "game/house/storeys/wallpaper.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ constexpr float kLiftAbovePointer = 2.5f;
 // How strongly a wall or floor shows the picture held over it.
 constexpr float kPreviewAlpha = 0.85f;
 
-FloorsManager* floorsOf(GameManager* g) {
+FloorsManager* floorsOf(HouseHub* g) {
     FurnitureManager* fm = g ? g->fm.get() : nullptr;
     return fm ? fm->floorsManager.get() : nullptr;
 }
@@ -47,9 +47,8 @@ FloorsManager* floorsOf(GameManager* g) {
 
 void dragUI::Awake() {
     if (!gm) {
-        if (auto* camera = engine::Camera::main(scene()))
-            gm = camera->gameObject().getComponent<GameManager>();
-        if (!gm) gm = scene().findObjectOfType<GameManager>(true);
+        if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<HouseHub>();
+        if (!gm) gm = scene().findObjectOfType<HouseHub>(true);
     }
     if (!image) image = gameObject().getComponent<engine::ui::Image>();
     if (!videoManager)
@@ -83,7 +82,7 @@ void dragUI::follow() {
 }
 
 void dragUI::Update() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     if (!g) return;
     engine::Input& in = input();
     if (!moveOut) {
@@ -124,7 +123,7 @@ void dragUI::Update() {
 
 bool dragUI::overSlot(std::string_view tag) {
     slot_ = nullptr;
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     auto* physics = engine::physics::PhysicsWorld::of(engine());
     auto* camera = engine::Camera::main(engine());
     if (!physics || !camera) return false;
@@ -179,7 +178,7 @@ void dragUI::hideAllHighlights() {
 }
 
 void dragUI::apply(wallpaper& slot) {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     FurnitureManager* fm = g ? g->fm.get() : nullptr;
     const std::string old = slot.currentKey();
     if (!old.empty() && g) {
@@ -210,7 +209,7 @@ void dragUI::apply(wallpaper& slot) {
 }
 
 void dragUI::takeOneOut() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     if (!g) return;
     const int32_t owned = g->itemCount(key);
     g->loseItemBackground(key, 1);
@@ -224,10 +223,10 @@ void dragUI::takeOneOut() {
 }
 
 void dragUI::UIToCraft() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     if (auto* lp = longPress.get()) lp->pickup = false;
     isDraggingUI = false;
-    DragObject::isDraggingObject = true;
+    if (g) g->isDraggingObject = true;
     moveOut = true;
     if (isSlotItem()) {
         takeOneOut();
@@ -237,7 +236,7 @@ void dragUI::UIToCraft() {
     FurnitureManager* fm = g ? g->fm.get() : nullptr;
     if (!fm) {
         log().error("dragUI: no furniture manager; \"" + key + "\" stays in the inventory");
-        DragObject::isDraggingObject = false;
+        if (g) g->isDraggingObject = false;
         moveOut = false;
         backInPanel();
         return;
@@ -253,7 +252,7 @@ void dragUI::UIToCraft() {
     engine::GameObject* root = fm->LoadFurniture(key, 0, id);
     furnitureSize* piece = root ? root->getComponentInChildren<furnitureSize>(true) : nullptr;
     if (!piece) {
-        DragObject::isDraggingObject = false;
+        if (g) g->isDraggingObject = false;
         moveOut = false;
         backInPanel();
         return;
@@ -271,7 +270,7 @@ void dragUI::UIToCraft() {
 }
 
 void dragUI::backInPanel() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     if (FurnitureButton* button = furnitureButton.get()) {
         button->gameObject().SetActive(true);
         button->showCount(button->shownCount() + 1);
@@ -288,7 +287,7 @@ void dragUI::backInPanel() {
 }
 
 void dragUI::backToInventory() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     isDragging = false;
     hideAllHighlights();
     engine::Destroy(&gameObject());

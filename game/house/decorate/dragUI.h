@@ -37,7 +37,7 @@ class Image;
 namespace game {
 
 class FurnitureButton;
-class GameManager;
+class HouseHub;
 class LongPress;
 class VideoManager;
 class wallpaper;
@@ -49,7 +49,7 @@ public:
     engine::Vec3 mousePosition{};  // pointer screen position
     engine::Vec3 objectPosition{}; // the icon's offset from it
     bool isDragging = false;
-    engine::Ref<GameManager> gm;
+    engine::Ref<HouseHub> gm;
     engine::Ref<engine::ui::Image> image; // the icon's picture
     engine::Ref<FurnitureButton> furnitureButton;
     const FurnitureItem* m_item = nullptr;

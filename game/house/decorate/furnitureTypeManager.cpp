@@ -6,10 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/FurnitureManager.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/house/decorate/FurnitureButtonManager.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/hub/HouseHub.h"
 
 #include <algorithm>
 #include <any>
@@ -44,14 +44,13 @@ void typeButtons::remapRefs(const engine::RefRemap& map) {
 
 void furnitureTypeManager::Awake() {
     if (!gm) {
-        if (auto* camera = engine::Camera::main(scene()))
-            gm = camera->gameObject().getComponent<GameManager>();
-        if (!gm) gm = scene().findObjectOfType<GameManager>(true);
+        if (auto* camera = engine::Camera::main(scene())) gm = camera->gameObject().getComponent<HouseHub>();
+        if (!gm) gm = scene().findObjectOfType<HouseHub>(true);
     }
 }
 
 void furnitureTypeManager::refresh() {
-    GameManager* g = gm.get();
+    HouseHub* g = gm.get();
     if (!g) return;
     furnitureTypes = {};
     for (const std::string& name : g->itemsData) {
@@ -89,7 +88,7 @@ void furnitureTypeManager::refresh() {
 void furnitureTypeManager::typeButtonPressed(const std::string& m_type) {
     if (FurnitureButtonManager* buttons = furnitureButtonManager.get()) buttons->loadFurnituresByType(m_type);
     showChosen(m_type);
-    if (GameManager* g = gm.get())
+    if (HouseHub* g = gm.get())
         if (FurnitureManager* fm = g->fm.get())
             if (auto* source = fm->audioSource.get(); source && fm->sortButtonSound)
                 source->PlayOneShot(fm->sortButtonSound);

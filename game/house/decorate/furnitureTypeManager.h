@@ -29,7 +29,7 @@ class Text;
 namespace game {
 
 class FurnitureButtonManager;
-class GameManager;
+class HouseHub;
 
 // A tab: a click on it (a release on the tab that took the press) presses it.
 class furnitureTypeButton final : public engine::Component, public engine::ui::IPointerClickHandler {
@@ -61,7 +61,7 @@ public:
 class furnitureTypeManager final : public engine::Component {
     ENGINE_COMPONENT(furnitureTypeManager)
 public:
-    engine::Ref<GameManager> gm;
+    engine::Ref<HouseHub> gm;
     std::vector<std::string> furnitureTypes;        // the sub-types present, in inventory order
     std::shared_ptr<engine::GameObject> typeButton; // tab template (furnitureTypeButton)
     std::vector<engine::Ref<engine::GameObject>> furnitureTypeButtons;

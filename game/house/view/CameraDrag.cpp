@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h" // ScrollRect.h needs it first
 #include "engine/ui/ScrollRect.h"    // smoothDamp
 #include "game/house/view/HouseViewLinks.h"
-#include "game/phone/ScrollRectDragChecker.h"
+#include "game/widgets/ScrollRectDragChecker.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ void CameraDrag::remapRefs(const engine::RefRemap& map) {
 }
 
 bool CameraDrag::isPaused() const {
-    if (house_view::decorationHoldsPointer()) return true;
+    if (house_view::decorationHoldsPointer(gameObject())) return true;
     for (const auto& watcher : {scrollRectDragChecker, scrollRectDragChecker1})
         if (const ScrollRectDragChecker* w = watcher.get(); w && w->isDragging) return true;
     for (const auto& condition : pauseConditions_)

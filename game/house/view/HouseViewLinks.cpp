@@ -3,26 +3,26 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/core/GameManager.h"
-#include "game/core/PointerOverUi.h"
-#include "game/house/DragObject.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/hub/HouseHub.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
+#include "game/widgets/PointerOverUi.h"
 
 namespace game::house_view {
 
 bool pointerOverInterface(engine::Engine& engine) {
-    int uiLayer = engine.layers().nameToLayer("UI");
-    return uiLayer >= 0 && pointerOverUiLayer(engine, uiLayer);
+    return pointerOverUi(engine);
 }
 
-bool decorationHoldsPointer() {
-    return DragObject::isDraggingObject || GameManager::wallpaperSelected;
+bool decorationHoldsPointer(const engine::GameObject& camera) {
+    const HouseHub* hub = camera.getComponent<HouseHub>();
+    if (!hub && camera.scene()) hub = HouseHub::of(*camera.scene());
+    return hub && (hub->isDraggingObject || hub->wallpaperSelected);
 }
 
 void offerPanSwitch(CameraDrag& pan) {
-    GameManager* gm = pan.gameObject().getComponent<GameManager>();
+    HouseHub* gm = pan.gameObject().getComponent<HouseHub>();
     if (!gm || gm->setCameraDragging) return;
     engine::Ref<CameraDrag> target = &pan;
     gm->setCameraDragging = [target](bool on) {
@@ -31,19 +31,19 @@ void offerPanSwitch(CameraDrag& pan) {
 }
 
 void offerZoomHooks(CameraZoomController& zoom) {
-    GameManager* found = zoom.gameObject().getComponent<GameManager>();
-    if (!found) found = zoom.scene().findObjectOfType<GameManager>(true);
+    HouseHub* found = zoom.gameObject().getComponent<HouseHub>();
+    if (!found) found = zoom.scene().findObjectOfType<HouseHub>(true);
     if (!found) return;
-    engine::Ref<GameManager> gm = found;
+    engine::Ref<HouseHub> gm = found;
     if (!zoom.pieceSelected)
         zoom.pieceSelected = [gm] {
-            const GameManager* g = gm.get();
+            const HouseHub* g = gm.get();
             const furnitureSize* piece = g ? g->chosenFurnitureSize.get() : nullptr;
             return piece && piece->removable && g->state == "furniture";
         };
     if (!zoom.placementCursorShown)
         zoom.placementCursorShown = [gm] {
-            const GameManager* g = gm.get();
+            const HouseHub* g = gm.get();
             const engine::GameObject* cursor = g ? g->cursor.get() : nullptr;
             return cursor && cursor->activeInHierarchy();
         };

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 } // namespace engine
 
 namespace game {
@@ -19,7 +20,7 @@ namespace game::house_view {
 // IsPointerOverUIObject).
 bool pointerOverInterface(engine::Engine& engine);
 // A placed piece is being dragged, or a wallpaper slot is selected: the house has the pointer.
-bool decorationHoldsPointer();
+bool decorationHoldsPointer(const engine::GameObject& camera);
 // Lets the game manager on the pan's object switch the pan off and on (the phone does), unless
 // its scene wired that switch already.
 void offerPanSwitch(CameraDrag& pan);

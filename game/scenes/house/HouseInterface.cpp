@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameLayers.h"
-#include "game/core/GameManager.h"
 #include "game/house/decorate/DecorationArt.h"
+#include "game/manager/GameManager.h"
 
 namespace game::house_scene {
 

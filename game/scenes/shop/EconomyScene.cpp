@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameLayers.h"
-#include "game/core/GameManager.h"
 #include "game/economy/FishCoinController.h"
 #include "game/economy/FloatingText.h"
 #include "game/economy/MiDegreeController.h"
@@ -23,11 +22,12 @@
 #include "game/economy/ShoppingTimer.h"
 #include "game/economy/boxManager.h"
 #include "game/economy/itemButton.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/HouseFixture.h"
 #include "game/house/decorate/DecorationArt.h"
+#include "game/house/furniture/FurnitureManager.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
+#include "game/manager/GameManager.h"
+#include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 
 #include <algorithm>
@@ -318,7 +318,7 @@ FloatingText* floatingCoins(engine::Scene& scene, GameObject& canvas) {
 }
 
 void buildBag(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& canvas, GameManager& gm,
-              house::HouseFixture& house, EconomyParts& parts) {
+              house::House& house, EconomyParts& parts) {
     GameObject* bag = ui::createUiObject(scene, "BagPanel", &canvas);
     ui::rectTransformOf(*bag).stretchToParent();
     parts.bagPanel = bag;
@@ -429,8 +429,8 @@ void buildBag(engine::Scene& scene, const decorate::DecorationArt& art, GameObje
 
 } // namespace
 
-EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& art,
-                          house::HouseFixture& house, const house_scene::HouseInterface& ui) {
+EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& art, house::House& house,
+                          const house_scene::HouseInterface& ui) {
     EconomyParts parts;
     GameManager* gm = house.gm.get();
     GameObject* canvas = ui.canvas.get();

@@ -21,7 +21,7 @@ namespace decorate {
 class DecorationArt;
 }
 namespace house {
-struct HouseFixture;
+struct House;
 }
 namespace house_scene {
 struct HouseInterface;
@@ -41,7 +41,7 @@ struct EconomyParts {
 };
 
 // Builds it all into the house scene and binds the 商店 and 背包 buttons.
-EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& art,
-                          house::HouseFixture& house, const house_scene::HouseInterface& ui);
+EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& art, house::House& house,
+                          const house_scene::HouseInterface& ui);
 
 } // namespace game::economy_scene

@@ -2,7 +2,7 @@
 // window masks and litter-box layers.
 #include "tools/artgen/FurnitureArt.h"
 
-#include "game/house/IsoGeometry.h"
+#include "game/house/placement/IsoGeometry.h"
 #include "tools/artgen/Vec.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // The one definition of the house grid that art and placement share.
-#include "game/house/IsoGeometry.h"
+#include "game/house/placement/IsoGeometry.h"
 
 #include <gtest/gtest.h>
 

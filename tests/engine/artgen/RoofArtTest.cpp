@@ -1,6 +1,6 @@
 // The roof picture as the house shows it: placed at the origin of the storey above the top one, its
 // eaves rest on the top storey's walls, it covers the back corner, and the walls under it stay in view.
-#include "game/house/IsoGeometry.h"
+#include "game/house/placement/IsoGeometry.h"
 #include "tools/artgen/Art.h"
 
 #include <cmath>

@@ -13,14 +13,14 @@
 #include "game/cats/CatTemplate.h"
 #include "game/core/GameData.h"
 #include "game/core/GameLayers.h"
-#include "game/house/DrawingOrder.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/HouseTags.h"
-#include "game/house/SortLayerObject.h"
-#include "game/house/floorGrid.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/SortLayerObject.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/placement/DrawingOrder.h"
+#include "game/house/placement/HouseTags.h"
+#include "game/house/placement/floorGrid.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
 
 #include <cmath>
 #include <gmock/gmock.h>

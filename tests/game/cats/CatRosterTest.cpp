@@ -9,8 +9,8 @@
 #include "game/cats/CatNames.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

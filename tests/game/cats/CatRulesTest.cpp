@@ -4,7 +4,7 @@
 #include "game/cats/CatPlacement.h"
 #include "game/cats/CatStoreys.h"
 #include "game/cats/StateType.h"
-#include "game/house/IsoGeometry.h"
+#include "game/house/placement/IsoGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "game/cats/CatSetup.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
-#include "game/house/FurnitureLibrary.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -42,7 +42,7 @@ std::unique_ptr<engine::TemporaryFolder> makeDataFolder() {
 CatHouse buildCatHouse(engine::Scene& scene, const CatHouseOptions& options) {
     CatHouse h;
     if (options.catsFirst) h.cats = game::addCatManager(scene, {});
-    h.house = game::house::buildHouseFixture(scene, options.house);
+    h.house = game::house::buildHouse(scene, options.house);
     if (!options.catsFirst) {
         h.cats = game::addCatManager(scene, {.floors = h.house.floors, .furniture = h.house.fm});
     } else {

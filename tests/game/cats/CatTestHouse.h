@@ -6,7 +6,7 @@
 #include "engine/app/TemporaryFolder.h"
 #include "engine/core/Ref.h"
 #include "engine/testing/TestGame.h"
-#include "game/house/HouseFixture.h"
+#include "game/scenes/house/HouseBuilder.h"
 
 #include <filesystem>
 #include <memory>
@@ -25,14 +25,14 @@ void loadCatalogue();
 std::unique_ptr<engine::TemporaryFolder> makeDataFolder();
 
 struct CatHouseOptions {
-    game::house::HouseFixtureOptions house;
+    game::house::HouseOptions house;
     // The cat manager is made before the house, so its participant loads before the floors
     // manager's (the order a scene may well have).
     bool catsFirst = false;
 };
 
 struct CatHouse {
-    game::house::HouseFixture house;
+    game::house::House house;
     engine::Ref<game::CatManager> cats;
 };
 
@@ -43,7 +43,7 @@ class CatRun {
 public:
     CatRun(const std::filesystem::path& dataFolder, CatHouseOptions options = {}, uint32_t seed = 1);
     engine::TestGame& game() { return *game_; }
-    game::house::HouseFixture& house() { return house_.house; }
+    game::house::House& house() { return house_.house; }
     game::CatManager& cats() { return *house_.cats; }
     game::GameData* record() const;
     bool save();

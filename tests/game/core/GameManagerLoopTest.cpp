@@ -9,12 +9,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/furnitureSize.h"
-#include "game/house/wallpaper.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/house/storeys/wallpaper.h"
+#include "game/manager/GameManager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -28,8 +28,8 @@ using namespace game;
 
 class GameManagerLoop : public ::testing::Test {
 protected:
-    void start(game::house::HouseFixtureOptions options = {},
-               std::function<void(game::house::HouseFixture&, engine::Scene&)> configure = {}) {
+    void start(game::house::HouseOptions options = {},
+               std::function<void(game::house::House&, engine::Scene&)> configure = {}) {
         folder_ = house_test::makeDataFolder();
         run_ = std::make_unique<HouseRun>(folder_->path(), options, std::move(configure));
         gm().onSelectFurniture = [this](engine::physics::Collider2D& hit) {
@@ -38,7 +38,7 @@ protected:
         gm().onHouseDIYDisappear1 = [this] { ++panelLowered_; };
     }
     engine::TestGame& game() { return run_->game(); }
-    game::house::HouseFixture& house() { return run_->house(); }
+    game::house::House& house() { return run_->house(); }
     GameManager& gm() { return *house().gm; }
     void tapWorld(engine::Vec3 at) { ASSERT_TRUE(game().tapWorld({at.x, at.y})); }
     size_t slotFiles() const {
@@ -53,15 +53,15 @@ protected:
     int panelLowered_ = 0;
 };
 
-game::house::HouseFixtureOptions decorating() {
-    game::house::HouseFixtureOptions o;
+game::house::HouseOptions decorating() {
+    game::house::HouseOptions o;
     o.state = "furniture";
     return o;
 }
 
 TEST_F(GameManagerLoop, StartUpSetsTheFrameRateLabelsAndCursor) {
     engine::GameObject* cursor = nullptr;
-    start({}, [&](game::house::HouseFixture& h, engine::Scene& s) {
+    start({}, [&](game::house::House& h, engine::Scene& s) {
         cursor = s.createGameObject("cursor0");
         h.gm->cursor0 = cursor;
         h.gm->xiaoyugan = 37;
@@ -80,9 +80,9 @@ TEST_F(GameManagerLoop, StartUpSetsTheFrameRateLabelsAndCursor) {
 
 TEST_F(GameManagerLoop, WithoutSkipTutorialTheDialogueShowsInsteadOfTheHouse) {
     engine::GameObject *dialog = nullptr, *houseRoot = nullptr, *ui = nullptr;
-    game::house::HouseFixtureOptions o;
+    game::house::HouseOptions o;
     o.skipTutorial = false;
-    start(o, [&](game::house::HouseFixture& h, engine::Scene& s) {
+    start(o, [&](game::house::House& h, engine::Scene& s) {
         dialog = s.createGameObject("dialog");
         houseRoot = s.createGameObject("mainGame");
         ui = s.createGameObject("mainUI");
@@ -207,16 +207,16 @@ TEST_F(GameManagerLoop, AWallpaperIsSelectedOnlyWhenItsSlotShowsAPicture) {
     wallpaper& slot = *house().floors->storey(0)->slot(0);
     engine::Vec3 onTheWall{-4.6f, 3.2f, 0};
     tapWorld(onTheWall);
-    EXPECT_FALSE(GameManager::wallpaperSelected);
+    EXPECT_FALSE(gm().wallpaperSelected);
     EXPECT_EQ(panelLowered_, 0);
 
     house().fm->showInSlot(0, 0, "冰雪壁纸"); // no picture of that name in this house
     tapWorld(onTheWall);
-    EXPECT_FALSE(GameManager::wallpaperSelected) << "a slot without a picture";
+    EXPECT_FALSE(gm().wallpaperSelected) << "a slot without a picture";
 
     slot.show("冰雪壁纸", engine::Sprite::solid({100, 100}), nullptr);
     tapWorld(onTheWall);
-    EXPECT_TRUE(GameManager::wallpaperSelected);
+    EXPECT_TRUE(gm().wallpaperSelected);
     EXPECT_EQ(gm().SelectedWallpaper.get(), slot.sr.get());
     EXPECT_EQ(panelLowered_, 1);
     EXPECT_TRUE(selected_.empty());
@@ -240,7 +240,7 @@ TEST_F(GameManagerLoop, TheBoxSendsItsTriggersOncePerChange) {
 
 TEST_F(GameManagerLoop, ThePhoneSavesWhenItClosesFromItsSettingsOnly) {
     engine::GameObject* phone = nullptr;
-    start({}, [&](game::house::HouseFixture& h, engine::Scene& s) {
+    start({}, [&](game::house::House& h, engine::Scene& s) {
         phone = s.createGameObject("phone");
         phone->SetActive(false);
         h.gm->phone = phone;

@@ -8,9 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/PictureManager.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
+#include "game/house/catalogue/PictureManager.h"
+#include "game/manager/GameManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // What a tap in decoration mode picks from the hits under it.
-#include "game/core/TapSelection.h"
+#include "game/manager/TapSelection.h"
 
 #include <gtest/gtest.h>
 #include <vector>

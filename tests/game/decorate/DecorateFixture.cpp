@@ -13,16 +13,16 @@
 #include "game/core/FileDataHandler.h"
 #include "game/core/GameData.h"
 #include "game/core/GameLayers.h"
-#include "game/core/GameManager.h"
-#include "game/house/DragObject.h"
-#include "game/house/FurnitureCatalogueFile.h"
-#include "game/house/FurnitureManager.h"
+#include "game/house/catalogue/FurnitureCatalogueFile.h"
 #include "game/house/decorate/FurnitureButton.h"
 #include "game/house/decorate/FurnitureButtonManager.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/DragObject.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
 #include "game/house/view/CameraDrag.h"
-#include "game/phone/ScrollRectDragChecker.h"
-#include "game/phone/smoke.h"
+#include "game/manager/GameManager.h"
+#include "game/widgets/ScrollRectDragChecker.h"
+#include "game/widgets/smoke.h"
 
 #include <algorithm>
 #include <fstream>
@@ -51,10 +51,10 @@ DecorateRun::DecorateRun(DecorateOptions options) {
         if (auto* storage = engine::StorageModule::of(scene.engine()))
             if (auto error = game::loadFurnitureLibrary(storage->resources(), &scene.engine().log()))
                 ADD_FAILURE() << *error;
-        game::house::HouseFixtureOptions o;
+        game::house::HouseOptions o;
         o.pictures = true;
         o.interface = false;
-        house_ = game::house::buildHouseFixture(scene, o);
+        house_ = game::house::buildHouse(scene, o);
 
         // The main screen: one button that opens decoration mode.
         engine::GameObject* canvas = ui::createUiObject(scene, "MainCanvas");

@@ -10,10 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/house/DragObject.h"
-#include "game/house/HouseFixture.h"
 #include "game/house/decorate/DecorationInterface.h"
 #include "game/house/decorate/FurnitureButton.h"
+#include "game/house/furniture/DragObject.h"
+#include "game/scenes/house/HouseBuilder.h"
 
 #include <filesystem>
 #include <memory>
@@ -51,7 +51,7 @@ public:
     explicit DecorateRun(DecorateOptions options = {});
 
     engine::TestGame& game() { return *game_; }
-    game::house::HouseFixture& house() { return house_; }
+    game::house::House& house() { return house_; }
     game::decorate::DecorationInterface& ui() { return ui_; }
     game::GameManager& gm();
     game::FurnitureManager& fm();
@@ -110,7 +110,7 @@ private:
     std::unique_ptr<engine::TemporaryFolder> temporary_;
     std::filesystem::path folder_;
     std::unique_ptr<engine::TestGame> game_;
-    game::house::HouseFixture house_;
+    game::house::House house_;
     game::decorate::DecorationInterface ui_;
     engine::Ref<engine::ui::Button> decorateButton_;
     engine::Ref<game::CameraDrag> pan_;

@@ -6,11 +6,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
-#include "game/house/DragObject.h"
-#include "game/house/FurnitureManager.h"
 #include "game/house/decorate/FurnitureButton.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/DragObject.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/manager/GameManager.h"
 
 #include <gtest/gtest.h>
 

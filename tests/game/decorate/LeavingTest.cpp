@@ -5,14 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
 #include "game/house/decorate/closeButtonHouseDiy.h"
 #include "game/house/decorate/dragUI.h"
-#include "game/house/furnitureSize.h"
-#include "game/house/wallpaper.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/house/storeys/wallpaper.h"
+#include "game/manager/GameManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

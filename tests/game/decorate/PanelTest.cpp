@@ -6,12 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
-#include "game/house/FurnitureItem.h"
-#include "game/house/FurnitureLibrary.h"
+#include "game/house/catalogue/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/house/decorate/FurnitureButton.h"
 #include "game/house/decorate/FurnitureButtonManager.h"
 #include "game/house/decorate/furnitureTypeManager.h"
+#include "game/manager/GameManager.h"
 
 #include <gtest/gtest.h>
 #include <set>

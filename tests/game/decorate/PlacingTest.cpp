@@ -8,13 +8,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
-#include "game/house/DragObject.h"
-#include "game/house/Furniture.h"
-#include "game/house/FurnitureManager.h"
 #include "game/house/decorate/FurnitureButton.h"
 #include "game/house/decorate/dragUI.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/DragObject.h"
+#include "game/house/furniture/Furniture.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/manager/GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(Placing, ALongPressAndADragSetAPieceOnTheFloorWhereATapConfirmsIt) {
     game::furnitureSize* piece = run.gm().chosenFurnitureSize.get();
     ASSERT_NE(piece, nullptr) << "the piece follows the pointer once the icon leaves the panel";
     EXPECT_EQ(piece->gameObject().name(), kStool);
-    EXPECT_TRUE(game::DragObject::isDraggingObject);
+    EXPECT_TRUE(run.gm().isDraggingObject);
     EXPECT_EQ(run.inventoryCount(kStool), 1) << "leaving the panel takes one unit out";
 
     Vec3 cell = run.floorCellWorld(2, 4);
@@ -48,7 +48,7 @@ TEST(Placing, ALongPressAndADragSetAPieceOnTheFloorWhereATapConfirmsIt) {
 
     run.release();
     run.settle(20);
-    EXPECT_FALSE(game::DragObject::isDraggingObject);
+    EXPECT_FALSE(run.gm().isDraggingObject);
     EXPECT_TRUE(piece->removable) << "released but not yet confirmed";
     EXPECT_TRUE(run.gm().furnitureFloatUI->isInState("finish")) << "the floating buttons come up";
 
@@ -146,7 +146,7 @@ TEST(Placing, APieceDroppedWhereItCannotStandGoesBackWithAPuff) {
     EXPECT_EQ(run.inventoryCount(kStool), 2) << "the unit is back";
     EXPECT_EQ(run.puffs(), 1);
     EXPECT_TRUE(run.placedPieces().empty());
-    EXPECT_FALSE(game::DragObject::isDraggingObject);
+    EXPECT_FALSE(run.gm().isDraggingObject);
     EXPECT_TRUE(run.gm().ishouseDIYAppear) << "the panel comes back";
     run.settle(240);
     EXPECT_EQ(run.puffs(), 0) << "the puff removes itself";
@@ -189,7 +189,7 @@ TEST(Placing, TheCameraHoldsStillWhileAnIconOrAPieceIsDraggedAndPansOtherwise) {
     run.settle(30);
     if (run.gm().chosenFurnitureSize) run.tap(run.centreOf(run.ui().doneButton->gameObject()));
     run.settle(30);
-    ASSERT_FALSE(game::GameManager::wallpaperSelected);
+    ASSERT_FALSE(run.gm().wallpaperSelected);
 
     // Nothing held: the same stroke pans the house.
     run.press({540, 1500});

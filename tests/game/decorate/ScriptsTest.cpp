@@ -7,14 +7,14 @@
 #include "engine/testing/TestGame.h"
 #include "game/core/FileDataHandler.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
-#include "game/house/DragObject.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
 #include "game/house/decorate/DecorationInterface.h"
-#include "game/house/furnitureSize.h"
-#include "game/house/wallpaper.h"
+#include "game/house/furniture/DragObject.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/house/storeys/wallpaper.h"
+#include "game/manager/GameManager.h"
 #include "game/scenes/MainScene.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ public:
         game_->step(3);
     }
     engine::TestGame& game() { return *game_; }
-    game::house::HouseFixture& house() { return parts_.house; }
+    game::house::House& house() { return parts_.house; }
     engine::ScriptOutcome play(const std::string& name) {
         return game_->runScript(readText(sourceDir() / "docs/scripts" / name));
     }
@@ -116,7 +116,7 @@ TEST_P(Scripts, PlaysInTheHouseAndEndsAsItSays) {
     engine::ScriptOutcome outcome = run.play(GetParam().script);
     ASSERT_TRUE(outcome.ok()) << (outcome.error ? outcome.error->message : "");
     GetParam().check(run);
-    EXPECT_FALSE(game::DragObject::isDraggingObject);
+    EXPECT_FALSE(run.house().gm->isDraggingObject);
 }
 
 const char* kChair = "0_0015_小熊椅子22";

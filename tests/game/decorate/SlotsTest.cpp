@@ -6,13 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/GameManager.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
 #include "game/house/decorate/dragUI.h"
-#include "game/house/furnitureSize.h"
-#include "game/house/wallpaper.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/house/storeys/wallpaper.h"
+#include "game/manager/GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -108,13 +108,13 @@ TEST_F(Slots, WallpaperDroppedBesideTheHouseComesBackWithAPuff) {
     EXPECT_EQ(run().inventoryCount(kWallpaperB), 2);
     EXPECT_EQ(run().puffs(), 1);
     EXPECT_EQ(slot(0).currentKey(), kNewGameWall);
-    EXPECT_FALSE(game::DragObject::isDraggingObject) << "the camera is free again";
+    EXPECT_FALSE(gm().isDraggingObject) << "the camera is free again";
 }
 
 TEST_F(Slots, ATappedWallpaperIsSelectedAndCanBePutBack) {
     run().tap(run().screenOf(kLeftWall));
     run().settle(20);
-    EXPECT_TRUE(game::GameManager::wallpaperSelected);
+    EXPECT_TRUE(gm().wallpaperSelected);
     EXPECT_EQ(gm().SelectedWallpaper.get(), slot(0).sr.get());
     EXPECT_FALSE(gm().ishouseDIYAppear);
     EXPECT_FALSE(gm().furnitureFlipButton->interactable()) << "a wall is not mirrored";
@@ -128,10 +128,10 @@ TEST_F(Slots, ATappedWallpaperIsSelectedAndCanBePutBack) {
 
     run().tap(run().screenOf(kLeftWall)); // the press hid the buttons; a tap on the wall brings them back
     run().settle(20);
-    ASSERT_TRUE(game::GameManager::wallpaperSelected);
+    ASSERT_TRUE(gm().wallpaperSelected);
     run().tap(run().centreOf(run().ui().deleteButton->gameObject()));
     run().settle(20);
-    EXPECT_FALSE(game::GameManager::wallpaperSelected);
+    EXPECT_FALSE(gm().wallpaperSelected);
     EXPECT_TRUE(slot(0).isEmpty());
     EXPECT_EQ(slot(0).sr->sprite(), nullptr);
     EXPECT_EQ(run().inventoryCount(kNewGameWall), 1);
@@ -142,18 +142,18 @@ TEST_F(Slots, ATappedWallpaperIsSelectedAndCanBePutBack) {
 TEST_F(Slots, ATapBesideTheHouseOrTheDoneButtonEndsAWallpaperSelection) {
     run().tap(run().screenOf(kLeftWall));
     run().settle(20);
-    ASSERT_TRUE(game::GameManager::wallpaperSelected);
+    ASSERT_TRUE(gm().wallpaperSelected);
     run().tap(run().offTheHouse());
     run().settle(20);
-    EXPECT_FALSE(game::GameManager::wallpaperSelected);
+    EXPECT_FALSE(gm().wallpaperSelected);
     EXPECT_TRUE(gm().ishouseDIYAppear);
 
     run().tap(run().screenOf(kLeftWall));
     run().settle(20);
-    ASSERT_TRUE(game::GameManager::wallpaperSelected);
+    ASSERT_TRUE(gm().wallpaperSelected);
     run().tap(run().centreOf(run().ui().doneButton->gameObject()));
     run().settle(20);
-    EXPECT_FALSE(game::GameManager::wallpaperSelected);
+    EXPECT_FALSE(gm().wallpaperSelected);
     EXPECT_TRUE(gm().ishouseDIYAppear);
     EXPECT_EQ(slot(0).currentKey(), kNewGameWall) << "done keeps the wallpaper";
 }

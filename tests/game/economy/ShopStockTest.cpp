@@ -4,9 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Random.h"
-#include "game/house/FurnitureCatalogue.h"
-#include "game/house/FurnitureItem.h"
-#include "game/house/FurnitureLibrary.h"
+#include "game/house/catalogue/FurnitureCatalogue.h"
+#include "game/house/catalogue/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "CatalogueFiles.h"
 
-#include "game/house/FurnitureCatalogueReader.h"
+#include "game/house/catalogue/FurnitureCatalogueReader.h"
 
 namespace catalogue_test {
 

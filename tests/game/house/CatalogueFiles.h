@@ -2,7 +2,7 @@
 // source folder this test was built from, so the binary also runs on its own.
 #pragma once
 
-#include "game/house/FurnitureCatalogue.h"
+#include "game/house/catalogue/FurnitureCatalogue.h"
 
 #include <array>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // exit) with the pairwise corner test exactly as the house's design writes it, lists of bools and
 // the texts "True", "False", "null" included. Random layouts of floor pieces (1x1 pieces among
 // them), tables with pieces on them, carpets and cats, and of wall pieces on either wall.
-#include "game/house/DrawingOrder.h"
+#include "game/house/placement/DrawingOrder.h"
 
-#include "game/house/IsoGeometry.h"
+#include "game/house/placement/IsoGeometry.h"
 
 #include <algorithm>
 #include <cmath>

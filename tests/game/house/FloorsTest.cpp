@@ -11,16 +11,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
-#include "game/house/DrawingOrder.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/SortLayerObject.h"
-#include "game/house/VideoManager.h"
-#include "game/house/furnitureSize.h"
-#include "game/house/selectFloorManager.h"
-#include "game/house/wallpaper.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/SortLayerObject.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/furniture/selectFloorManager.h"
+#include "game/house/placement/DrawingOrder.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/house/storeys/VideoManager.h"
+#include "game/house/storeys/wallpaper.h"
+#include "game/manager/GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ using house_test::HouseRun;
 using house_test::onTable;
 using namespace game;
 
-game::house::HouseFixtureOptions noSaving() {
-    game::house::HouseFixtureOptions o;
+game::house::HouseOptions noSaving() {
+    game::house::HouseOptions o;
     o.persistence = false;
     return o;
 }
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Storeys, ReachingLevelSevenWithTwoStoreysBringsTheThirdBackOnRestore) {
     HouseRun run(folder(), noSaving(),
-                 [](game::house::HouseFixture& h, engine::Scene&) { h.fm->currentLevel = [] { return 7; }; });
+                 [](game::house::House& h, engine::Scene&) { h.fm->currentLevel = [] { return 7; }; });
     auto& h = run.house();
     ASSERT_EQ(h.floors->storeyCount(), 3);
     FloorManager* third = h.floors->storey(2);
@@ -137,7 +137,7 @@ struct Selector {
     engine::ui::Text* chosen = nullptr;
 };
 
-Selector addSelector(game::house::HouseFixture& h, engine::Scene& scene) {
+Selector addSelector(game::house::House& h, engine::Scene& scene) {
     namespace ui = engine::ui;
     Selector s;
     engine::GameObject* root = ui::createUiObject(scene, "selector");
@@ -166,9 +166,8 @@ Selector addSelector(game::house::HouseFixture& h, engine::Scene& scene) {
 
 TEST_F(Storeys, TheSelectorOffersEveryStoreyAndEmptiesTheChosenOne) {
     Selector selector;
-    HouseRun run(folder(), noSaving(), [&](game::house::HouseFixture& h, engine::Scene& scene) {
-        selector = addSelector(h, scene);
-    });
+    HouseRun run(folder(), noSaving(),
+                 [&](game::house::House& h, engine::Scene& scene) { selector = addSelector(h, scene); });
     auto& h = run.house();
     ASSERT_NE(floorPieceAt(h, "0_0015_小熊椅子22", 1, 3, 3), nullptr);
     ASSERT_NE(floorPieceAt(h, "0_0015_小熊椅子22", 0, 3, 3), nullptr);

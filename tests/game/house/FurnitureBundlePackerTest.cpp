@@ -5,7 +5,7 @@
 #include "PictureFixtures.h"
 #include "engine/base/Log.h"
 #include "engine/storage/physfs/PhysfsFileSystem.h"
-#include "game/house/FurniturePictureList.h"
+#include "game/house/catalogue/FurniturePictureList.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

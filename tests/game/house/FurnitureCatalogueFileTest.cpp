@@ -1,13 +1,13 @@
 // Start-up reads the catalogue through the engine's resources: the shipped file from the source
 // data/ folder, and one clear line for a missing or broken file. CTest runs each test in a
 // process of its own, so each starts with no catalogue installed.
-#include "game/house/FurnitureCatalogueFile.h"
+#include "game/house/catalogue/FurnitureCatalogueFile.h"
 
 #include "CatalogueFiles.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/physfs/PhysfsFileSystem.h"
-#include "game/house/FurnitureLibrary.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A broken catalogue file is refused as a whole, with one line that names the file and says
 // what is wrong where, so start-up can show it and stop.
-#include "game/house/FurnitureCatalogueReader.h"
+#include "game/house/catalogue/FurnitureCatalogueReader.h"
 
 #include "CatalogueFiles.h"
 

@@ -1,4 +1,4 @@
-#include "game/house/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The game-wide catalogue: loaded once at start-up, or start-up stops with the loader's line.
 // CTest runs every test in a process of its own, so each starts with nothing loaded; a test
 // that needs that says so and skips when the binary is run as a whole.
-#include "game/house/FurnitureLibrary.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 
 #include "CatalogueFiles.h"
 

@@ -1,6 +1,6 @@
 // How pictures get their exact names: from file names, the art tool's manifest and the bundle's
 // name map, with nothing trimmed.
-#include "game/house/FurniturePictureList.h"
+#include "game/house/catalogue/FurniturePictureList.h"
 
 #include <gtest/gtest.h>
 

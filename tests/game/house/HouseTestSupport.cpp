@@ -2,10 +2,10 @@
 
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
-#include "game/house/FurnitureItem.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/IsoGeometry.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/catalogue/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/placement/IsoGeometry.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -40,14 +40,14 @@ std::unique_ptr<engine::TemporaryFolder> makeDataFolder() {
     return folder;
 }
 
-HouseRun::HouseRun(const std::filesystem::path& dataFolder, game::house::HouseFixtureOptions options,
-                   std::function<void(game::house::HouseFixture&, engine::Scene&)> configure) {
+HouseRun::HouseRun(const std::filesystem::path& dataFolder, game::house::HouseOptions options,
+                   std::function<void(game::house::House&, engine::Scene&)> configure) {
     loadCatalogue();
     engine::TestGameConfig config;
     config.dataFolder = dataFolder;
     game_ = std::make_unique<engine::TestGame>(std::move(config));
     game_->load([&](engine::Scene& scene) {
-        house_ = game::house::buildHouseFixture(scene, options);
+        house_ = game::house::buildHouse(scene, options);
         if (configure) configure(house_, scene);
     });
     game_->step(3); // Start: grids, the persistence pass, the rebuild; then the delayed drawing order
@@ -91,8 +91,8 @@ const game::FurnitureItem& itemOf(const std::string& key) {
 
 } // namespace
 
-game::furnitureSize* floorPieceAt(game::house::HouseFixture& house, const std::string& key, int storey,
-                                  int a0, int c0, bool mirrored) {
+game::furnitureSize* floorPieceAt(game::house::House& house, const std::string& key, int storey, int a0,
+                                  int c0, bool mirrored) {
     const game::FurnitureItem& item = itemOf(key);
     game::iso::Point e = game::iso::floorEye(0, 0, item.width, item.height);
     engine::Vec3 cell = game::house::floorCellCentre(house, storey, a0, c0);
@@ -100,8 +100,8 @@ game::furnitureSize* floorPieceAt(game::house::HouseFixture& house, const std::s
     return game::house::placePiece(house, key, {cell.x - e.x, cell.y - e.y, 0}, mirrored);
 }
 
-game::furnitureSize* wallPieceAt(game::house::HouseFixture& house, const std::string& key, int storey,
-                                 bool right, int row, int column) {
+game::furnitureSize* wallPieceAt(game::house::House& house, const std::string& key, int storey, bool right,
+                                 int row, int column) {
     const game::FurnitureItem& item = itemOf(key);
     game::iso::Point e = game::iso::wallEye(0, 0, item.width, item.height);
     engine::Vec3 cell = game::house::wallCellCentre(house, storey, right, row, column);
@@ -109,8 +109,8 @@ game::furnitureSize* wallPieceAt(game::house::HouseFixture& house, const std::st
     return game::house::placePiece(house, key, {cell.x - ex, cell.y - e.y, 0});
 }
 
-game::furnitureSize* onTable(game::house::HouseFixture& house, const std::string& key,
-                             game::furnitureSize& table, int tableEye) {
+game::furnitureSize* onTable(game::house::House& house, const std::string& key, game::furnitureSize& table,
+                             int tableEye) {
     const game::FurnitureItem& item = itemOf(key);
     game::iso::Point e = game::iso::floorEye(0, 0, item.width, item.height);
     engine::Vec3 at = table.tableEyes.at(size_t(tableEye))->transform().position();

@@ -4,8 +4,8 @@
 
 #include "engine/app/TemporaryFolder.h"
 #include "engine/testing/TestGame.h"
-#include "game/house/FurnitureInfo.h"
-#include "game/house/HouseFixture.h"
+#include "game/core/FurnitureInfo.h"
+#include "game/scenes/house/HouseBuilder.h"
 
 #include <filesystem>
 #include <functional>
@@ -23,10 +23,10 @@ void loadCatalogue();
 class HouseRun {
 public:
     // `configure` runs on the built fixture before its first frame (hooks, extra objects).
-    explicit HouseRun(const std::filesystem::path& dataFolder, game::house::HouseFixtureOptions options = {},
-                      std::function<void(game::house::HouseFixture&, engine::Scene&)> configure = {});
+    explicit HouseRun(const std::filesystem::path& dataFolder, game::house::HouseOptions options = {},
+                      std::function<void(game::house::House&, engine::Scene&)> configure = {});
     engine::TestGame& game() { return *game_; }
-    game::house::HouseFixture& house() { return house_; }
+    game::house::House& house() { return house_; }
     // Asks the persistence manager to save; returns the furniture records it wrote.
     std::vector<game::FurnitureInfo> save();
     // The wallpaper keys of the last save record.
@@ -36,7 +36,7 @@ public:
 
 private:
     std::unique_ptr<engine::TestGame> game_;
-    game::house::HouseFixture house_;
+    game::house::House house_;
 };
 
 // A temporary folder for a test's runs.
@@ -53,14 +53,14 @@ namespace house_test {
 // Sets piece `key` down with its eye (0, 0) on floor cell (row a0, column c0) of `storey` (its
 // footprint covering rows a0 .. a0 + width - 1 and columns c0 .. c0 + height - 1; a mirrored piece
 // keeps that footprint's centre). Null when the spot is not valid.
-game::furnitureSize* floorPieceAt(game::house::HouseFixture& house, const std::string& key, int storey,
-                                  int a0, int c0, bool mirrored = false);
+game::furnitureSize* floorPieceAt(game::house::House& house, const std::string& key, int storey, int a0,
+                                  int c0, bool mirrored = false);
 // ... with its eye (0, 0) on wall cell (row, column) of the left or right wall.
-game::furnitureSize* wallPieceAt(game::house::HouseFixture& house, const std::string& key, int storey,
-                                 bool right, int row, int column);
+game::furnitureSize* wallPieceAt(game::house::House& house, const std::string& key, int storey, bool right,
+                                 int row, int column);
 // ... with its eye (0, 0) on table eye `tableEye` of `table`.
-game::furnitureSize* onTable(game::house::HouseFixture& house, const std::string& key,
-                             game::furnitureSize& table, int tableEye);
+game::furnitureSize* onTable(game::house::House& house, const std::string& key, game::furnitureSize& table,
+                             int tableEye);
 
 } // namespace house_test
 

@@ -9,7 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/storage/Paths.h"
 #include "engine/testing/TestGame.h"
-#include "game/house/PictureManager.h"
+#include "game/house/catalogue/PictureManager.h"
 
 #include <filesystem>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/storage/StorageModule.h"
-#include "game/house/FurniturePictureList.h"
+#include "game/house/catalogue/FurniturePictureList.h"
 #include "tools/bundle/StoredZip.h"
 
 #include <gmock/gmock.h>

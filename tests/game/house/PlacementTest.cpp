@@ -4,17 +4,17 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/core/GameManager.h"
-#include "game/house/DragObject.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/HouseTags.h"
-#include "game/house/IsoGeometry.h"
-#include "game/house/PlacementQuery.h"
-#include "game/house/floorGrid.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
+#include "game/house/furniture/DragObject.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/placement/HouseTags.h"
+#include "game/house/placement/IsoGeometry.h"
+#include "game/house/placement/PlacementQuery.h"
+#include "game/house/placement/floorGrid.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/manager/GameManager.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -37,11 +37,11 @@ class Placement : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = house_test::makeDataFolder();
-        game::house::HouseFixtureOptions options;
+        game::house::HouseOptions options;
         options.persistence = false;
         run_ = std::make_unique<house_test::HouseRun>(folder_->path(), options);
     }
-    game::house::HouseFixture& house() { return run_->house(); }
+    game::house::House& house() { return run_->house(); }
     FurnitureManager& fm() { return *house().fm; }
 
     std::unique_ptr<engine::TemporaryFolder> folder_;

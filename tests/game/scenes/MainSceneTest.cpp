@@ -11,11 +11,11 @@
 #include "game/cats/CatManager.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
 #include "game/core/SaveJson.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/manager/GameManager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ struct House {
                   "mainScene");
         game.step(2); // Start: grids laid out, the house rebuilt from the save
     }
-    game::house::HouseFixture& house() { return parts.house; }
+    game::house::House& house() { return parts.house; }
 };
 
 // A furnished ground floor: a rug, a bed, a table with a teapot on it, a sofa, a plant, a

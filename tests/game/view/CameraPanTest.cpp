@@ -2,25 +2,13 @@
 // and everything the pan must yield to.
 #include "CameraScene.h"
 #include "ViewTestSupport.h"
-#include "game/core/GameManager.h"
-#include "game/house/DragObject.h"
 
 #include <gtest/gtest.h>
 
 using engine::Vec2;
 using view_test::CameraScene;
 
-namespace {
-
-class CameraPan : public testing::Test {
-protected:
-    void SetUp() override { view_test::resetDecorationFlags(); }
-    void TearDown() override { view_test::resetDecorationFlags(); }
-};
-
-} // namespace
-
-TEST_F(CameraPan, FollowsTheFingerSmoothlyAndSettlesOnItsTarget) {
+TEST(CameraPan, FollowsTheFingerSmoothlyAndSettlesOnItsTarget) {
     CameraScene c;
     // 216 px to the left is a fifth of the screen: the view moves right, toward 2 units.
     c.game.press(CameraScene::kCentre);
@@ -44,7 +32,7 @@ TEST_F(CameraPan, FollowsTheFingerSmoothlyAndSettlesOnItsTarget) {
     EXPECT_FLOAT_EQ(c.position().z, -10);
 }
 
-TEST_F(CameraPan, TheSameDragPansAsFarAtThirtyFramesASecondAsAtSixty) {
+TEST(CameraPan, TheSameDragPansAsFarAtThirtyFramesASecondAsAtSixty) {
     float reached[2] = {};
     for (int run = 0; run < 2; ++run) {
         CameraScene c;
@@ -68,7 +56,7 @@ TEST_F(CameraPan, TheSameDragPansAsFarAtThirtyFramesASecondAsAtSixty) {
     EXPECT_NEAR(reached[1], 2, 1e-3);
 }
 
-TEST_F(CameraPan, StopsAtTheEdgesEvenWhenTheFingerKeepsGoing) {
+TEST(CameraPan, StopsAtTheEdgesEvenWhenTheFingerKeepsGoing) {
     CameraScene c;
     for (int stroke = 0; stroke < 2; ++stroke) {
         c.game.drag({1000, 960}, {80, 1400}, 0.2); // left and up: the view goes right and down
@@ -82,7 +70,7 @@ TEST_F(CameraPan, StopsAtTheEdgesEvenWhenTheFingerKeepsGoing) {
     EXPECT_FLOAT_EQ(c.pan->targetPosition.y, -2);
 }
 
-TEST_F(CameraPan, ATapDoesNotMoveTheCamera) {
+TEST(CameraPan, ATapDoesNotMoveTheCamera) {
     CameraScene c;
     c.game.tap({300, 700});
     c.game.hold({800, 1200}, 0.5);
@@ -90,14 +78,14 @@ TEST_F(CameraPan, ATapDoesNotMoveTheCamera) {
     EXPECT_EQ(c.position(), engine::Vec3(0, 0, -10));
 }
 
-TEST_F(CameraPan, APressOnThePanelDoesNotPanTheHouse) {
+TEST(CameraPan, APressOnThePanelDoesNotPanTheHouse) {
     CameraScene c;
     c.game.drag(CameraScene::kOnPanel, CameraScene::kOnPanel + Vec2{-400, 600}, 0.3);
     c.game.stepSeconds(0.5);
     EXPECT_EQ(c.position(), engine::Vec3(0, 0, -10));
 }
 
-TEST_F(CameraPan, HoldsWhileAScrollWatcherReportsDragging) {
+TEST(CameraPan, HoldsWhileAScrollWatcherReportsDragging) {
     // The list is not on the interface layer here, so only its watcher holds the pan.
     CameraScene c({.listOnInterfaceLayer = false});
     c.game.press(CameraScene::kOnList);
@@ -117,44 +105,43 @@ TEST_F(CameraPan, HoldsWhileAScrollWatcherReportsDragging) {
     EXPECT_LT(held.x, 0.1f);       // at most the few pixels before the list took the drag
 }
 
-TEST_F(CameraPan, AListOnTheInterfaceNeverPansTheHouse) {
+TEST(CameraPan, AListOnTheInterfaceNeverPansTheHouse) {
     CameraScene c;
     c.game.drag(CameraScene::kOnList, CameraScene::kOnList - Vec2{400, 0}, 0.3);
     c.game.stepSeconds(0.5);
     EXPECT_EQ(c.position(), engine::Vec3(0, 0, -10));
 }
 
-TEST_F(CameraPan, HoldsWhileAPieceIsDraggedOrAWallpaperIsSelected) {
+TEST(CameraPan, HoldsWhileAPieceIsDraggedOrAWallpaperIsSelected) {
     for (int which = 0; which < 3; ++which) {
         CameraScene c;
         bool extra = false;
         c.pan->addPauseCondition([&] { return extra; });
-        if (which == 0) game::DragObject::isDraggingObject = true;
-        if (which == 1) game::GameManager::wallpaperSelected = true;
+        if (which == 0) c.hub->isDraggingObject = true;
+        if (which == 1) c.hub->wallpaperSelected = true;
         if (which == 2) extra = true; // the panel's icon drag, wired by the decoration panel
         c.game.drag(CameraScene::kCentre, CameraScene::kCentre - Vec2{300, 300}, 0.3);
         c.game.stepSeconds(0.5);
         EXPECT_EQ(c.position(), engine::Vec3(0, 0, -10)) << "case " << which;
-        view_test::resetDecorationFlags();
     }
 }
 
-TEST_F(CameraPan, APieceDragThatStartsMidPanStopsTheCameraWhereItIs) {
+TEST(CameraPan, APieceDragThatStartsMidPanStopsTheCameraWhereItIs) {
     CameraScene c;
     c.game.press(CameraScene::kCentre);
     for (int i = 1; i <= 6; ++i)
         c.game.move(CameraScene::kCentre - Vec2{30.0f * i, 0});
-    game::DragObject::isDraggingObject = true; // the finger now carries a piece
+    c.hub->isDraggingObject = true; // the finger now carries a piece
     engine::Vec3 held = c.position();
     for (int i = 7; i <= 12; ++i)
         c.game.move(CameraScene::kCentre - Vec2{30.0f * i, 0});
     c.game.release(CameraScene::kCentre - Vec2{360, 0});
-    game::DragObject::isDraggingObject = false;
+    c.hub->isDraggingObject = false;
     c.game.stepSeconds(1);
     EXPECT_EQ(c.position(), held);
 }
 
-TEST_F(CameraPan, APinchDoesNotPan) {
+TEST(CameraPan, APinchDoesNotPan) {
     CameraScene c;
     c.fingersDown({440, 960}, {640, 960});
     for (int i = 1; i <= 10; ++i)
@@ -165,7 +152,7 @@ TEST_F(CameraPan, APinchDoesNotPan) {
     EXPECT_FLOAT_EQ(c.position().y, 0);
 }
 
-TEST_F(CameraPan, SwitchedOffItStaysAndSwitchedOnItStartsFromWhereItIs) {
+TEST(CameraPan, SwitchedOffItStaysAndSwitchedOnItStartsFromWhereItIs) {
     CameraScene c;
     c.pan->setEnabled(false); // the cleaning game or the phone is open
     c.game.drag(CameraScene::kCentre, CameraScene::kCentre - Vec2{300, 0}, 0.3);

@@ -1,7 +1,8 @@
 // A small scene for the camera: the main camera (orthographic size 5 at (0, 0, -10)) with the
 // pan (rectangle x -3..3, y -2..2) and the zoom (sizes 2..10), an interface panel along the
 // bottom of the screen (y 0..300, on the "UI" layer) and a horizontal list near the top
-// (x 240..840, y 1500..1700) whose drag watcher the pan reads.
+// (x 240..840, y 1500..1700) whose drag watcher the pan reads. The camera carries a hub that
+// answers nothing but holds the flags the pan reads (a piece dragged, a wallpaper selected).
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -13,15 +14,45 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/house/hub/HouseHub.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
-#include "game/phone/ScrollRectDragChecker.h"
+#include "game/widgets/ScrollRectDragChecker.h"
 
 #include <string>
 
 namespace view_test {
 
 namespace ui = engine::ui;
+
+// A hub with no house behind it: only its flags matter to the camera.
+class FlagsHub : public game::HouseHub {
+    ENGINE_COMPONENT(FlagsHub)
+public:
+    bool recieveItem(const std::string&, int32_t) override { return false; }
+    void recieveItemBackground(const std::string&, int32_t) override {}
+    void loseItemBackground(const std::string&, int32_t) override {}
+    int32_t itemCount(std::string_view) const override { return 0; }
+    void setImage(engine::ui::Image&, const std::string&) override {}
+    void checkImage(const std::string&) override {}
+    void houseDIYAppear() override {}
+    void houseDIYDisappear() override {}
+    void furnitureFlit() override {}
+    void furnitureFlitCancel() override {}
+    void furnitureDisappear() override {}
+    void furnitureFloatUIAppear() override {}
+    void furnitureFloatUIAppearFinished() override {}
+    bool putDownSelection() override { return false; }
+    void beginEditing(game::furnitureSize&) override {}
+    void keepSlotsUnselectedThisFrame() override {}
+    void updateQuest() override {}
+    engine::GameObject* puffAt(engine::Vec3, engine::GameObject* = nullptr,
+                               const std::shared_ptr<engine::GameObject>& = nullptr) override {
+        return nullptr;
+    }
+    bool IsPointerOverUIObject() override { return false; }
+    engine::Camera* mainCamera() override { return nullptr; }
+};
 
 struct CameraSceneOptions {
     bool listOnInterfaceLayer = true;
@@ -34,6 +65,7 @@ struct CameraScene {
     game::CameraDrag* pan = nullptr;
     game::CameraZoomController* zoom = nullptr;
     game::ScrollRectDragChecker* listWatcher = nullptr;
+    FlagsHub* hub = nullptr;
 
     static constexpr engine::Vec2 kCentre{540, 960};
     static constexpr engine::Vec2 kOnPanel{540, 150};
@@ -46,6 +78,7 @@ struct CameraScene {
             cameraObject->transform().setPosition({0, 0, -10});
             camera = cameraObject->addComponent<engine::Camera>();
             camera->setOrthographicSize(5);
+            hub = cameraObject->addComponent<FlagsHub>();
             pan = cameraObject->addComponent<game::CameraDrag>();
             pan->minX = -3;
             pan->maxX = 3;

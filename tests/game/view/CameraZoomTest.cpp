@@ -1,8 +1,8 @@
 // Zooming with two fingers and the mouse wheel, and the spring back to the start size.
 #include "CameraScene.h"
 #include "ViewTestSupport.h"
-#include "game/core/GameManager.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/manager/GameManager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
-#include "game/core/GameManager.h"
-#include "game/house/FloorManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/LightManager.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/storeys/FloorManager.h"
+#include "game/house/storeys/FloorsManager.h"
+#include "game/house/storeys/LightManager.h"
+#include "game/manager/GameManager.h"
 #include "game/time/timeManager.h"
 
 #include <gmock/gmock.h>

@@ -5,11 +5,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/null/NullAudioDevice.h"
 #include "engine/core/Scene.h"
-#include "game/core/GameManager.h"
-#include "game/house/DragObject.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/LightManager.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
+#include "game/house/furniture/DragObject.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/house/storeys/LightManager.h"
+#include "game/manager/GameManager.h"
 #include "game/time/timeManager.h"
 
 #include <cstdlib>
@@ -31,18 +31,13 @@ void loadCatalogue() {
     ASSERT_FALSE(error.has_value()) << *error;
 }
 
-void resetDecorationFlags() {
-    game::DragObject::isDraggingObject = false;
-    game::GameManager::wallpaperSelected = false;
-}
-
-LitHouse::LitHouse(const std::string& start, game::house::HouseFixtureOptions options) {
+LitHouse::LitHouse(const std::string& start, game::house::HouseOptions options) {
     loadCatalogue();
     options.persistence = false;
     game = std::make_unique<engine::TestGame>();
     game->setClock(start);
     game->load([&](engine::Scene& scene) {
-        house = game::house::buildHouseFixture(scene, options);
+        house = game::house::buildHouse(scene, options);
         clock = scene.createGameObject("timeManager")->addComponent<game::timeManager>();
         engine::GameObject& lighting = house.lights->gameObject();
         auto* sound = lighting.addComponent<engine::AudioSource>(engine::AudioClip::make(kSwitchSound, 0.2f));
