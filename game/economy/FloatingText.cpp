@@ -46,6 +46,7 @@ void FloatingText::ShowText(int64_t amount) {
     }
     t->gameObject().SetActive(true);
     t->setText(textFor(amount));
+    if (const auto& tint = amount > 0 ? gainColor : spendColor) t->setColor(*tint);
     t->transform().setLocalPosition(startPosition);
     setOpacity(0);
     timer_ = 0;

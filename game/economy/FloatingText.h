@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine::ui {
@@ -31,6 +32,8 @@ public:
     float fadeOutDuration = 0.5f;
     float floatSpeed = 10; // local units per second
     engine::Vec3 startPosition{};
+    // Colours of a gain and of a spending; empty: the label keeps its own colour.
+    std::optional<engine::Color> gainColor, spendColor;
 
     void Awake() override;
     void Update() override;

@@ -22,6 +22,8 @@
 #include "game/economy/ShoppingTimer.h"
 #include "game/economy/boxManager.h"
 #include "game/economy/itemButton.h"
+#include "game/house/catalogue/FurnitureItem.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/house/furniture/FurnitureManager.h"
 #include "game/house/view/CameraDrag.h"
@@ -31,6 +33,7 @@
 #include "game/scenes/house/HouseInterface.h"
 
 #include <algorithm>
+#include <map>
 
 namespace game::economy_scene {
 
@@ -125,6 +128,7 @@ engine::SpriteRenderer* sprite(engine::Scene& scene, GameObject& parent, const s
 // A sold-out tag over an emptied slot: the tag picture with "已售出" on it, in the world.
 GameObject* soldOutTag(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& slot) {
     GameObject* tag = scene.createGameObject("SoldOut", &slot);
+    tag->SetActive(false); // shown once its piece is bought
     auto* sr = tag->addComponent<engine::SpriteRenderer>();
     sr->setSprite(art.picture("Images/scene/shop/sold_out", {220, 120}));
     sr->setSortingOrder(kPieceOrder + 30);
@@ -137,7 +141,6 @@ GameObject* soldOutTag(engine::Scene& scene, const decorate::DecorationArt& art,
     ui::rectTransformOf(*holder).setSizeDelta({200, 80});
     ui::Text* t = text(scene, *holder, "Text", "已售出", 40, kWarn);
     ui::rectTransformOf(t->gameObject()).stretchToParent();
-    tag->SetActive(false);
     return tag;
 }
 
@@ -266,9 +269,16 @@ void buildShopInterface(engine::Scene& scene, const decorate::DecorationArt& art
     p.pictureBox = {340, 320};
     p.typeIcon = image(scene, art, c, "TypeIcon", "Images/icons/house", {90, 90});
     place(p.typeIcon->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {92, 92}, {-330, -510});
-    p.typeIconOf = [&art](const std::string& type) -> engine::SpritePtr {
-        std::string path = "Images/icons/category/" + type;
-        return art.has(path) ? art.picture(path, {90, 90}) : nullptr;
+    // The sub-type icons, looked up now: the art source lives only while the scene is built.
+    std::map<std::string, engine::SpritePtr> icons;
+    if (FurnitureLibrary::isLoaded())
+        for (const FurnitureItem& e : FurnitureLibrary::furnitureLibrary()) {
+            std::string path = "Images/icons/category/" + e.type1;
+            if (!icons.count(e.type1) && art.has(path)) icons[e.type1] = art.picture(path, {90, 90});
+        }
+    p.typeIconOf = [icons = std::move(icons)](const std::string& type) -> engine::SpritePtr {
+        auto it = icons.find(type);
+        return it == icons.end() ? nullptr : it->second;
     };
     p.name = text(scene, c, "Name", "", 58, kInk);
     place(p.name->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {560, 90}, {0, -510});
@@ -313,6 +323,8 @@ FloatingText* floatingCoins(engine::Scene& scene, GameObject& canvas) {
     auto* rising = holder->addComponent<FloatingText>();
     rising->floatingText = label;
     rising->floatSpeed = 40; // about 40 px over the second it shows
+    rising->gainColor = Color::rgba8(70, 160, 80);
+    rising->spendColor = Color::rgba8(214, 84, 70);
     layers::putOnLayer(*holder, layers::kUI);
     return rising;
 }
@@ -493,7 +505,9 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
     links.ownedCount = [gmRef, fm](const std::string& name) {
         GameManager* g = gmRef.get();
         FurnitureManager* f = fm.get();
-        return (g ? g->itemCount(name) : 0) + (f ? f->returnItemNumber(name) : 0);
+        // The furniture manager counts what is placed (as last saved) and what is in the inventory.
+        if (f) return f->returnItemNumber(name);
+        return g ? g->itemCount(name) : 0;
     };
     links.saveGame = [persistence] {
         if (DataPersistenceManager* p = persistence.get()) p->SaveGame();

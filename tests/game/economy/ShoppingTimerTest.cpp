@@ -57,7 +57,8 @@ TEST(ShoppingTimer, AClockSetBackStartsThePeriodAgainWithoutANewStock) {
     t.game.advanceClock(-6 * 3600);
     t.game.step(2);
     EXPECT_EQ(t.newStocks, 0);
-    EXPECT_EQ(t.label->text(), "2小时59分") << "never more than three hours, never negative (whole minutes are cut)";
+    EXPECT_EQ(t.label->text(), "2小时59分")
+        << "never more than three hours, never negative (whole minutes are cut)";
     EXPECT_TRUE(t.game.logged(engine::LogLevel::Warning, "lies after the device clock"));
     t.game.advanceClock(3 * 3600);
     t.game.step(1);
