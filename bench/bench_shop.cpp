@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/ShopStock.h"
-#include "game/house/FurnitureLibrary.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/scenes/MainScene.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // The furniture shop in the real house scene, played by pointer input from prepared saves: the
 // goods panel, a purchase end to end into the next save file, too few coins, the stock kept and
-// replaced, the shopkeeper's night, the bag. The input scripts of docs/scripts/shop-*.txt play here
+// replaced, the shopkeeper's night, the bag. The input scripts of docs/scripts/economy-*.txt play here
 // too; their screenshots land in build/screenshots/shop/.
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Scene.h"
@@ -9,13 +9,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/FileDataHandler.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
 #include "game/economy/FishCoinController.h"
 #include "game/economy/FloatingText.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/boxManager.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/furnitureSize.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
+#include "game/manager/GameManager.h"
 #include "game/scenes/MainScene.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ engine::Vec2 slotOnScreen(engine::TestGame& game, const game::ShopManager::Slot&
 
 class ShopRun {
 public:
-    explicit ShopRun(const char* save = "shop-start.json", const char* clock = "2024-05-01T12:00:00") {
+    explicit ShopRun(const char* save = "economy-start.json", const char* clock = "2024-05-01T12:00:00") {
         std::string error;
         EXPECT_TRUE(folder_.create("shop-scene", &error)) << error;
         fs::create_directories(folder_.path() / "saveSlots");
@@ -179,7 +179,7 @@ TEST(Shop, BuyingTakesThePriceGivesThePieceAndIsInTheNextSave) {
 }
 
 TEST(Shop, TooFewCoinsTakeNothingAndGiveNothing) {
-    ShopRun run("shop-poor.json");
+    ShopRun run("economy-poor.json");
     run.openShop();
     size_t savesBefore = run.saves().size();
     run.tapSlot(run.shop().floorSlots[0]);
@@ -226,14 +226,19 @@ TEST(Shop, ANewGameDrawsItsFirstStockAtTheFirstOpening) {
 }
 
 struct Hour {
+    const char* name;
     const char* clock;
     bool sleeps;
 };
 
+std::string hourName(const ::testing::TestParamInfo<Hour>& info) {
+    return info.param.name;
+}
+
 class KeeperHours : public ::testing::TestWithParam<Hour> {};
 
 TEST_P(KeeperHours, TheShopkeeperSleepsFromTenAtNightToSixInTheMorning) {
-    ShopRun run("shop-start.json", GetParam().clock);
+    ShopRun run("economy-start.json", GetParam().clock);
     run.openShop();
     const engine::SpritePtr& pose = run.shop().shopkeeper->sprite();
     ASSERT_TRUE(pose);
@@ -268,7 +273,7 @@ namespace {
 
 TEST(ShopScripts, BuyingAPieceAndPlacingIt) {
     ShopRun run;
-    engine::ScriptOutcome outcome = run.play("shop-buy-and-place.txt");
+    engine::ScriptOutcome outcome = run.play("economy-buy-and-place.txt");
     ASSERT_TRUE(outcome.ok()) << (outcome.error ? outcome.error->message : "");
     EXPECT_EQ(run.coins(), 910);
     EXPECT_EQ(run.gm().itemCount(kChair), 0) << "it left the inventory for the house";
@@ -281,8 +286,8 @@ TEST(ShopScripts, BuyingAPieceAndPlacingIt) {
 }
 
 TEST(ShopScripts, TooFewCoins) {
-    ShopRun run("shop-poor.json");
-    engine::ScriptOutcome outcome = run.play("shop-too-few-coins.txt");
+    ShopRun run("economy-poor.json");
+    engine::ScriptOutcome outcome = run.play("economy-too-few-coins.txt");
     ASSERT_TRUE(outcome.ok()) << (outcome.error ? outcome.error->message : "");
     EXPECT_EQ(run.coins(), 60);
     EXPECT_EQ(run.gm().itemCount(kChair), 0);
