@@ -246,10 +246,11 @@ TEST_P(KeeperHours, TheShopkeeperSleepsFromTenAtNightToSixInTheMorning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, KeeperHours,
-                         ::testing::Values(Hour{"2024-05-01T22:00:00", true},
-                                           Hour{"2024-05-02T05:59:00", true},
-                                           Hour{"2024-05-01T06:00:00", false},
-                                           Hour{"2024-05-01T21:59:00", false}));
+                         ::testing::Values(Hour{"At2200", "2024-05-01T22:00:00", true},
+                                           Hour{"At0559", "2024-05-02T05:59:00", true},
+                                           Hour{"At0600", "2024-05-01T06:00:00", false},
+                                           Hour{"At2159", "2024-05-01T21:59:00", false}),
+                         hourName);
 
 TEST(Bag, OpensOnTheInventoryAndFollowsItWhileShown) {
     ShopRun run;
