@@ -56,6 +56,7 @@ std::string twoDigits(int v) {
 void GameManager::Awake() {
     // A new house scene starts with nothing selected, whatever the last scene left.
     wallpaperSelected = false;
+    wireInventory();
     layers::defineGameLayers(engine());
     if (!fm) fm = scene().findObjectOfType<FurnitureManager>(true);
     if (!dataPersistenceManager) dataPersistenceManager = DataPersistenceManager::Instance();
@@ -257,18 +258,18 @@ void GameManager::phoneClose() {
 }
 
 void GameManager::testData() {
-    itemsData.clear();
-    itemsNum.clear();
+    inventory.itemsData.clear();
+    inventory.itemsNum.clear();
     for (const FurnitureItem& item : FurnitureLibrary::furnitureLibrary()) {
-        itemsData.push_back(item.picName);
-        itemsNum.push_back(9);
+        inventory.itemsData.push_back(item.picName);
+        inventory.itemsNum.push_back(9);
     }
     if (reloadFurnitureButtons) reloadFurnitureButtons();
 }
 
 void GameManager::clearData() {
-    itemsData = {};
-    itemsNum = {};
+    inventory.itemsData = {};
+    inventory.itemsNum = {};
 }
 
 // --- saving
@@ -277,14 +278,15 @@ void GameManager::LoadData(GameData& data) {
     version = data.version;
     if (chanshiTimer) chanshiTimer.write(data.chanshiTime);
     if (shoppingTimer) shoppingTimer.write(data.shopTime);
-    itemsData = data.itemsData.value_or(std::vector<std::string>{});
-    itemsNum = data.itemsNum.value_or(std::vector<int32_t>{});
-    if (itemsData.size() != itemsNum.size()) {
-        size_t n = std::min(itemsData.size(), itemsNum.size());
-        log().warning("GameManager: the inventory has " + std::to_string(itemsData.size()) + " names and " +
-                      std::to_string(itemsNum.size()) + " counts; both are cut to " + std::to_string(n));
-        itemsData.resize(n);
-        itemsNum.resize(n);
+    inventory.itemsData = data.itemsData.value_or(std::vector<std::string>{});
+    inventory.itemsNum = data.itemsNum.value_or(std::vector<int32_t>{});
+    if (inventory.itemsData.size() != inventory.itemsNum.size()) {
+        size_t n = std::min(inventory.itemsData.size(), inventory.itemsNum.size());
+        log().warning("GameManager: the inventory has " + std::to_string(inventory.itemsData.size()) +
+                      " names and " + std::to_string(inventory.itemsNum.size()) +
+                      " counts; both are cut to " + std::to_string(n));
+        inventory.itemsData.resize(n);
+        inventory.itemsNum.resize(n);
     }
 }
 
@@ -300,8 +302,8 @@ void GameManager::SaveData(GameData& data) {
     // Without its timer wired the record keeps the time it was loaded with.
     if (chanshiTimer) data.chanshiTime = chanshiTimer.read();
     if (shoppingTimer) data.shopTime = shoppingTimer.read();
-    data.itemsData = itemsData;
-    data.itemsNum = itemsNum;
+    data.itemsData = inventory.itemsData;
+    data.itemsNum = inventory.itemsNum;
 }
 
 void GameManager::remapRefs(const engine::RefRemap& map) {

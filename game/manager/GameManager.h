@@ -139,13 +139,7 @@ public:
 
     bool IsPointerOverUIObject() override;
 
-    // --- inventory (GameManagerInventory.cpp)
-    std::string returnItemName(std::string_view name) const;
-    bool recieveItem(const std::string& name, int32_t num) override;
-    void recieveItemBackground(const std::string& name, int32_t num) override;
-    void loseItemBackground(const std::string& name, int32_t num) override;
-    // The count of `name` in the inventory (after canonical naming), 0 when absent.
-    int32_t itemCount(std::string_view name) const override;
+    // --- inventory pictures and goods (GameManagerInventory.cpp); the inventory is the hub's
     void loadUIImage(engine::ui::Image& image, const std::string& name);
     void loadGoods();
     void setImage(engine::ui::Image& image, const std::string& name) override;
@@ -207,8 +201,8 @@ private:
     void followWallpaperSelection();
     void showXiaoyugan();
     void rebuildHouse();
-    // Adds to the inventory; true when a new entry was made or fish coins were added.
-    bool addToInventory(const std::string& name, int32_t num, bool refresh);
+    // The inventory's listener and fish-coin purse: the panel's buttons and the fish-coin label.
+    void wireInventory();
     int fpsUpdates_ = 0;
     engine::Ref<engine::Camera> camera_;
     bool leavingDecoration_ = false; // houseDIYDisappear is putting things away: no reopening

@@ -1,7 +1,6 @@
-// The inventory operations of the game manager: two parallel lists, item names (each at most
-// once, furniture under its catalogue key) and counts. An entry whose count would reach 0 or less
-// leaves both lists. The fish-coin name "xiaoyugan" never becomes an entry: it adds to the
-// house screen's fish-coin count.
+// The game manager's side of the inventory (game/inventory holds the lists and their rules): the
+// panel's buttons are rebuilt after a change the player should see, fish coins go to the house
+// screen's count; and the pictures of items on buttons and goods.
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -18,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kFishCoins = "xiaoyugan";
 // Item pictures on buttons are fitted to this many pixels on their larger side.
 constexpr float kFittedPictureSide = 120;
 
@@ -33,67 +31,18 @@ engine::ui::Image* goodsImageOf(engine::GameObject& button) {
 
 } // namespace
 
-std::string GameManager::returnItemName(std::string_view name) const {
-    return FurnitureLibrary::canonicalItemName(name);
-}
-
-int32_t GameManager::itemCount(std::string_view name) const {
-    std::string n = returnItemName(name);
-    auto it = std::find(itemsData.begin(), itemsData.end(), n);
-    if (it == itemsData.end()) return 0;
-    size_t i = size_t(it - itemsData.begin());
-    return i < itemsNum.size() ? itemsNum[i] : 0;
-}
-
-bool GameManager::addToInventory(const std::string& name, int32_t num, bool refresh) {
-    std::string n = returnItemName(name);
-    auto it = std::find(itemsData.begin(), itemsData.end(), n);
-    if (it != itemsData.end()) {
-        size_t i = size_t(it - itemsData.begin());
-        if (i >= itemsNum.size()) itemsNum.resize(itemsData.size(), 0);
-        itemsNum[i] += num;
-        if (itemsNum[i] <= 0) {
-            itemsData.erase(itemsData.begin() + long(i));
-            itemsNum.erase(itemsNum.begin() + long(i));
-        }
-        if (refresh && reloadFurnitureButtons) reloadFurnitureButtons();
-        return false;
-    }
-    if (n == kFishCoins) {
-        xiaoyugan += num;
-        if (refresh) showXiaoyugan();
-        return true;
-    }
-    if (num <= 0) {
-        log().warning("GameManager: " + std::to_string(num) + " of \"" + n +
-                      "\" cannot start an inventory entry");
-        return false;
-    }
-    itemsData.push_back(n);
-    itemsNum.push_back(num);
-    if (refresh && reloadFurnitureButtons) reloadFurnitureButtons();
-    return true;
-}
-
-bool GameManager::recieveItem(const std::string& name, int32_t num) {
-    return addToInventory(name, num, true);
-}
-
-void GameManager::recieveItemBackground(const std::string& name, int32_t num) {
-    addToInventory(name, num, false);
-}
-
-void GameManager::loseItemBackground(const std::string& name, int32_t num) {
-    std::string n = returnItemName(name);
-    auto it = std::find(itemsData.begin(), itemsData.end(), n);
-    if (it == itemsData.end()) return;
-    size_t i = size_t(it - itemsData.begin());
-    if (i < itemsNum.size() && num < itemsNum[i]) {
-        itemsNum[i] -= num;
-        return;
-    }
-    itemsData.erase(itemsData.begin() + long(i));
-    if (i < itemsNum.size()) itemsNum.erase(itemsNum.begin() + long(i));
+// The inventory is this object's own member and a copy of it carries no listener, so `this`
+// outlives every call. A purse the scene wired before Awake (the economy's) stays.
+void GameManager::wireInventory() {
+    inventory.setLog(&log());
+    inventory.addListener([this](const InventoryChange& change) {
+        if (!change.quiet && reloadFurnitureButtons) reloadFurnitureButtons();
+    });
+    if (!inventory.fishCoins)
+        inventory.fishCoins = [this](int32_t num, bool quiet) {
+            xiaoyugan += num;
+            if (!quiet) showXiaoyugan();
+        };
 }
 
 void GameManager::showXiaoyugan() {

@@ -37,8 +37,8 @@ void FurnitureButtonManager::loadFurnitures() {
         return;
     }
     size_t n = 0;
-    for (size_t i = 0; i < g->itemsData.size(); ++i) {
-        std::string key = FurnitureLibrary::canonicalItemName(g->itemsData[i]);
+    for (size_t i = 0; i < g->inventory.itemsData.size(); ++i) {
+        std::string key = FurnitureLibrary::canonicalItemName(g->inventory.itemsData[i]);
         if (key.empty()) {
             log().warning("Item name is null or empty at index " + std::to_string(i));
             continue;
@@ -49,7 +49,7 @@ void FurnitureButtonManager::loadFurnitures() {
             continue;
         }
         if (!panelShowsType(m_item->type0)) continue;
-        const int32_t count = i < g->itemsNum.size() ? g->itemsNum[i] : 0;
+        const int32_t count = i < g->inventory.itemsNum.size() ? g->inventory.itemsNum[i] : 0;
 
         FurnitureButton* button = n < FurnitureButtons.size() ? FurnitureButtons[n].get() : nullptr;
         if (!button) {

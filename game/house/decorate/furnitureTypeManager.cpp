@@ -53,7 +53,7 @@ void furnitureTypeManager::refresh() {
     HouseHub* g = gm.get();
     if (!g) return;
     furnitureTypes = {};
-    for (const std::string& name : g->itemsData) {
+    for (const std::string& name : g->inventory.itemsData) {
         const FurnitureItem* item =
             FurnitureLibrary::returnFurnitureItem(FurnitureLibrary::canonicalItemName(name));
         // Not a catalogue key: no tab. The item itself stays: quests and farming need "zishu"

@@ -246,7 +246,9 @@ bool FurnitureManager::checkItem(const std::string& itemName) const {
     for (auto& info : furnitureInfos)
         if (info.name == itemName) return true;
     if (HouseHub* g = game())
-        if (std::find(g->itemsData.begin(), g->itemsData.end(), itemName) != g->itemsData.end()) return true;
+        if (std::find(g->inventory.itemsData.begin(), g->inventory.itemsData.end(), itemName) !=
+            g->inventory.itemsData.end())
+            return true;
     return std::find(wallpaperNames.begin(), wallpaperNames.end(), itemName) != wallpaperNames.end();
 }
 

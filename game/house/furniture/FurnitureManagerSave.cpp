@@ -71,8 +71,8 @@ void FurnitureManager::SaveData(GameData& data) {
             data.wallpaperNames.reset();
     }
     if (HouseHub* g = gm.get()) {
-        data.itemsData = g->itemsData;
-        data.itemsNum = g->itemsNum;
+        data.itemsData = g->inventory.itemsData;
+        data.itemsNum = g->inventory.itemsNum;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/inventory/Inventory.h"
 
 #include <cstdint>
 #include <functional>
@@ -89,9 +90,8 @@ public:
     engine::Ref<engine::GameObject> floorGridOverlay;
 
     // --- values
-    std::string state = "normal";       // the interaction mode: "normal", "furniture" (decorating), ...
-    std::vector<std::string> itemsData; // the inventory: names ...
-    std::vector<int32_t> itemsNum;      // ... and counts, parallel
+    std::string state = "normal"; // the interaction mode: "normal", "furniture" (decorating), ...
+    Inventory inventory;          // the game manager wires its listener and the fish-coin purse
     bool ishouseDIYAppear = false;
     bool m_furnitureFloatUIAppearFinished = false, isFurnitureFlit = false;
 
@@ -109,12 +109,14 @@ public:
         std::function<void(bool)> showCats;       // the roster's cats come out (true) or hide (false)
     } decoration;
 
-    // --- the inventory
-    virtual bool recieveItem(const std::string& name, int32_t num) = 0;
-    virtual void recieveItemBackground(const std::string& name, int32_t num) = 0;
-    virtual void loseItemBackground(const std::string& name, int32_t num) = 0;
-    // The count of `name` in the inventory (after canonical naming), 0 when absent.
-    virtual int32_t itemCount(std::string_view name) const = 0;
+    // --- the inventory (Inventory.h has the rules)
+    std::string returnItemName(std::string_view name) const { return Inventory::returnItemName(name); }
+    bool recieveItem(const std::string& name, int32_t num) { return inventory.recieveItem(name, num); }
+    void recieveItemBackground(const std::string& name, int32_t num) {
+        inventory.recieveItemBackground(name, num);
+    }
+    void loseItemBackground(const std::string& name, int32_t num) { inventory.loseItemBackground(name, num); }
+    int32_t itemCount(std::string_view name) const { return inventory.itemCount(name); }
     // Fits the last loaded picture called `name` into `image` (setImageHandler when wired).
     virtual void setImage(engine::ui::Image& image, const std::string& name) = 0;
     // Logs "缺少图片：" + name when no loaded furniture picture has that name.

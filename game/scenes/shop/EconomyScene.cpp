@@ -405,12 +405,12 @@ void buildBag(engine::Scene& scene, const decorate::DecorationArt& art, GameObje
     box->gm.names = [gmRef]() -> const std::vector<std::string>& {
         static const std::vector<std::string> none;
         GameManager* g = gmRef.get();
-        return g ? g->itemsData : none;
+        return g ? g->inventory.itemsData : none;
     };
     box->gm.counts = [gmRef]() -> const std::vector<int32_t>& {
         static const std::vector<int32_t> none;
         GameManager* g = gmRef.get();
-        return g ? g->itemsNum : none;
+        return g ? g->inventory.itemsNum : none;
     };
     // Furniture pictures fitted into the slot; the game manager's own picture for the rest.
     engine::Ref<FurnitureManager> fm = house.fm;

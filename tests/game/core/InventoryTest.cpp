@@ -38,9 +38,9 @@ protected:
 TEST_F(Inventory, APieceArrivingUnderItsAlternativePictureNameJoinsItsEntry) {
     EXPECT_TRUE(gm_->recieveItem("221破旧纸箱猫砂盆", 1));
     EXPECT_FALSE(gm_->recieveItem("221破旧纸箱猫砂盆上", 2));
-    ASSERT_EQ(gm_->itemsData.size(), 1u);
-    EXPECT_EQ(gm_->itemsData[0], "221破旧纸箱猫砂盆");
-    EXPECT_EQ(gm_->itemsNum[0], 3);
+    ASSERT_EQ(gm_->inventory.itemsData.size(), 1u);
+    EXPECT_EQ(gm_->inventory.itemsData[0], "221破旧纸箱猫砂盆");
+    EXPECT_EQ(gm_->inventory.itemsNum[0], 3);
     EXPECT_EQ(gm_->returnItemName("221破旧纸箱猫砂盆上"), "221破旧纸箱猫砂盆");
     EXPECT_EQ(gm_->returnItemName("zishu"), "zishu");
 }
@@ -49,7 +49,7 @@ TEST_F(Inventory, ReceivingTwiceMakesOneEntryAndRebuildsThePanel) {
     EXPECT_TRUE(gm_->recieveItem("zishu", 1));
     EXPECT_FALSE(gm_->recieveItem("zishu", 1));
     EXPECT_EQ(gm_->itemCount("zishu"), 2);
-    EXPECT_EQ(gm_->itemsData.size(), 1u);
+    EXPECT_EQ(gm_->inventory.itemsData.size(), 1u);
     EXPECT_EQ(reloads_, 2);
     gm_->recieveItemBackground("zishu", 1);
     gm_->recieveItemBackground("branch", 1);
@@ -63,7 +63,7 @@ TEST_F(Inventory, FishCoinsGoToTheCounterNotTheInventory) {
     EXPECT_TRUE(gm_->recieveItem("xiaoyugan", 20));
     EXPECT_EQ(gm_->xiaoyugan, 25);
     EXPECT_EQ(gm_->textXiaoyugan->text(), "25");
-    EXPECT_TRUE(gm_->itemsData.empty());
+    EXPECT_TRUE(gm_->inventory.itemsData.empty());
     gm_->recieveItemBackground("xiaoyugan", 5);
     EXPECT_EQ(gm_->xiaoyugan, 30);
     EXPECT_EQ(gm_->textXiaoyugan->text(), "25") << "the silent form leaves the label";
@@ -83,42 +83,42 @@ TEST_F(Inventory, LosingItems) {
         gm_->recieveItemBackground("树桩茶几33", c.have);
         gm_->loseItemBackground("树桩茶几33", c.lose);
         if (c.left < 0) {
-            EXPECT_TRUE(gm_->itemsData.empty());
-            EXPECT_TRUE(gm_->itemsNum.empty());
+            EXPECT_TRUE(gm_->inventory.itemsData.empty());
+            EXPECT_TRUE(gm_->inventory.itemsNum.empty());
         } else {
             EXPECT_EQ(gm_->itemCount("树桩茶几33"), c.left);
         }
     }
     gm_->loseItemBackground("不存在", 1);
-    EXPECT_TRUE(gm_->itemsData.empty()) << "losing what is not there does nothing";
+    EXPECT_TRUE(gm_->inventory.itemsData.empty()) << "losing what is not there does nothing";
 }
 
 TEST_F(Inventory, ANameInNoCatalogueIsKeptAsItCame) {
     EXPECT_TRUE(gm_->recieveItem("嘿咻三连团3 (旧)", 1));
-    EXPECT_EQ(gm_->itemsData.at(0), "嘿咻三连团3 (旧)");
+    EXPECT_EQ(gm_->inventory.itemsData.at(0), "嘿咻三连团3 (旧)");
 }
 
 TEST_F(Inventory, ACountReachingZeroRemovesTheEntry) {
     gm_->recieveItemBackground("zishu", 2);
     gm_->recieveItemBackground("zishu", -2);
-    EXPECT_TRUE(gm_->itemsData.empty());
+    EXPECT_TRUE(gm_->inventory.itemsData.empty());
     gm_->recieveItemBackground("branch", 0);
-    EXPECT_TRUE(gm_->itemsData.empty()) << "nothing starts an entry";
+    EXPECT_TRUE(gm_->inventory.itemsData.empty()) << "nothing starts an entry";
 }
 
 TEST_F(Inventory, TestCodeFillsTheInventoryWithTheWholeCatalogueAndClearEmptiesIt) {
     gm_->recieveItemBackground("zishu", 1);
     gm_->testData();
     const auto& library = game::FurnitureLibrary::furnitureLibrary();
-    ASSERT_EQ(gm_->itemsData.size(), library.size());
-    EXPECT_EQ(gm_->itemsData.front(), library.front().picName);
-    EXPECT_EQ(gm_->itemsData.back(), library.back().picName);
-    for (int n : gm_->itemsNum)
+    ASSERT_EQ(gm_->inventory.itemsData.size(), library.size());
+    EXPECT_EQ(gm_->inventory.itemsData.front(), library.front().picName);
+    EXPECT_EQ(gm_->inventory.itemsData.back(), library.back().picName);
+    for (int n : gm_->inventory.itemsNum)
         ASSERT_EQ(n, 9);
     EXPECT_EQ(reloads_, 1);
     gm_->clearData();
-    EXPECT_TRUE(gm_->itemsData.empty());
-    EXPECT_TRUE(gm_->itemsNum.empty());
+    EXPECT_TRUE(gm_->inventory.itemsData.empty());
+    EXPECT_TRUE(gm_->inventory.itemsNum.empty());
 }
 
 TEST_F(Inventory, LoadAndSaveShareTheRecordsLists) {
@@ -128,7 +128,7 @@ TEST_F(Inventory, LoadAndSaveShareTheRecordsLists) {
     data.itemsNum = std::vector<int32_t>{1, 2};
     gm_->LoadData(data);
     EXPECT_EQ(gm_->version, "0.0.9");
-    EXPECT_EQ(gm_->itemsData.size(), 2u) << "uneven lists are cut to the shorter";
+    EXPECT_EQ(gm_->inventory.itemsData.size(), 2u) << "uneven lists are cut to the shorter";
     EXPECT_TRUE(game_.logged(engine::LogLevel::Warning, "cut to 2"));
     gm_->recieveItemBackground("zishu", 4);
     game::GameData out;

@@ -114,8 +114,8 @@ TEST(Panel, MoreThanSixteenKindsWidenTheContentByWholeColumnsAndFewerKeepTheWidt
     std::vector<std::string> keys = someFurniture(20);
     for (const Step& step : steps) {
         game::GameManager& gm = run.gm();
-        gm.itemsData.assign(keys.begin(), keys.begin() + long(step.kinds));
-        gm.itemsNum.assign(step.kinds, 1);
+        gm.inventory.itemsData.assign(keys.begin(), keys.begin() + long(step.kinds));
+        gm.inventory.itemsNum.assign(step.kinds, 1);
         run.ui().buttons->loadFurnitures();
         EXPECT_EQ(run.shownButtons().size(), step.kinds);
         EXPECT_FLOAT_EQ(content->offsetMax().x, step.rightOffset) << step.kinds << " kinds";
@@ -125,8 +125,8 @@ TEST(Panel, MoreThanSixteenKindsWidenTheContentByWholeColumnsAndFewerKeepTheWidt
 TEST(Panel, NamesThatAreNoFurnitureAreSkippedWithAWarningAndStayInTheInventory) {
     DecorateRun run;
     game::GameManager& gm = run.gm();
-    gm.itemsData = {"", "zishu", "branch", kStool, "没有这件家具"};
-    gm.itemsNum = {1, 2, 3, 4, 5};
+    gm.inventory.itemsData = {"", "zishu", "branch", kStool, "没有这件家具"};
+    gm.inventory.itemsNum = {1, 2, 3, 4, 5};
     run.openDecoration();
     run.ui().buttons->loadFurnitures();
     EXPECT_EQ(run.shownButtons(), (std::vector<std::string>{kStool}));
@@ -134,7 +134,8 @@ TEST(Panel, NamesThatAreNoFurnitureAreSkippedWithAWarningAndStayInTheInventory) 
     EXPECT_TRUE(run.game().logged(engine::LogLevel::Warning, "FurnitureItem is null for item name: zishu"));
     EXPECT_TRUE(
         run.game().logged(engine::LogLevel::Warning, "FurnitureItem is null for item name: 没有这件家具"));
-    EXPECT_EQ(gm.itemsData, (std::vector<std::string>{"", "zishu", "branch", kStool, "没有这件家具"}))
+    EXPECT_EQ(gm.inventory.itemsData,
+              (std::vector<std::string>{"", "zishu", "branch", kStool, "没有这件家具"}))
         << "the tabs' refresh removes nothing";
     EXPECT_EQ(tabTypes(run), (std::vector<std::string>{"椅子"}));
 }

@@ -134,7 +134,7 @@ TEST_F(HouseSave, SaveRestartSaveWritesTheSameRecords) {
         EXPECT_EQ(h.floors->storey(0)->slot(4)->currentKey(), "默认地板");
         EXPECT_EQ(h.floors->storey(1)->slot(2)->currentKey(), wallpaper::kAnimatedWallpaper);
         EXPECT_EQ(h.gm->itemCount("zishu"), 2) << "the placed pieces took their units back out";
-        EXPECT_EQ(h.gm->itemsData.size(), 1u);
+        EXPECT_EQ(h.gm->inventory.itemsData.size(), 1u);
         auto places = worldPlaces(*h.fm);
         ASSERT_EQ(places.size(), firstPlaces.size());
         for (size_t i = 0; i < places.size(); ++i) {
@@ -279,7 +279,7 @@ TEST_F(HouseSave, EmptyingAStoreyReturnsEverythingOnItAndSaves) {
     ASSERT_EQ(saved.size(), 2u);
     for (auto& i : saved)
         EXPECT_EQ(i.floorID, 1);
-    EXPECT_EQ(*h.persistence->GetGameData()->itemsData, h.gm->itemsData);
+    EXPECT_EQ(*h.persistence->GetGameData()->itemsData, h.gm->inventory.itemsData);
     EXPECT_GT(std::distance(std::filesystem::directory_iterator(folder() / "saveSlots"), {}),
               long(slotsBefore));
 

@@ -29,10 +29,6 @@ namespace ui = engine::ui;
 class FlagsHub : public game::HouseHub {
     ENGINE_COMPONENT(FlagsHub)
 public:
-    bool recieveItem(const std::string&, int32_t) override { return false; }
-    void recieveItemBackground(const std::string&, int32_t) override {}
-    void loseItemBackground(const std::string&, int32_t) override {}
-    int32_t itemCount(std::string_view) const override { return 0; }
     void setImage(engine::ui::Image&, const std::string&) override {}
     void checkImage(const std::string&) override {}
     void houseDIYAppear() override {}
