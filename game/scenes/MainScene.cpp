@@ -176,6 +176,7 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     }
     for (engine::ui::Button* b : {ui.catsButton.get(), ui.phoneButton.get()})
         comingSoon(ui, b);
+    parts.progression = house_scene::addProgression(scene, parts, art);
     addMusic(scene, *art);
     return parts;
 }

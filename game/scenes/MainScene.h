@@ -6,6 +6,7 @@
 #include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/shop/EconomyScene.h"
+#include "game/scenes/house/HouseProgression.h"
 
 namespace engine {
 class Scene;
@@ -22,6 +23,7 @@ struct MainSceneParts {
     house_scene::HouseInterface ui;
     engine::Ref<CatManager> cats;
     economy_scene::EconomyParts economy;
+    house_scene::HouseProgression progression; // experience, levels and the video button
 };
 
 MainSceneParts buildMainSceneParts(engine::Scene& scene, const engine::LaunchOptions& options);

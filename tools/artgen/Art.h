@@ -25,6 +25,10 @@ void drawCatArt(AssetWriter& out);
 extern const float kCatPixelsPerUnit;
 // One cat placeholder ("orange", "grey", "black", "white", "calico", "siamese"; unknown: orange).
 Canvas catPicture(const std::string& coat, Pivot* pivot);
+// The level-up rays and new storey (Images/ui/levelup_*) and the rewarded ad's video frames
+// (Videos/advert/000 .. kAdvertFrames - 1, played at 10 frames a second).
+inline constexpr int kAdvertFrames = 40;
+void drawRewardArt(AssetWriter& out);
 // Sound effects (Sounds/...) and the background-music loop (Music/...).
 void synthesiseSounds(AssetWriter& out);
 

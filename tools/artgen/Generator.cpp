@@ -24,6 +24,7 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
     bool ok = true;
     if (!options.preview.empty()) out.keepThumbnails(200);
     if (wants("ui")) drawInterfaceArt(out);
+    if (wants("ui")) drawRewardArt(out);
     if (wants("scene")) drawSceneArt(out);
     if (wants("scene")) drawShopArt(out);
     if (wants("cats")) drawCatArt(out);

@@ -122,9 +122,9 @@ HouseInterface buildHouseInterface(engine::Scene& scene, const decorate::Decorat
     h.timeText = pill(scene, art, *mainUI, "Clock", {1, 1}, {1, 1}, {-36, -44}, 400, "");
     h.timeText->setFontSize(40);
 
-    // Small print for the curious: frame rate and screen size, under the coin counter.
+    // Small print for the curious: frame rate and screen size, under the coin counter and the level bar.
     GameObject* info = ui::createUiObject(scene, "Info", mainUI);
-    place(*info, {0, 1}, {0, 1}, {500, 90}, {48, -166});
+    place(*info, {0, 1}, {0, 1}, {500, 90}, {48, -282});
     GameObject* fps = ui::createUiObject(scene, "textFPS", info);
     place(*fps, {0, 1}, {0, 1}, {500, 40}, {0, 0});
     h.textFPS = fps->addComponent<ui::Text>("");

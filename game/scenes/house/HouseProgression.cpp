@@ -1,0 +1,189 @@
+#include "game/scenes/house/HouseProgression.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/StorageModule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdSettings.h"
+#include "game/ads/LocalRewardedAdSdk.h"
+#include "game/ads/RewardAdButton.h"
+#include "game/cats/CatCoats.h"
+#include "game/cats/CatManager.h"
+#include "game/cats/CatNames.h"
+#include "game/core/DataPersistenceManager.h"
+#include "game/core/GameLayers.h"
+#include "game/core/Money.h"
+#include "game/house/FloorsManager.h"
+#include "game/house/FurnitureManager.h"
+#include "game/house/decorate/DecorationArt.h"
+#include "game/progression/DeveloperExperienceKeys.h"
+#include "game/progression/ExperienceUI.h"
+#include "game/progression/PlayerExperience.h"
+#include "game/scenes/MainScene.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace game::house_scene {
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Color kInk = Color::rgba8(110, 72, 52);
+
+ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
+    auto& r = ui::rectTransformOf(o);
+    r.setAnchors(anchor, anchor);
+    r.setPivot(pivot);
+    r.setSizeDelta(size);
+    r.setAnchoredPosition(at);
+    return r;
+}
+
+LevelUpHouse houseFor(MainSceneParts& parts, std::shared_ptr<const decorate::DecorationArt> art) {
+    engine::Ref<CatManager> cats = parts.cats;
+    engine::Ref<FloorsManager> floors = parts.house.floors;
+    LevelUpHouse h;
+    h.nextCatName = [cats]() -> std::optional<std::string> {
+        CatManager* c = cats.get();
+        return c ? c->returnCatName() : std::nullopt;
+    };
+    h.addCat = [cats](const std::string& name) {
+        NewCatResult r;
+        CatManager* c = cats.get();
+        if (!c) return r;
+        int storeysBefore = c->newStoreys();
+        r.added = c->addCat(name) != nullptr;
+        r.newStorey = c->newStoreys() > storeysBefore;
+        return r;
+    };
+    h.addStorey = [floors] {
+        FloorsManager* f = floors.get();
+        return f && f->createFloor() != nullptr;
+    };
+    h.catPicture = [art](const std::string& name) -> engine::SpritePtr {
+        std::string path = catPicturePath(name);
+        return art->has(path) ? art->picture(path, {}) : nullptr;
+    };
+    return h;
+}
+
+std::vector<std::string> catSkins() {
+    std::vector<std::string> skins{std::string(catnames::kFirstCat)};
+    for (auto& e : catnames::kDrawable)
+        skins.emplace_back(e.name);
+    return skins;
+}
+
+// A pill under the clock: a video icon, "看视频 +100" and the views left today.
+void addAdButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
+                 HouseProgression& out) {
+    GameObject* o = ui::createUiObject(scene, "AdButton", &parent);
+    place(*o, {1, 1}, {1, 1}, {400, 124}, {-36, -166});
+    auto* face = o->addComponent<ui::Image>();
+    face->setSprite(art.picture("Images/ui/button_yellow", {400, 124}));
+    face->setType(ui::ImageType::Sliced);
+    auto* button = o->addComponent<ui::Button>();
+    button->setTargetGraphic(face);
+    GameObject* icon = ui::createUiObject(scene, "Icon", o);
+    place(*icon, {0, 0.5f}, {0, 0.5f}, {92, 92}, {20, 4});
+    auto* iconImage = icon->addComponent<ui::Image>();
+    iconImage->setSprite(art.picture("Images/icons/video", {92, 92}));
+    iconImage->setRaycastTarget(false);
+    auto text = [&](const std::string& name, const std::string& value, float size, float y, float height) {
+        GameObject* g = ui::createUiObject(scene, name, o);
+        place(*g, {0, 0.5f}, {0, 0.5f}, {270, height}, {120, y});
+        auto* t = g->addComponent<ui::Text>(value);
+        t->setFontSize(size);
+        t->setColor(kInk);
+        t->setAlignment(ui::TextAnchor::MiddleCenter);
+        t->setRaycastTarget(false);
+        return t;
+    };
+    text("Caption", "看视频 +100", 40, 18, 56);
+    out.adRemaining = text("Remaining", "", 28, -30, 40);
+    out.adButton = button;
+}
+
+} // namespace
+
+HouseProgression addProgression(engine::Scene& scene, MainSceneParts& parts,
+                                std::shared_ptr<const decorate::DecorationArt> sharedArt,
+                                const HouseProgressionOptions& options) {
+    HouseProgression out;
+    house::HouseFixture& h = parts.house;
+    const decorate::DecorationArt& art = *sharedArt;
+
+    auto* xp = scene.createGameObject("PlayerExperience")->addComponent<PlayerExperience>();
+    out.experience = xp;
+    xp->gameObject().addComponent<DeveloperExperienceKeys>()->experience = xp;
+    engine::Ref<PlayerExperience> xpRef = xp;
+    // The storey that level 7 brought is rebuilt with the house.
+    if (FurnitureManager* fm = h.fm.get())
+        fm->currentLevel = [xpRef] {
+            PlayerExperience* e = xpRef.get();
+            return e ? e->currentLevel : 1;
+        };
+
+    LevelWidgetsOptions lw;
+    lw.picture = [sharedArt](const std::string& path, engine::PixelSize standIn) {
+        return sharedArt->picture(path, standIn);
+    };
+    lw.barParent = parts.ui.mainUI.get();
+    lw.catSkins = catSkins();
+    lw.house = houseFor(parts, sharedArt);
+    lw.experience = xp;
+    out.levels = buildLevelWidgets(scene, lw);
+
+    // Rewarded video: the local provider unless the platform gives one.
+    ads::LocalAdPlayerOptions po;
+    po.picture = lw.picture;
+    ads::LocalAdPlayer* player = ads::buildLocalAdPlayer(scene, po);
+    out.adPlayer = player;
+    out.sdk = options.sdk;
+    if (!out.sdk) {
+        std::string fillText;
+        if (auto* storage = engine::StorageModule::of(scene.engine()))
+            fillText = ads::settingText(storage->settings(), "LocalAdFill", "ok");
+        auto fill = ads::LocalRewardedAdSdk::parseFill(fillText);
+        if (!fill)
+            scene.engine().log().warning("Ads: \"LocalAdFill\" = \"" + fillText +
+                                         "\" is not ok, fail or silent; ok is used");
+        out.sdk = std::make_shared<ads::LocalRewardedAdSdk>(player,
+                                                            fill.value_or(ads::LocalRewardedAdSdk::Fill::Ok));
+    }
+    if (GameObject* mainUI = parts.ui.mainUI.get()) {
+        addAdButton(scene, art, *mainUI, out);
+        layers::putOnLayer(out.adButton->gameObject(), layers::kUI);
+    }
+    GameObject* adObject = scene.createGameObject("RewardAdButton");
+    adObject->SetActive(false); // wired first, so Awake sees the buttons
+    auto* ad = adObject->addComponent<RewardAdButton>();
+    ad->playButton1 = out.adButton;
+    ad->maxViewsPerDayRemain = out.adRemaining;
+    ad->sdk = out.sdk;
+    engine::Ref<DataPersistenceManager> persistence = h.persistence;
+    ad->payFishCoins = options.payFishCoins ? options.payFishCoins : [xpRef, persistence](int coins) {
+        // Into the one Money the save record shares (the coin counter shows it).
+        std::shared_ptr<Money> money;
+        if (PlayerExperience* e = xpRef.get()) money = e->money;
+        if (!money && persistence && persistence->GetGameData()) money = persistence->GetGameData()->money;
+        if (money) money->fishCoin = int32_t(std::min<int64_t>(int64_t(money->fishCoin) + coins, INT32_MAX));
+    };
+    ad->saveGame = [persistence] {
+        if (DataPersistenceManager* p = persistence.get()) p->SaveGame();
+    };
+    adObject->SetActive(true);
+    out.ads = ad;
+    return out;
+}
+
+} // namespace game::house_scene
