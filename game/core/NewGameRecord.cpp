@@ -32,7 +32,6 @@ bool readStartUpData(const engine::Resources* resources, const char* path, T& ou
 
 namespace {
 constexpr int kNewGameStoreys = 2;
-constexpr std::string_view kNewGameSlots[] = {"Lorrimay-纯色壁纸", "Lorrimay-纯色壁纸", "", "", "默认地板"};
 } // namespace
 
 std::shared_ptr<GameData> makeNewGameRecord(const engine::Resources* resources, engine::Log* log) {
@@ -44,7 +43,7 @@ std::shared_ptr<GameData> makeNewGameRecord(const engine::Resources* resources, 
     // to the player like any other picture.
     data->wallpaperNames = std::vector<std::string>();
     for (int storey = 0; storey < kNewGameStoreys; ++storey)
-        for (std::string_view key : kNewGameSlots)
+        for (std::string_view key : kNewStoreySlots)
             data->wallpaperNames->emplace_back(key);
 
     auto shop = std::make_shared<Shop>();

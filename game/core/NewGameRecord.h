@@ -5,7 +5,9 @@
 // the game still starts.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 class Log;
@@ -18,6 +20,11 @@ struct GameData;
 
 inline constexpr const char* kStartShopResource = "InitializeData/Shop";
 inline constexpr const char* kStartCatsResource = "InitializeData/Cats";
+
+// What each picture slot of a new storey shows (left wall, right wall, two spare slots, floor):
+// plain walls and the default floorboard, so a storey is a room and not a bare frame.
+inline constexpr std::array<std::string_view, 5> kNewStoreySlots{"Lorrimay-纯色壁纸", "Lorrimay-纯色壁纸", "",
+                                                                 "", "默认地板"};
 
 std::shared_ptr<GameData> makeNewGameRecord(const engine::Resources* resources, engine::Log* log);
 

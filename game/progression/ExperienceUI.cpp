@@ -72,8 +72,8 @@ void ExperienceUI::LevelUp(const LevelInfo& info) {
     reward.level = info.level;
     if (info.level == kStoreyLevel) {
         reward.kind = RewardKind::Storey;
-        if (!house.addStorey || !house.addStorey())
-            log().warning("ExperienceUI: level 7 could not add a storey to the house");
+        reward.storey = house.addStorey ? house.addStorey() : -1;
+        if (reward.storey < 0) log().warning("ExperienceUI: level 7 could not add a storey to the house");
     } else {
         std::optional<std::string> name = house.nextCatName ? house.nextCatName() : std::nullopt;
         if (name && !name->empty()) {
@@ -83,6 +83,7 @@ void ExperienceUI::LevelUp(const LevelInfo& info) {
                 reward.kind = RewardKind::Cat;
                 reward.cat = *name;
                 reward.newStorey = result.newStorey;
+                reward.storey = result.storey;
             } else {
                 log().warning("ExperienceUI: \"" + *name + "\" could not move into the house");
             }
@@ -168,6 +169,7 @@ void ExperienceUI::close() {
     show(closeButton.get(), false);
     if (NewCat) NewCat->SetActive(false);
     show(NewFloorSpine.get(), false);
+    if (shown_ && shown_->storey >= 0 && house.lookAtStorey) house.lookAtStorey(shown_->storey);
     shown_.reset();
     showNext();
 }

@@ -16,7 +16,8 @@
 //                completes: "animation2" loops and the close button shows
 //   level 7      the new-floor figure loops "2循环"; the close button shows at once
 //   level only   as a new cat, without the cat
-// close(): hides the close button, the panel and the new-floor figure, then the next panel.
+// close(): hides the close button, the panel and the new-floor figure, brings the reward's
+// storey into view (the new storey, or the new cat's), then shows the next panel.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -70,6 +71,7 @@ public:
         RewardKind kind = RewardKind::LevelOnly;
         std::string cat;        // RewardKind::Cat
         bool newStorey = false; // the cat needed a storey of its own
+        int storey = -1;        // where the reward is: the new storey, or the new cat's
     };
 
     void Start() override;

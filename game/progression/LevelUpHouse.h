@@ -14,6 +14,7 @@ namespace game {
 struct NewCatResult {
     bool added = false;     // the cat lives in the house now
     bool newStorey = false; // the house grew a storey for it (its storeys were full)
+    int storey = -1;        // the storey it lives on
 };
 
 struct LevelUpHouse {
@@ -21,8 +22,10 @@ struct LevelUpHouse {
     std::function<std::optional<std::string>()> nextCatName;
     // Moves the cat named so into the house (adding a storey first when the top one is full).
     std::function<NewCatResult(const std::string& name)> addCat;
-    // Adds a storey above the top one, lit for the time of day; false when it could not.
-    std::function<bool()> addStorey;
+    // Adds a storey above the top one, lit for the time of day; its index, or -1 when it could not.
+    std::function<int()> addStorey;
+    // Brings a storey into view (the camera eases there), once its reward panel is closed.
+    std::function<void(int storey)> lookAtStorey;
     // The cat's picture for the panel (its skin), or null.
     std::function<engine::SpritePtr(const std::string& name)> catPicture;
 };

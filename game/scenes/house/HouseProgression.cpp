@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,12 +15,16 @@
 #include "game/cats/CatCoats.h"
 #include "game/cats/CatManager.h"
 #include "game/cats/CatNames.h"
+#include "game/cats/CatStoreys.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameLayers.h"
+#include "game/core/GameManager.h"
 #include "game/core/Money.h"
+#include "game/core/NewGameRecord.h"
 #include "game/house/FloorsManager.h"
 #include "game/house/FurnitureManager.h"
 #include "game/house/decorate/DecorationArt.h"
+#include "game/house/view/CameraDrag.h"
 #include "game/progression/DeveloperExperienceKeys.h"
 #include "game/progression/ExperienceUI.h"
 #include "game/progression/PlayerExperience.h"
@@ -38,6 +43,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Color kInk = Color::rgba8(110, 72, 52);
+// Where the house camera starts (the builder of the house scene puts it there).
+constexpr float kStartCameraY = 6.5f;
 
 ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
     auto& r = ui::rectTransformOf(o);
@@ -48,26 +55,52 @@ ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2
     return r;
 }
 
+// A storey that comes with a level is a room, as the first two are: plain walls and the default
+// floorboard (they are the house's, not taken from the player's things).
+void furnishNewStorey(FurnitureManager* fm, int storey) {
+    if (!fm || storey < 0) return;
+    for (size_t k = 0; k < kNewStoreySlots.size(); ++k)
+        if (!kNewStoreySlots[k].empty()) fm->showInSlot(storey, int(k), std::string(kNewStoreySlots[k]));
+}
+
 LevelUpHouse houseFor(MainSceneParts& parts, std::shared_ptr<const decorate::DecorationArt> art) {
     engine::Ref<CatManager> cats = parts.cats;
     engine::Ref<FloorsManager> floors = parts.house.floors;
+    engine::Ref<FurnitureManager> furniture = parts.house.fm;
     LevelUpHouse h;
     h.nextCatName = [cats]() -> std::optional<std::string> {
         CatManager* c = cats.get();
         return c ? c->returnCatName() : std::nullopt;
     };
-    h.addCat = [cats](const std::string& name) {
+    h.addCat = [cats, furniture](const std::string& name) {
         NewCatResult r;
         CatManager* c = cats.get();
         if (!c) return r;
         int storeysBefore = c->newStoreys();
         r.added = c->addCat(name) != nullptr;
         r.newStorey = c->newStoreys() > storeysBefore;
+        r.storey = catstoreys::storeyOfCat(int(c->catNames.size()) - 1);
+        if (FloorsManager* f = c->floorsManager.get()) r.storey = std::min(r.storey, f->storeyCount() - 1);
+        if (r.newStorey) furnishNewStorey(furniture.get(), r.storey);
         return r;
     };
-    h.addStorey = [floors] {
+    h.addStorey = [floors, furniture] {
         FloorsManager* f = floors.get();
-        return f && f->createFloor() != nullptr;
+        int storey = f && f->createFloor() ? f->storeyCount() - 1 : -1;
+        furnishNewStorey(furniture.get(), storey);
+        return storey;
+    };
+    engine::Ref<CameraDrag> pan;
+    if (engine::Camera* camera = parts.house.camera.get())
+        pan = camera->gameObject().getComponent<CameraDrag>();
+    h.lookAtStorey = [pan](int storey) {
+        CameraDrag* p = pan.get();
+        if (!p) return;
+        // The start view shows the ground floor and the first storey; a higher storey comes in at
+        // the top of the view. The pan may reach it from now on.
+        float y = kStartCameraY + float(std::max(storey - 1, 0)) * FloorsManager::kStoreyHeight;
+        p->maxY = std::max(p->maxY, y);
+        p->targetPosition.y = std::clamp(y, p->minY, p->maxY);
     };
     h.catPicture = [art](const std::string& name) -> engine::SpritePtr {
         std::string path = catPicturePath(name);
@@ -171,12 +204,17 @@ HouseProgression addProgression(engine::Scene& scene, MainSceneParts& parts,
     ad->maxViewsPerDayRemain = out.adRemaining;
     ad->sdk = out.sdk;
     engine::Ref<DataPersistenceManager> persistence = h.persistence;
-    ad->payFishCoins = options.payFishCoins ? options.payFishCoins : [xpRef, persistence](int coins) {
+    engine::Ref<GameManager> gmRef = h.gm;
+    ad->payFishCoins = options.payFishCoins ? options.payFishCoins : [xpRef, persistence, gmRef](int coins) {
         // Into the one Money the save record shares (the coin counter shows it).
         std::shared_ptr<Money> money;
         if (PlayerExperience* e = xpRef.get()) money = e->money;
         if (!money && persistence && persistence->GetGameData()) money = persistence->GetGameData()->money;
-        if (money) money->fishCoin = int32_t(std::min<int64_t>(int64_t(money->fishCoin) + coins, INT32_MAX));
+        if (!money) return;
+        money->fishCoin = int32_t(std::min<int64_t>(int64_t(money->fishCoin) + coins, INT32_MAX));
+        if (GameManager* gm = gmRef.get())
+            if (engine::ui::Text* label = gm->textXiaoyugan.get())
+                label->setText(std::to_string(money->fishCoin));
     };
     ad->saveGame = [persistence] {
         if (DataPersistenceManager* p = persistence.get()) p->SaveGame();

@@ -5,6 +5,7 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/TestGame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -63,6 +64,7 @@ public:
     game::ExperienceUI& display() { return *parts_.progression.levels.ui; }
     game::CatManager& cats() { return *parts_.cats; }
     int storeys() { return parts_.house.floors->storeyCount(); }
+    engine::Camera& camera() { return *parts_.house.camera; }
     bool closeShown() { return display().closeButton->gameObject().activeInHierarchy(); }
     std::string text() { return display().newCatText->text(); }
     void closePanel() {
@@ -113,6 +115,8 @@ TEST(LevelUp, LevelSevenAddsAStoreyAndItsPanelCanBeClosed) {
     house.closePanel();
     EXPECT_FALSE(house.display().NewCat->activeSelf());
     EXPECT_FALSE(house.display().NewFloorSpine->gameObject().activeSelf());
+    house.game().stepSeconds(1.5);
+    EXPECT_GT(house.camera().transform().position().y, 12) << "the new storey comes into view";
 }
 
 TEST(LevelUp, SeveralLevelsAtOnceEachBringTheirReward) {

@@ -1,0 +1,110 @@
+// The input scripts of the levels and the rewarded video (docs/scripts/level-*.txt, ad-*.txt)
+// play in the real house scene from their prepared saves, with the developer keys on, and end
+// where each says it ends. Their screenshots land in build/screenshots/levels/ and ads/.
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/StorageModule.h"
+#include "engine/testing/TestGame.h"
+#include "game/cats/CatManager.h"
+#include "game/core/DataPersistenceManager.h"
+#include "game/core/GameData.h"
+#include "game/core/Money.h"
+#include "game/house/FloorsManager.h"
+#include "game/progression/ExperienceUI.h"
+#include "game/progression/PlayerExperience.h"
+#include "game/scenes/MainScene.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace {
+
+std::filesystem::path sourceDir() {
+    return CATHOUSE_SOURCE_DIR;
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct ScriptRun {
+    engine::TemporaryFolder folder;
+    std::unique_ptr<engine::TestGame> game;
+    game::MainSceneParts parts;
+
+    explicit ScriptRun(const std::string& save) {
+        std::string error;
+        EXPECT_TRUE(folder.create("reward-script", &error)) << error;
+        std::filesystem::create_directories(folder.path() / "saveSlots");
+        std::filesystem::copy_file(sourceDir() / "docs/scripts" / save,
+                                   folder.path() / "saveSlots" / "2024-05-01_11-00-00");
+        engine::TestGameConfig config;
+        config.dataFolder = folder.path();
+        game = std::make_unique<engine::TestGame>(std::move(config));
+        game->storage().settings().setInt("DeveloperKeys", 1);
+        game->load(
+            [this](engine::Scene& s) { parts = game::buildMainSceneParts(s, engine::LaunchOptions{}); },
+            "mainScene");
+    }
+    int coins() { return parts.house.persistence->GetGameData()->money->fishCoin; }
+    int views() { return game->storage().settings().getInt("rewardAd1_count"); }
+};
+
+struct Flow {
+    const char* script;
+    const char* save;
+    std::function<void(ScriptRun&)> check;
+};
+
+class RewardScripts : public ::testing::TestWithParam<Flow> {};
+
+TEST_P(RewardScripts, PlayInTheHouseAndEndAsTheySay) {
+    ScriptRun run(GetParam().save);
+    engine::ScriptOutcome outcome =
+        run.game->runScript(readText(sourceDir() / "docs/scripts" / GetParam().script));
+    ASSERT_TRUE(outcome.ok()) << (outcome.error ? outcome.error->message : "");
+    GetParam().check(run);
+    EXPECT_TRUE(run.game->errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, RewardScripts,
+    ::testing::Values(Flow{"level-up.txt", "levels-start.json",
+                           [](ScriptRun& run) {
+                               EXPECT_EQ(run.parts.progression.experience->currentLevel, 2);
+                               EXPECT_EQ(run.parts.cats->catNames.size(), 2u);
+                               EXPECT_FALSE(run.parts.progression.levels.ui->panelShown());
+                           }},
+                      Flow{"level-storey.txt", "storey-start.json",
+                           [](ScriptRun& run) {
+                               EXPECT_EQ(run.parts.progression.experience->currentLevel, 7);
+                               EXPECT_EQ(run.parts.house.floors->storeyCount(), 3);
+                               EXPECT_FALSE(run.parts.progression.levels.ui->panelShown());
+                               EXPECT_GT(run.parts.house.camera->transform().position().y, 12)
+                                   << "the camera went up to the new storey";
+                           }},
+                      Flow{"ad-watch.txt", "levels-start.json",
+                           [](ScriptRun& run) {
+                               EXPECT_EQ(run.coins(), 120 + 100);
+                               EXPECT_EQ(run.views(), 1);
+                           }},
+                      Flow{"ad-close-early.txt", "levels-start.json",
+                           [](ScriptRun& run) {
+                               EXPECT_EQ(run.coins(), 120);
+                               EXPECT_EQ(run.views(), 1);
+                           }}),
+    [](const ::testing::TestParamInfo<Flow>& info) {
+        std::string name = info.param.script;
+        name = name.substr(0, name.size() - 4);
+        for (char& c : name)
+            if (c == '-') c = '_';
+        return name;
+    });
+
+} // namespace
