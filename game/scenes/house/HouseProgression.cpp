@@ -18,9 +18,9 @@
 #include "game/cats/CatStoreys.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameLayers.h"
-#include "game/core/GameManager.h"
-#include "game/core/Money.h"
 #include "game/core/NewGameRecord.h"
+#include "game/economy/FishCoinController.h"
+#include "game/economy/ShopManager.h"
 #include "game/house/FloorsManager.h"
 #include "game/house/FurnitureManager.h"
 #include "game/house/decorate/DecorationArt.h"
@@ -31,7 +31,8 @@
 #include "game/scenes/MainScene.h"
 
 #include <algorithm>
-#include <climits>
+#include <tuple>
+#include <utility>
 
 namespace game::house_scene {
 
@@ -116,11 +117,17 @@ std::vector<std::string> catSkins() {
     return skins;
 }
 
-// A pill under the clock: a video icon, "看视频 +100" and the views left today.
-void addAdButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                 HouseProgression& out) {
-    GameObject* o = ui::createUiObject(scene, "AdButton", &parent);
-    place(*o, {1, 1}, {1, 1}, {400, 124}, {-36, -166});
+struct AdButtonLook {
+    const char* name;
+    const char* caption;
+    Vec2 anchor, at; // the pill's corner sits at the anchor's corner
+};
+
+// A pill with a video icon, what the video gives, and the views left today.
+std::pair<ui::Button*, ui::Text*> addAdButton(engine::Scene& scene, const decorate::DecorationArt& art,
+                                              GameObject& parent, const AdButtonLook& look) {
+    GameObject* o = ui::createUiObject(scene, look.name, &parent);
+    place(*o, look.anchor, look.anchor, {400, 124}, look.at);
     auto* face = o->addComponent<ui::Image>();
     face->setSprite(art.picture("Images/ui/button_yellow", {400, 124}));
     face->setType(ui::ImageType::Sliced);
@@ -141,9 +148,10 @@ void addAdButton(engine::Scene& scene, const decorate::DecorationArt& art, GameO
         t->setRaycastTarget(false);
         return t;
     };
-    text("Caption", "看视频 +100", 40, 18, 56);
-    out.adRemaining = text("Remaining", "", 28, -30, 40);
-    out.adButton = button;
+    text("Caption", look.caption, 40, 18, 56);
+    ui::Text* remaining = text("Remaining", "", 28, -30, 40);
+    layers::putOnLayer(*o, layers::kUI);
+    return {button, remaining};
 }
 
 } // namespace
@@ -175,6 +183,11 @@ HouseProgression addProgression(engine::Scene& scene, MainSceneParts& parts,
     lw.house = houseFor(parts, sharedArt);
     lw.experience = xp;
     out.levels = buildLevelWidgets(scene, lw);
+    // A purchase brings price / 10 experience.
+    if (ShopManager* shop = parts.economy.shop.get())
+        shop->links.experienceEarned = [xpRef](int32_t points) {
+            if (PlayerExperience* e = xpRef.get()) e->AddExperience(points);
+        };
 
     // Rewarded video: the local provider unless the platform gives one.
     ads::LocalAdPlayerOptions po;
@@ -193,29 +206,36 @@ HouseProgression addProgression(engine::Scene& scene, MainSceneParts& parts,
         out.sdk = std::make_shared<ads::LocalRewardedAdSdk>(player,
                                                             fill.value_or(ads::LocalRewardedAdSdk::Fill::Ok));
     }
-    if (GameObject* mainUI = parts.ui.mainUI.get()) {
-        addAdButton(scene, art, *mainUI, out);
-        layers::putOnLayer(out.adButton->gameObject(), layers::kUI);
-    }
+    // 100 fish coins under the house's clock; a new stock in the shop, above its tip line.
+    if (GameObject* mainUI = parts.ui.mainUI.get())
+        std::tie(out.adButton, out.adRemaining) =
+            addAdButton(scene, art, *mainUI, {"AdButton", "看视频 +100", {1, 1}, {-36, -166}});
+    ShopManager* shop = parts.economy.shop.get();
+    if (GameObject* shopUI = parts.economy.shopUI.get(); shop && shopUI)
+        std::tie(out.shopAdButton, out.shopAdRemaining) =
+            addAdButton(scene, art, *shopUI, {"AdButton", "看视频换一批", {1, 0}, {-36, 230}});
     GameObject* adObject = scene.createGameObject("RewardAdButton");
     adObject->SetActive(false); // wired first, so Awake sees the buttons
     auto* ad = adObject->addComponent<RewardAdButton>();
     ad->playButton1 = out.adButton;
     ad->maxViewsPerDayRemain = out.adRemaining;
+    ad->playButton2 = out.shopAdButton;
+    ad->maxViewsPerDayRemain2 = out.shopAdRemaining;
+    if (shop) {
+        engine::Ref<ShopManager> shopRef = shop;
+        ad->redrawShop = [shopRef] {
+            if (ShopManager* m = shopRef.get()) m->Reset(); // the three-hour timer runs on
+        };
+    }
     ad->sdk = out.sdk;
     engine::Ref<DataPersistenceManager> persistence = h.persistence;
-    engine::Ref<GameManager> gmRef = h.gm;
-    ad->payFishCoins = options.payFishCoins ? options.payFishCoins : [xpRef, persistence, gmRef](int coins) {
-        // Into the one Money the save record shares (the coin counter shows it).
-        std::shared_ptr<Money> money;
-        if (PlayerExperience* e = xpRef.get()) money = e->money;
-        if (!money && persistence && persistence->GetGameData()) money = persistence->GetGameData()->money;
-        if (!money) return;
-        money->fishCoin = int32_t(std::min<int64_t>(int64_t(money->fishCoin) + coins, INT32_MAX));
-        if (GameManager* gm = gmRef.get())
-            if (engine::ui::Text* label = gm->textXiaoyugan.get())
-                label->setText(std::to_string(money->fishCoin));
+    engine::Ref<FishCoinController> purse = parts.economy.fishCoins;
+    ad->payFishCoins = options.payFishCoins ? options.payFishCoins : [purse](int coins) {
+        // The counter adds them with its sound and its rising "+100".
+        if (FishCoinController* p = purse.get()) p->Add(coins);
     };
+    if (!purse && !options.payFishCoins)
+        scene.engine().log().warning("Ads: no fish-coin counter; videos pay nothing");
     ad->saveGame = [persistence] {
         if (DataPersistenceManager* p = persistence.get()) p->SaveGame();
     };

@@ -1,6 +1,7 @@
 // The house screen's levels and rewarded ads: the player's experience (a save participant),
-// the level bar and level-up panel wired to the cat roster and the storeys, the video button
-// that pays 100 fish coins, and the local ad provider that plays its video.
+// the level bar and level-up panel wired to the cat roster and the storeys, the video buttons
+// (100 fish coins under the clock, a new shop stock in the shop) and the local ad provider that
+// plays their video. Build it after the economy, whose counter and shop it uses.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -40,12 +41,14 @@ struct HouseProgression {
     std::shared_ptr<ads::RewardedAdSdk> sdk;
     engine::Ref<engine::ui::Button> adButton;
     engine::Ref<engine::ui::Text> adRemaining;
+    engine::Ref<engine::ui::Button> shopAdButton; // in the shop: a new stock at once
+    engine::Ref<engine::ui::Text> shopAdRemaining;
 };
 
 struct HouseProgressionOptions {
     // The provider of the videos; null: the local one (its answers chosen by "LocalAdFill").
     std::shared_ptr<ads::RewardedAdSdk> sdk;
-    // Pays the video's fish coins; null: straight into the save's Money.
+    // Pays the video's fish coins; null: the house's fish-coin counter.
     std::function<void(int)> payFishCoins;
 };
 

@@ -11,6 +11,7 @@
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
 #include "game/core/Money.h"
+#include "game/economy/ShopManager.h"
 #include "game/scenes/MainScene.h"
 
 #include <algorithm>
@@ -96,7 +97,25 @@ TEST_F(LocalAds, AProviderThatFailsLeavesTheButtonGreyedAndTriesAgain) {
     auto* sdk = static_cast<game::ads::LocalRewardedAdSdk*>(parts.progression.sdk.get());
     int asked = sdk->loadsAsked();
     game.stepSeconds(6);
-    EXPECT_EQ(sdk->loadsAsked(), asked + 1);
+    EXPECT_EQ(sdk->loadsAsked(), asked + 2) << "each slot asks again";
+}
+
+TEST_F(LocalAds, TheShopsVideoDrawsANewStockAndKeepsTheTimer) {
+    start();
+    game::ShopManager& shop = *parts.economy.shop;
+    shop.openShop();
+    game.stepSeconds(0.5);
+    std::vector<std::string> before = shop.shopFurnitureNames;
+    ASSERT_EQ(before.size(), 14u);
+    engine::DateTime shopTime = parts.house.persistence->GetGameData()->shopTime;
+    ASSERT_TRUE(game.click("Canvas/ShopUI/AdButton"));
+    game.stepSeconds(4.5);
+    ASSERT_TRUE(game.click(kClose));
+    game.stepSeconds(0.5);
+    EXPECT_NE(shop.shopFurnitureNames, before);
+    EXPECT_EQ(shop.shopFurnitureNames.size(), 14u);
+    EXPECT_EQ(game.storage().settings().getInt("rewardAd2_count"), 1);
+    EXPECT_TRUE(parts.house.persistence->GetGameData()->shopTime == shopTime) << "the timer runs on";
 }
 
 } // namespace

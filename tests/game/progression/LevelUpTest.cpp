@@ -11,7 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/cats/CatManager.h"
 #include "game/cats/CatNames.h"
+#include "game/core/DataPersistenceManager.h"
+#include "game/core/GameData.h"
+#include "game/core/Money.h"
+#include "game/economy/ShopManager.h"
 #include "game/house/FloorsManager.h"
+#include "game/house/FurnitureItem.h"
+#include "game/house/FurnitureLibrary.h"
 #include "game/progression/ExperienceUI.h"
 #include "game/progression/PlayerExperience.h"
 #include "game/scenes/MainScene.h"
@@ -65,6 +71,7 @@ public:
     game::CatManager& cats() { return *parts_.cats; }
     int storeys() { return parts_.house.floors->storeyCount(); }
     engine::Camera& camera() { return *parts_.house.camera; }
+    game::MainSceneParts& parts() { return parts_; }
     bool closeShown() { return display().closeButton->gameObject().activeInHierarchy(); }
     std::string text() { return display().newCatText->text(); }
     void closePanel() {
@@ -157,6 +164,24 @@ TEST(LevelUp, ACatForAFullTopStoreyGetsANewStorey) {
     EXPECT_EQ(house.storeys(), 4);
     ASSERT_TRUE(house.display().shownReward());
     EXPECT_TRUE(house.display().shownReward()->newStorey);
+}
+
+TEST(LevelUp, APurchaseBringsATenthOfItsPriceAndMayBringALevel) {
+    House house(95, roster(1));
+    game::ShopManager& shop = *house.parts().economy.shop;
+    shop.openShop();
+    house.game().step();
+    ASSERT_FALSE(shop.stock.floor.empty());
+    std::string piece = shop.stock.floor.front();
+    const game::FurnitureItem* item = game::FurnitureLibrary::returnFurnitureItem(piece);
+    ASSERT_NE(item, nullptr);
+    house.parts().house.persistence->GetGameData()->money->fishCoin = item->price + 10;
+    ASSERT_FALSE(shop.floorSlots.empty());
+    shop.shoppingGOAppear(*shop.floorSlots.front().root);
+    shop.shoppingButtonPressed();
+    house.game().step();
+    EXPECT_EQ(house.xp().currentExperience, 95 + item->price / 10);
+    EXPECT_EQ(house.display().panelShown(), 95 + item->price / 10 >= 100);
 }
 
 TEST(LevelUp, ASaveAtLevelSevenOpensWithThreeStoreys) {
