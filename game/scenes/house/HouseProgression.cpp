@@ -21,9 +21,9 @@
 #include "game/core/NewGameRecord.h"
 #include "game/economy/FishCoinController.h"
 #include "game/economy/ShopManager.h"
-#include "game/house/FloorsManager.h"
-#include "game/house/FurnitureManager.h"
 #include "game/house/decorate/DecorationArt.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/house/storeys/FloorsManager.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/progression/DeveloperExperienceKeys.h"
 #include "game/progression/ExperienceUI.h"
@@ -160,7 +160,7 @@ HouseProgression addProgression(engine::Scene& scene, MainSceneParts& parts,
                                 std::shared_ptr<const decorate::DecorationArt> sharedArt,
                                 const HouseProgressionOptions& options) {
     HouseProgression out;
-    house::HouseFixture& h = parts.house;
+    house::House& h = parts.house;
     const decorate::DecorationArt& art = *sharedArt;
 
     auto* xp = scene.createGameObject("PlayerExperience")->addComponent<PlayerExperience>();

@@ -1,6 +1,6 @@
-// The input scripts of the levels and the rewarded video (docs/scripts/level-*.txt, ad-*.txt)
-// play in the real house scene from their prepared saves, with the developer keys on, and end
-// where each says it ends. Their screenshots land in build/screenshots/levels/ and ads/.
+// The input scripts of the levels (docs/scripts/progression-*.txt) play in the real house scene
+// from their prepared saves, with the developer keys on, and end where each says it ends. Their
+// screenshots land in build/screenshots/progression/.
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -10,7 +10,7 @@
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
 #include "game/core/Money.h"
-#include "game/house/FloorsManager.h"
+#include "game/house/storeys/FloorsManager.h"
 #include "game/progression/ExperienceUI.h"
 #include "game/progression/PlayerExperience.h"
 #include "game/scenes/MainScene.h"
@@ -25,7 +25,8 @@
 namespace {
 
 std::filesystem::path sourceDir() {
-    return CATHOUSE_SOURCE_DIR;
+    if (const char* dir = std::getenv("CATHOUSE_SOURCE_DIR"); dir && *dir) return dir;
+    return CATHOUSE_SOURCE_DIR_DEFAULT;
 }
 
 std::string readText(const std::filesystem::path& file) {
@@ -62,9 +63,9 @@ struct Flow {
     std::function<void(ScriptRun&)> check;
 };
 
-class RewardScripts : public ::testing::TestWithParam<Flow> {};
+class ProgressionScripts : public ::testing::TestWithParam<Flow> {};
 
-TEST_P(RewardScripts, PlayInTheHouseAndEndAsTheySay) {
+TEST_P(ProgressionScripts, PlayInTheHouseAndEndAsTheySay) {
     ScriptRun run(GetParam().save);
     engine::ScriptOutcome outcome =
         run.game->runScript(readText(sourceDir() / "docs/scripts" / GetParam().script));
@@ -74,30 +75,20 @@ TEST_P(RewardScripts, PlayInTheHouseAndEndAsTheySay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rewards, RewardScripts,
-    ::testing::Values(Flow{"level-up.txt", "levels-start.json",
+    Progression, ProgressionScripts,
+    ::testing::Values(Flow{"progression-level-up.txt", "progression-start.json",
                            [](ScriptRun& run) {
                                EXPECT_EQ(run.parts.progression.experience->currentLevel, 2);
                                EXPECT_EQ(run.parts.cats->catNames.size(), 2u);
                                EXPECT_FALSE(run.parts.progression.levels.ui->panelShown());
                            }},
-                      Flow{"level-storey.txt", "storey-start.json",
+                      Flow{"progression-storey.txt", "progression-storey-start.json",
                            [](ScriptRun& run) {
                                EXPECT_EQ(run.parts.progression.experience->currentLevel, 7);
                                EXPECT_EQ(run.parts.house.floors->storeyCount(), 3);
                                EXPECT_FALSE(run.parts.progression.levels.ui->panelShown());
                                EXPECT_GT(run.parts.house.camera->transform().position().y, 12)
                                    << "the camera went up to the new storey";
-                           }},
-                      Flow{"ad-watch.txt", "levels-start.json",
-                           [](ScriptRun& run) {
-                               EXPECT_EQ(run.coins(), 120 + 100);
-                               EXPECT_EQ(run.views(), 1);
-                           }},
-                      Flow{"ad-close-early.txt", "levels-start.json",
-                           [](ScriptRun& run) {
-                               EXPECT_EQ(run.coins(), 120);
-                               EXPECT_EQ(run.views(), 1);
                            }}),
     [](const ::testing::TestParamInfo<Flow>& info) {
         std::string name = info.param.script;
