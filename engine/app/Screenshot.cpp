@@ -15,14 +15,8 @@ namespace {
 // null renderer for SDL's software renderer on an offscreen frame of the screen's size.
 bool ensureOffscreenRenderer(Engine& engine, Graphics& graphics, std::string* error) {
     if (std::strcmp(graphics.backend().backendName(), "null") != 0) return true;
-    SdlRenderOptions options;
-    options.log = &engine.log();
-    if (StorageModule* storage = StorageModule::of(engine)) {
-        options.images.resources = &storage->resources();
-        options.images.bundles = &storage->bundles();
-    }
     std::string why;
-    auto backend = SdlRenderBackend::createOffscreen(graphics.screenSize(), options, &why);
+    auto backend = SdlRenderBackend::createOffscreen(graphics.screenSize(), renderOptionsFor(engine), &why);
     if (!backend) {
         if (error) *error = "cannot draw offscreen: " + why;
         return false;

@@ -120,6 +120,10 @@ struct Rect {
     constexpr bool contains(Vec2 p) const {
         return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
+    // Whether the two share any point (touching edges count).
+    constexpr bool overlaps(const Rect& o) const {
+        return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
+    }
 };
 
 inline float clamp01(float v) {

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/base/Assert.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -13,7 +14,20 @@ Component::Component(const Component& other)
     , enabled_(other.enabled_)
     , messages_(other.messages_) {}
 
-Component::~Component() = default;
+Component::~Component() {
+    if (registry_) registry_->remove(*this);
+}
+
+void Component::markEnabledInScene() {
+    enableCalled_ = true;
+    joinRegistries();
+}
+
+void Component::markDisabledInScene() {
+    enableCalled_ = false;
+    leaveRegistries();
+    if (registry_) registry_->remove(*this); // a kind that forgot to leave must not dangle
+}
 
 Transform& Component::transform() const {
     return owner_->transform();
@@ -36,7 +50,7 @@ void Component::setEnabled(bool enabled) {
     if (enabled) {
         s->awaken(*this);
     } else if (enableCalled_) {
-        enableCalled_ = false;
+        markDisabledInScene();
         OnDisable();
     }
 }

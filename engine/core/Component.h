@@ -19,6 +19,8 @@
 #include "engine/core/Ref.h"
 
 #include <any>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +39,7 @@ class Input;
 class Random;
 class DeviceClock;
 class Scheduler;
+class ComponentRegistry;
 
 // Maps objects of an Instantiate template to their copies, so components can re-point
 // references into their own copied hierarchy (remapRefs).
@@ -112,9 +115,25 @@ public:
 
     void SendMessageUpwards(const std::string& name, const std::any& arg = {}) const;
 
+    // Order of creation within its scene: earlier components have smaller numbers.
+    uint64_t creationSequence() const { return sequence_; }
+
+protected:
+    // For engine components that keep themselves in a registry of their scene
+    // (ComponentRegistry.h): called right before OnEnable and right before OnDisable, and again
+    // when the object moves to another scene. Game components use OnEnable and OnDisable.
+    virtual void joinRegistries() {}
+    virtual void leaveRegistries() {}
+
 private:
     friend class GameObject;
     friend class Scene;
+    friend class ComponentRegistry;
+
+    // Marks the component as enabled in its live scene (OnEnable is due) or no longer so
+    // (OnDisable is due), and keeps its registry in step.
+    void markEnabledInScene();
+    void markDisabledInScene();
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -122,8 +141,10 @@ private:
     bool started_ = false;
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not matched it yet
     bool destroying_ = false;
-    bool registered_ = false; // in its scene's update list
-    uint64_t sequence_ = 0;   // creation order within its scene, for stable update order
+    bool registered_ = false;               // in its scene's update list
+    uint64_t sequence_ = 0;                 // creation order within its scene, for stable update order
+    ComponentRegistry* registry_ = nullptr; // the registry listing it, if any
+    size_t registrySlot_ = 0;               // its place in that registry
     std::unordered_map<std::string, MessageHandler> messages_;
 };
 

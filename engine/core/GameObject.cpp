@@ -60,7 +60,7 @@ void GameObject::propagateActivation(bool nowActive) {
             if (!activeInHierarchy()) return; // a callback deactivated us again
             scene_->awaken(*c);
         } else if (c->enableCalled_) {
-            c->enableCalled_ = false;
+            c->markDisabledInScene();
             scene_->engine().scheduler().stopCoroutinesOf(c);
             c->OnDisable();
         }
@@ -194,11 +194,18 @@ Component* GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::setSceneRecursive(Scene* scene) {
+    std::vector<Component*> listed; // enabled ones move to the new scene's registries
     for (auto& c : components_) {
+        if (c->enableCalled_) {
+            c->leaveRegistries();
+            listed.push_back(c.get());
+        }
         if (scene_) scene_->unregisterComponent(*c);
         if (scene) scene->registerComponent(*c);
     }
     scene_ = scene;
+    for (Component* c : listed)
+        if (scene_) c->joinRegistries();
     for (auto& ch : children_)
         ch->setSceneRecursive(scene);
 }

@@ -172,6 +172,19 @@ std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag, bool includ
     return out;
 }
 
+ComponentRegistry& Scene::registry(const RegistryKind& kind) {
+    for (auto& [k, r] : registries_)
+        if (k == &kind) return *r;
+    registries_.emplace_back(&kind, std::make_unique<ComponentRegistry>());
+    return *registries_.back().second;
+}
+
+const ComponentRegistry* Scene::findRegistry(const RegistryKind& kind) const {
+    for (auto& [k, r] : registries_)
+        if (k == &kind) return r.get();
+    return nullptr;
+}
+
 void Scene::registerComponent(Component& c) {
     if (c.registered_) return;
     c.registered_ = true;
@@ -195,7 +208,7 @@ void Scene::awaken(Component& c) {
     }
     // Awake may have disabled or deactivated it.
     if (c.enabled_ && !c.enableCalled_ && !c.destroying_ && c.owner_->activeInHierarchy()) {
-        c.enableCalled_ = true;
+        c.markEnabledInScene();
         guarded(*engine_, c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
@@ -309,7 +322,7 @@ void Scene::runDestroyCallbacks(GameObject& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
         if (c->enableCalled_) {
-            c->enableCalled_ = false;
+            c->markDisabledInScene();
             guarded(*engine_, *c, "OnDisable", [&] { c->OnDisable(); });
         }
         if (c->awoken_) {
@@ -334,7 +347,7 @@ void Scene::flushDestroyed() {
             Component* c = ref.get();
             if (!c || c->owner_->destroying_) continue; // goes with its object
             if (c->enableCalled_) {
-                c->enableCalled_ = false;
+                c->markDisabledInScene();
                 guarded(*engine_, *c, "OnDisable", [&] { c->OnDisable(); });
             }
             if (c->awoken_) {

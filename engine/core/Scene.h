@@ -4,12 +4,14 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -54,6 +56,11 @@ public:
             if (auto* t = r->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+
+    // The registry of `kind` in this scene (ComponentRegistry.h), made on first use.
+    ComponentRegistry& registry(const RegistryKind& kind);
+    // The same, or null when nothing of that kind was ever enabled here.
+    const ComponentRegistry* findRegistry(const RegistryKind& kind) const;
 
     // Deferred: the object stops updating now and is destroyed at the end of the frame.
     void destroy(GameObject& object);
@@ -106,6 +113,7 @@ private:
     std::vector<Ref<Component>> destroyComponents_;
     bool needsCompaction_ = false;
     uint64_t transformChanges_ = 0;
+    std::vector<std::pair<const RegistryKind*, std::unique_ptr<ComponentRegistry>>> registries_;
 };
 
 // Unity-style shorthands. Destroy is deferred to the end of the frame; destroying a

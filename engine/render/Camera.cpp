@@ -4,10 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <cmath>
 
 namespace engine {
+
+void Camera::joinRegistries() {
+    scene().registry(render_registry::kCameras).add(*this);
+}
 
 namespace {
 Vec2 rotate(Vec2 v, float degrees) {
@@ -95,6 +100,24 @@ Rect Camera::visibleWorldRect() const {
 }
 
 Camera* Camera::main(const Scene& scene) {
+    // The enabled cameras are listed by the scene: the first tagged one, else the first one, in
+    // the order they were made. A scene still waking up may hold cameras that have not joined
+    // the list yet; only then is the scene walked.
+    Camera* tagged = nullptr;
+    Camera* first = nullptr;
+    if (const ComponentRegistry* cameras = scene.findRegistry(render_registry::kCameras)) {
+        for (Component* c : cameras->items()) {
+            auto* cam = static_cast<Camera*>(c);
+            if (!cam->isActiveAndEnabled()) continue;
+            auto earlier = [](Camera* a, Camera* b) {
+                return !b || a->creationSequence() < b->creationSequence();
+            };
+            if (cam->gameObject().compareTag(kMainCameraTag) && earlier(cam, tagged)) tagged = cam;
+            if (earlier(cam, first)) first = cam;
+        }
+    }
+    if (tagged) return tagged;
+    if (first) return first;
     Camera* fallback = nullptr;
     for (Camera* cam : scene.findObjectsOfType<Camera>()) {
         if (!cam->isActiveAndEnabled()) continue;

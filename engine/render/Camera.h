@@ -53,6 +53,9 @@ public:
     // The main camera of the active scene, else of the objects that survive scene changes.
     static Camera* main(Engine& engine);
 
+protected:
+    void joinRegistries() override;
+
 private:
     float orthographicSize_ = 5;
     Color background_ = Color::rgba8(49, 77, 121);

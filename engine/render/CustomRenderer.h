@@ -24,6 +24,9 @@ public:
     // their sorting layer and order, depth, source and object name from this component.
     virtual void emitDraws(std::vector<WorldItem>& out, TextureInfo* info) const = 0;
 
+protected:
+    void joinRegistries() override;
+
 private:
     int sortingOrder_ = 0;
     int sortingLayer_ = 0;

@@ -7,10 +7,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CustomRenderer.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -53,18 +56,32 @@ void Graphics::removeInterfaceSource(int id) {
 
 namespace {
 
+// Sequence numbers break ties in the drawing order: the scene's place among the live scenes,
+// then the renderer's creation within its scene, then the item's place among a custom
+// renderer's items.
+constexpr int kSceneShift = 56;
+constexpr int kItemBits = 8;
+constexpr uint64_t kMaxItem = (uint64_t(1) << kItemBits) - 1;
+
 struct Collector {
     RenderList& list;
     TextureInfo* info;
-    uint64_t sequence = 0;
+    std::optional<Rect> view; // world rectangle seen; items wholly outside it are left out
+    uint64_t scenePrefix = 0;
+
+    uint64_t sequenceOf(const Component& c, uint64_t item = 0) const {
+        return scenePrefix | (c.creationSequence() << kItemBits) | std::min(item, kMaxItem);
+    }
+    bool seen(const Rect& bounds) const { return !view || bounds.overlaps(*view); }
 
     void sprite(const SpriteRenderer& r) {
         if (!r.isActiveAndEnabled() || !r.sprite() || r.color().a <= 0) return;
         WorldItem item;
-        item.sprite = r.sprite();
         item.localRect = r.localRect();
         if (item.localRect.width <= 0 || item.localRect.height <= 0) return;
         item.toWorld = r.transform().localToWorld();
+        if (!seen(item.worldBounds())) return;
+        item.sprite = r.sprite();
         item.flipX = r.flipX();
         item.flipY = r.flipY();
         item.color = r.color();
@@ -74,7 +91,7 @@ struct Collector {
         item.sortingLayer = r.sortingLayer();
         item.sortingOrder = r.sortingOrder();
         item.depth = item.toWorld.tz;
-        item.sequence = ++sequence;
+        item.sequence = sequenceOf(r);
         item.source = &r;
         item.objectName = r.gameObject().name();
         list.world.push_back(std::move(item));
@@ -84,14 +101,20 @@ struct Collector {
         if (!r.isActiveAndEnabled()) return;
         size_t first = list.world.size();
         r.emitDraws(list.world, info);
+        size_t kept = first;
         for (size_t i = first; i < list.world.size(); ++i) {
             WorldItem& w = list.world[i];
-            w.sequence = ++sequence;
+            bool sized = w.localRect.width > 0 && w.localRect.height > 0;
+            if (sized && !seen(w.worldBounds())) continue;
+            w.sequence = sequenceOf(r, i - first);
             if (w.sortingLayer == 0) w.sortingLayer = r.sortingLayer();
             if (w.sortingOrder == 0) w.sortingOrder = r.sortingOrder();
             if (!w.source) w.source = &r;
             if (w.objectName.empty()) w.objectName = r.gameObject().name();
+            if (kept != i) list.world[kept] = std::move(w);
+            ++kept;
         }
+        list.world.resize(kept);
     }
 
     void mask(const SpriteMask& m) {
@@ -131,26 +154,24 @@ struct Collector {
         float scale = std::abs(l.transform().lossyScale().x);
         item.innerRadius = l.innerRadius() * scale;
         item.outerRadius = l.outerRadius() * scale;
+        float r = item.outerRadius;
+        if (!seen({item.position.x - r, item.position.y - r, 2 * r, 2 * r})) return;
         item.objectName = l.gameObject().name();
         list.lights.push_back(std::move(item));
     }
 
-    void walk(const GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& c : o.components()) {
-            if (c->isDestroying()) continue;
-            Component* comp = c.get();
-            if (auto* r = dynamic_cast<SpriteRenderer*>(comp))
-                sprite(*r);
-            else if (auto* cr = dynamic_cast<CustomRenderer*>(comp))
-                custom(*cr);
-            else if (auto* m = dynamic_cast<SpriteMask*>(comp))
-                mask(*m);
-            else if (auto* l = dynamic_cast<Light2D*>(comp))
-                light(*l);
-        }
-        for (size_t i = 0; i < o.childCount(); ++i)
-            walk(*o.child(i));
+    template <class T>
+    void each(const Scene& scene, const RegistryKind& kind, void (Collector::*visit)(const T&)) {
+        if (const ComponentRegistry* r = scene.findRegistry(kind))
+            for (Component* c : r->items())
+                (this->*visit)(*static_cast<const T*>(c));
+    }
+
+    void collect(const Scene& scene) {
+        each<SpriteRenderer>(scene, render_registry::kSprites, &Collector::sprite);
+        each<CustomRenderer>(scene, render_registry::kCustom, &Collector::custom);
+        each<SpriteMask>(scene, render_registry::kMasks, &Collector::mask);
+        each<Light2D>(scene, render_registry::kLights, &Collector::light);
     }
 };
 
@@ -159,16 +180,8 @@ struct Collector {
 RenderList Graphics::buildFrame(Engine& engine) const {
     RenderList list;
     list.ambient = Color::black();
-    Collector collect{list, textureInfo()};
-    engine.scenes().forEachLive([&](Scene& scene) {
-        for (GameObject* root : scene.rootObjects())
-            if (!root->isDestroying()) collect.walk(*root);
-    });
-    if (!list.lightingEnabled) list.ambient = Color::white();
-    list.ambient.a = 1;
-    std::stable_sort(list.world.begin(), list.world.end(), drawsBefore);
-
-    if (Camera* cam = Camera::main(engine)) {
+    Camera* cam = Camera::main(engine);
+    if (cam) {
         list.hasCamera = true;
         list.camera = {cam->transform().position(), cam->transform().rotation(), cam->orthographicSize(),
                        screen_};
@@ -178,6 +191,17 @@ RenderList Graphics::buildFrame(Engine& engine) const {
     } else {
         list.camera.screen = screen_;
     }
+
+    Collector collect{list, textureInfo(), std::nullopt};
+    if (cam && culling_) collect.view = cam->visibleWorldRect();
+    uint64_t sceneIndex = 0;
+    engine.scenes().forEachLive([&](Scene& scene) {
+        collect.scenePrefix = sceneIndex++ << kSceneShift;
+        collect.collect(scene);
+    });
+    if (!list.lightingEnabled) list.ambient = Color::white();
+    list.ambient.a = 1;
+    std::sort(list.world.begin(), list.world.end(), drawsBefore);
 
     for (const Source& s : sources_)
         s.fn(list.interface);

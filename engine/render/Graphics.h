@@ -49,6 +49,11 @@ public:
     int addInterfaceSource(InterfaceSource source);
     void removeInterfaceSource(int id);
 
+    // World items wholly outside the main camera's view are left out of the frame (on by
+    // default): nothing draws them, and their pictures are never decoded.
+    bool culling() const { return culling_; }
+    void setCulling(bool on) { culling_ = on; }
+
     // Lists what the live scenes would draw now.
     RenderList buildFrame(Engine& engine) const;
     // Builds the frame, keeps it as lastFrame() and hands it to the backend.
@@ -71,6 +76,7 @@ private:
     int nextSourceId_ = 1;
     RenderList last_;
     int frames_ = 0;
+    bool culling_ = true;
 };
 
 } // namespace engine

@@ -1,6 +1,13 @@
 #include "engine/render/Light2D.h"
 
+#include "engine/core/Scene.h"
+#include "engine/render/RenderRegistry.h"
+
 namespace engine {
+
+void Light2D::joinRegistries() {
+    scene().registry(render_registry::kLights).add(*this);
+}
 
 float pointLightFalloff(float distance, float inner, float outer) {
     if (distance <= inner) return 1;

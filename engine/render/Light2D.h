@@ -34,6 +34,9 @@ public:
         innerRadius_ = std::clamp(inner, 0.0f, outerRadius_);
     }
 
+protected:
+    void joinRegistries() override;
+
 private:
     LightType type_ = LightType::Point;
     Color color_ = Color::white();

@@ -3,9 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
+
+void SpriteMask::joinRegistries() {
+    scene().registry(render_registry::kMasks).add(*this);
+}
 
 bool SpriteMask::affects(int layer, int order) const {
     if (layer != sortingLayer_) return false;

@@ -45,6 +45,9 @@ public:
     // The shape's rectangle in local world units.
     Rect localRect() const;
 
+protected:
+    void joinRegistries() override;
+
 private:
     SpritePtr sprite_;
     Vec2 rectSize_{1, 1};

@@ -4,8 +4,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
+
+void SpriteRenderer::joinRegistries() {
+    scene().registry(render_registry::kSprites).add(*this);
+}
 
 Rect transformedBounds(const Rect& local, const Affine2D& m) {
     Vec3 c[4] = {m.apply({local.x, local.y}), m.apply({local.xMax(), local.y}),

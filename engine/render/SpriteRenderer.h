@@ -50,6 +50,9 @@ public:
     // Axis-aligned world bounds of the drawn rectangle (rotation and scale included).
     Rect bounds() const;
 
+protected:
+    void joinRegistries() override;
+
 private:
     SpritePtr sprite_;
     Color color_ = Color::white();

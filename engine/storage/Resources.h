@@ -37,6 +37,29 @@ public:
 
     // Files directly inside `folder`, as resource paths with extensions, in name order.
     virtual std::vector<std::string> list(std::string_view folder) const = 0;
+
+    // The files directly inside `folder` whose names end with `extension` (".png", any letter
+    // case), as list() gives them. Backends answer from the folder's names alone, without
+    // looking at each entry: a folder of a thousand pictures is listed with one read.
+    virtual std::vector<std::string> listWithExtension(std::string_view folder,
+                                                       std::string_view extension) const {
+        std::vector<std::string> out;
+        for (std::string& path : list(folder))
+            if (endsWithIgnoringCase(path, extension)) out.push_back(std::move(path));
+        return out;
+    }
+
+    static bool endsWithIgnoringCase(std::string_view name, std::string_view suffix) {
+        if (name.size() < suffix.size()) return false;
+        std::string_view tail = name.substr(name.size() - suffix.size());
+        for (size_t i = 0; i < suffix.size(); ++i) {
+            char a = tail[i], b = suffix[i];
+            if (a >= 'A' && a <= 'Z') a = char(a - 'A' + 'a');
+            if (b >= 'A' && b <= 'Z') b = char(b - 'A' + 'a');
+            if (a != b) return false;
+        }
+        return true;
+    }
 };
 
 // Splits "a/b/c.ext" into folder "a/b" and leaf "c.ext"; shared lookup rule of the backends.

@@ -24,15 +24,6 @@ constexpr float kLongestFrame = 0.1f;
 const char* kHeadlessHint =
     "scripts/play --headless --frames 120 --screenshot shot.png (renders the game to a PNG without a window)";
 
-SdlRenderOptions renderOptions(Engine& engine) {
-    SdlRenderOptions options;
-    options.log = &engine.log();
-    if (StorageModule* storage = StorageModule::of(engine)) {
-        options.images.resources = &storage->resources();
-        options.images.bundles = &storage->bundles();
-    }
-    return options;
-}
 } // namespace
 
 std::unique_ptr<Runtime> makeDesktopRuntime() {
@@ -117,7 +108,7 @@ void DesktopRuntime::attach(Engine& engine) {
     updateScreenSize(&engine);
     if (Graphics* graphics = Graphics::of(engine)) {
         std::string error;
-        auto backend = SdlRenderBackend::createForRenderer(renderer_, renderOptions(engine), &error);
+        auto backend = SdlRenderBackend::createForRenderer(renderer_, renderOptionsFor(engine), &error);
         if (backend) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(renderer_, &info);
@@ -185,7 +176,8 @@ bool DesktopRuntime::saveScreenshot(Engine& engine, const std::filesystem::path&
     // The same frame, drawn offscreen by the software renderer: a shot never depends on
     // what the window's GPU renderer and its back buffer allow.
     std::string why;
-    auto offscreen = SdlRenderBackend::createOffscreen(graphics->screenSize(), renderOptions(engine), &why);
+    auto offscreen =
+        SdlRenderBackend::createOffscreen(graphics->screenSize(), renderOptionsFor(engine), &why);
     if (!offscreen) {
         if (error) *error = "cannot write " + file.string() + ": " + why;
         return false;

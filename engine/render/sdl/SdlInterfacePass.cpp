@@ -4,6 +4,7 @@
 // rect (scroll views) is applied with the renderer's clip.
 #include "engine/render/sdl/SdlBackendImpl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -122,12 +123,28 @@ void emitRadial(QuadEmitter& q, const UvRect& uv) {
     q.batch.fan(points, uvs, q.color);
 }
 
+// The texture of an image command: a sliced one needs its border's pixels as they are; any other
+// is decoded no larger than about twice the size it is shown at (an icon of a big piece).
+const Textures::Entry* textureOf(Impl& impl, const DrawCommand& cmd, bool& reduced) {
+    reduced = false;
+    if (!cmd.sprite) return nullptr;
+    if (cmd.sliced && !cmd.sprite->border.empty()) return impl.textures->get(*cmd.sprite);
+    PixelSize shown{std::max(1, int(std::ceil(std::abs(cmd.rect.width)))),
+                    std::max(1, int(std::ceil(std::abs(cmd.rect.height))))};
+    const Textures::Entry* e = impl.textures->getReduced(*cmd.sprite, shown);
+    const Textures::Entry* full = e ? impl.textures->peek(*cmd.sprite) : nullptr;
+    reduced = e && e != full;
+    return e;
+}
+
 void emitImage(Impl& impl, const DrawCommand& cmd, TriangleBatch& batch) {
-    const Textures::Entry* e = cmd.sprite ? impl.textures->get(*cmd.sprite) : nullptr;
+    bool reduced = false;
+    const Textures::Entry* e = textureOf(impl, cmd, reduced);
     if (cmd.sprite && !e) return;
     const Textures::Entry& use = e ? *e : impl.textures->whiteEntry();
     PixelSize texture = use.size;
-    UvRect uv = uvOf(cmd.sprite.get(), texture);
+    // A reduced texture is always the whole picture.
+    UvRect uv = reduced ? UvRect{0, 1, 0, 1} : uvOf(cmd.sprite.get(), texture);
     QuadEmitter q{cmd, batch, toSdlColor(cmd.color), use.texture, use.size, impl.software};
     if (cmd.rotation != 0)
         q.cosA = std::cos(cmd.rotation * kDegToRad), q.sinA = std::sin(cmd.rotation * kDegToRad);
@@ -166,6 +183,29 @@ void emitImage(Impl& impl, const DrawCommand& cmd, TriangleBatch& batch) {
         q.rect(r, uv, {0, 0}, {1, 1});
 }
 
+// The screen box a command covers: its rect, turned about its pivot.
+Rect boundsOf(const DrawCommand& cmd) {
+    const Rect& r = cmd.rect;
+    if (cmd.rotation == 0) return r;
+    float a = cmd.rotation * kDegToRad, c = std::cos(a), s = std::sin(a);
+    Vec2 corners[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 p : corners) {
+        Vec2 d = p - cmd.pivot;
+        Vec2 q = cmd.pivot + Vec2{c * d.x - s * d.y, s * d.x + c * d.y};
+        x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool shows(const DrawCommand& cmd, PixelSize screen) {
+    Rect b = boundsOf(cmd);
+    if (b.width < 0) b = {b.xMax(), b.y, -b.width, b.height};
+    if (b.height < 0) b = {b.x, b.yMax(), b.width, -b.height};
+    if (!b.overlaps({0, 0, float(screen.width), float(screen.height)})) return false;
+    return !cmd.clip || b.overlaps(*cmd.clip);
+}
+
 } // namespace
 
 void drawInterface(Impl& impl, const std::vector<DrawCommand>& commands) {
@@ -192,6 +232,9 @@ void drawInterface(Impl& impl, const std::vector<DrawCommand>& commands) {
             }
         }
         if (clippedAway) continue;
+        // Nothing of it would show: off the screen (a closed panel waits below it) or outside
+        // its clip (the rows of a list scrolled away). Skipping it keeps its picture undecoded.
+        if (!shows(cmd, impl.size)) continue;
         ++impl.stats.interfaceCommands;
         switch (cmd.kind) {
         case DrawKind::FilledRect: {

@@ -53,6 +53,7 @@ void SdlRenderBackend::Impl::drawFrame(const RenderList& frame) {
     SDL_GetRendererOutputSize(renderer, &w, &h);
     size = {w, h};
     ensureScratch();
+    textures->beginFrame();
     view = frame.camera;
     view.screen = size;
     stats.worldItems = 0;
@@ -84,6 +85,8 @@ void SdlRenderBackend::Impl::drawFrame(const RenderList& frame) {
     }
     sdl::drawInterface(*this, frame.interface);
     stats.texturesLoaded = textures->loaded();
+    stats.texturesEvicted = textures->evicted();
+    stats.textureBytes = textures->residentBytes();
 }
 
 SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl)
@@ -100,7 +103,8 @@ std::unique_ptr<SdlRenderBackend::Impl> makeImpl(SDL_Renderer* renderer, SdlRend
         impl->name = std::string("sdl-") + info.name;
         impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
-    impl->textures = std::make_unique<sdl::Textures>(renderer, options.images, options.log);
+    impl->textures =
+        std::make_unique<sdl::Textures>(renderer, options.images, options.log, options.textureBudgetBytes);
     impl->text = std::make_unique<sdl::Text>(renderer, options.fontFile, options.fontFace,
                                              options.boldFontFile, options.log);
     return impl;

@@ -20,6 +20,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderBackend.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -49,7 +50,20 @@ struct SdlRenderOptions {
     int fontFace = 2;
     // Bold runs use this file when it exists, else a synthetic bold of the regular face.
     std::filesystem::path boldFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+    // Decoded pictures are kept within this many bytes, the least recently drawn evicted first
+    // (0: no limit). The default leaves a phone with 2 GB plenty for everything else.
+    size_t textureBudgetBytes = size_t(kDefaultTextureBudgetMiB) << 20;
+
+    static constexpr int kDefaultTextureBudgetMiB = 128;
+    // The stored setting that replaces the budget, in MiB (0: no limit).
+    static constexpr const char* kTextureBudgetSetting = "TextureBudgetMiB";
 };
+
+class Engine;
+// The options a runtime draws the engine's scenes with: its log, its resources and bundles, and
+// the texture budget of the stored setting (a negative or unreadable one keeps the default, and
+// says so in the log).
+SdlRenderOptions renderOptionsFor(Engine& engine);
 
 // Counts of the last frame, for benchmarks and tests.
 struct SdlFrameStats {
@@ -57,7 +71,9 @@ struct SdlFrameStats {
     int maskedItems = 0;
     int interfaceCommands = 0;
     int glyphs = 0;
-    int texturesLoaded = 0; // since the backend was made
+    int texturesLoaded = 0;  // since the backend was made
+    int texturesEvicted = 0; // since the backend was made
+    size_t textureBytes = 0; // decoded pictures kept now
 };
 
 class SdlRenderBackend final : public RenderBackend {

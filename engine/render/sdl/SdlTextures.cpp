@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -60,10 +61,21 @@ SDL_Texture* textureFromImage(SDL_Renderer* renderer, const Image& image) {
     return t;
 }
 
-Textures::Textures(SDL_Renderer* renderer, ImageSources sources, Log* log)
+namespace {
+// Textures handed out this recently in the frame being drawn are never evicted: a pass may still
+// be drawing with them (a batch holds one texture, a masked sprite two).
+constexpr uint64_t kInUse = 4;
+
+size_t bytesOf(PixelSize s) {
+    return size_t(std::max(0, s.width)) * size_t(std::max(0, s.height)) * 4;
+}
+} // namespace
+
+Textures::Textures(SDL_Renderer* renderer, ImageSources sources, Log* log, size_t budgetBytes)
     : renderer_(renderer)
     , sources_(std::move(sources))
-    , log_(log) {
+    , log_(log)
+    , budget_(budgetBytes) {
     white_.texture = textureFromImage(renderer_, Image(4, 4, {255, 255, 255, 255}));
     white_.size = {4, 4};
 }
@@ -90,6 +102,14 @@ SDL_Texture* Textures::mirrored(const Entry& entry, bool flipX, bool flipY) {
         SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     }
     cache[entry.texture] = copy ? copy : entry.texture;
+    if (copy) {
+        residentBytes_ += bytesOf(entry.size);
+        for (auto& [key, slot] : slots_)
+            if (slot.entry.texture == entry.texture) {
+                slot.bytes += bytesOf(entry.size);
+                break;
+            }
+    }
     return cache[entry.texture];
 }
 
@@ -115,9 +135,43 @@ void Textures::fail(Slot& slot, const Sprite& sprite, const std::string& why) {
 const Textures::Entry* Textures::get(const Sprite& sprite) {
     if (sprite.isSolid()) return &white_;
     Slot& slot = slots_[sprite.textureKey()];
-    if (slot.entry.texture) return &slot.entry;
+    if (slot.entry.texture) {
+        touch(slot);
+        return &slot.entry;
+    }
     if (slot.failed) return nullptr;
+    return load(slot, sprite, 1);
+}
 
+const Textures::Entry* Textures::peek(const Sprite& sprite) const {
+    if (sprite.isSolid()) return &white_;
+    auto it = slots_.find(sprite.textureKey());
+    return it != slots_.end() && it->second.entry.texture ? &it->second.entry : nullptr;
+}
+
+const Textures::Entry* Textures::getReduced(const Sprite& sprite, PixelSize shown) {
+    if (sprite.isSolid() || shown.empty()) return get(sprite);
+    std::optional<PixelSize> full = textureSize(sprite);
+    if (!full || full->empty()) return get(sprite);
+    bool whole = sprite.rect.width <= 0 || sprite.rect.height <= 0 ||
+                 (sprite.rect.x == 0 && sprite.rect.y == 0 && int(sprite.rect.width) == full->width &&
+                  int(sprite.rect.height) == full->height);
+    if (!whole) return get(sprite);
+    int reduction = 1;
+    while (full->width / (reduction * 2) >= shown.width && full->height / (reduction * 2) >= shown.height &&
+           reduction < 64)
+        reduction *= 2;
+    if (reduction == 1) return get(sprite);
+    Slot& slot = slots_[sprite.textureKey() + "@1/" + std::to_string(reduction)];
+    if (slot.entry.texture) {
+        touch(slot);
+        return &slot.entry;
+    }
+    if (slot.failed) return nullptr;
+    return load(slot, sprite, reduction);
+}
+
+const Textures::Entry* Textures::load(Slot& slot, const Sprite& sprite, int reduction) {
     std::string why;
     auto bytes = readImageBytes(sources_, sprite, &why);
     if (!bytes) {
@@ -131,12 +185,23 @@ const Textures::Entry* Textures::get(const Sprite& sprite) {
     }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, kTextureFormat, 0);
     SDL_FreeSurface(decoded);
+    if (surface && reduction > 1) {
+        SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(
+            0, std::max(1, surface->w / reduction), std::max(1, surface->h / reduction), 32, kTextureFormat);
+        if (small && SDL_SoftStretchLinear(surface, nullptr, small, nullptr) == 0) {
+            SDL_FreeSurface(surface);
+            surface = small;
+        } else if (small) {
+            SDL_FreeSurface(small); // keep the full picture rather than none
+        }
+    }
     if (!surface) {
         fail(slot, sprite, std::string("cannot convert the picture (") + SDL_GetError() + ")");
         return nullptr;
     }
+    PixelSize size{surface->w, surface->h};
+    makeRoom(bytesOf(size));
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    slot.entry.size = {surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!texture) {
         fail(slot, sprite, std::string("the renderer refused the texture (") + SDL_GetError() + ")");
@@ -145,24 +210,57 @@ const Textures::Entry* Textures::get(const Sprite& sprite) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     slot.entry.texture = texture;
+    slot.entry.size = size;
+    slot.bytes = bytesOf(size);
+    residentBytes_ += slot.bytes;
+    touch(slot);
     ++loaded_;
     return &slot.entry;
 }
 
+void Textures::release(Slot& slot) {
+    if (!slot.entry.texture) return;
+    for (auto& cache : mirrored_)
+        if (auto it = cache.find(slot.entry.texture); it != cache.end()) {
+            if (it->second != it->first) SDL_DestroyTexture(it->second);
+            cache.erase(it);
+        }
+    SDL_DestroyTexture(slot.entry.texture);
+    slot.entry.texture = nullptr;
+    residentBytes_ -= std::min(residentBytes_, slot.bytes);
+    slot.bytes = 0;
+}
+
+void Textures::makeRoom(size_t incoming) {
+    if (budget_ == 0 || residentBytes_ + incoming <= budget_) return;
+    const size_t target = budget_ - budget_ / 8;
+    std::vector<std::pair<uint64_t, Slot*>> candidates;
+    for (auto& [key, slot] : slots_)
+        if (slot.entry.texture && !slot.pinned &&
+            (slot.lastFrame != frame_ || slot.lastUse + kInUse <= clock_))
+            candidates.emplace_back(slot.lastUse, &slot);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [use, slot] : candidates) {
+        if (residentBytes_ + incoming <= target) break;
+        release(*slot);
+        ++evicted_;
+    }
+}
+
 void Textures::define(const std::string& key, const Image& image) {
     Slot& slot = slots_[key];
-    if (slot.entry.texture) {
-        for (auto& cache : mirrored_)
-            if (auto it = cache.find(slot.entry.texture); it != cache.end()) {
-                if (it->second != it->first) SDL_DestroyTexture(it->second);
-                cache.erase(it);
-            }
-        SDL_DestroyTexture(slot.entry.texture);
-    }
+    release(slot);
     slot = Slot{};
+    slot.pinned = true;
     slot.entry.texture = textureFromImage(renderer_, image);
     slot.entry.size = {image.width, image.height};
     slot.failed = slot.entry.texture == nullptr;
+    if (slot.entry.texture) {
+        slot.bytes = bytesOf(slot.entry.size);
+        residentBytes_ += slot.bytes;
+    }
+    touch(slot);
 }
 
 std::optional<PixelSize> Textures::textureSize(const Sprite& sprite) {
@@ -171,6 +269,7 @@ std::optional<PixelSize> Textures::textureSize(const Sprite& sprite) {
     Slot& slot = slots_[sprite.textureKey()];
     if (slot.entry.texture) return slot.entry.size;
     if (slot.headerSize) return slot.headerSize;
+    if (slot.entry.size.width > 0) return slot.entry.size; // decoded once, evicted since
     if (slot.failed) return std::nullopt;
     std::string why;
     if (auto bytes = readImageBytes(sources_, sprite, &why)) {

@@ -383,6 +383,17 @@ std::vector<std::string> PhysfsFileSystem::list(std::string_view rawFolder) cons
     return out;
 }
 
+std::vector<std::string> PhysfsFileSystem::listWithExtension(std::string_view rawFolder,
+                                                             std::string_view extension) const {
+    std::vector<std::string> out;
+    if (!physfs_) return out;
+    std::string folder = normalise(rawFolder);
+    for (auto& name : enumerate(join(kResourceRoot, folder)))
+        if (endsWithIgnoringCase(name, extension) && name.size() > extension.size())
+            out.push_back(join(folder, name));
+    return out;
+}
+
 std::filesystem::path PhysfsFileSystem::bundleFile(const std::string& name) const {
     auto file = streamingAssets_ / name;
     if (!files::isFile(file)) {

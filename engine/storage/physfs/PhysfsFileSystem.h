@@ -40,6 +40,8 @@ public:
     std::optional<std::string> resolve(std::string_view path) const override;
     std::optional<std::string> readBytes(std::string_view path) const override;
     std::vector<std::string> list(std::string_view folder) const override;
+    std::vector<std::string> listWithExtension(std::string_view folder,
+                                               std::string_view extension) const override;
 
     // The virtual path ("res/InitializeData/Shop.json") of a resource, for streaming readers.
     std::optional<std::string> resourceVirtualPath(std::string_view path) const;

@@ -219,7 +219,7 @@ size_t PictureManager::listFolder() {
     }
 
     std::vector<std::string> files;
-    for (auto& path : resources.list(kFolder))
+    for (auto& path : resources.listWithExtension(kFolder, ".png"))
         files.push_back(leafOf(path));
     // Several resource folders may hold a file of the same name; list() gives each once per
     // folder, and the first folder's file is the one read, so keep one record per file.

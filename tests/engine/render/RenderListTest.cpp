@@ -247,3 +247,41 @@ TEST(Graphics, NullBackendRecordsFramesAndRefusesScreenshots) {
     EXPECT_FALSE(f.graphics.screenshot(f.engine, "/tmp/never.png"));
     EXPECT_TRUE(f.engine.log().contains(LogLevel::Error, "never.png"));
 }
+
+TEST(RenderList, RenderersComeAndGoWithTheirEnabledAndActiveStateAndTheirScene) {
+    RenderFixture f;
+    SpriteRenderer* lamp = f.sprite("lamp", {0, 0, 0}, 1);
+    GameObject* room = f.scene->createGameObject("room");
+    f.sprite("chair", {0, 0, 0}, 2, {100, 100}, room);
+    EXPECT_EQ(names(f.frame()), (std::vector<std::string>{"lamp", "chair"}));
+
+    lamp->setEnabled(false);
+    room->SetActive(false);
+    EXPECT_TRUE(names(f.frame()).empty());
+    lamp->setEnabled(true);
+    room->SetActive(true);
+    EXPECT_EQ(names(f.frame()), (std::vector<std::string>{"lamp", "chair"}));
+
+    // Kept across a scene change, drawn from the scene of the objects that stay.
+    f.engine.scenes().DontDestroyOnLoad(lamp->gameObject());
+    f.engine.scenes().add("other", [](Scene& s) {
+        s.createGameObject("Main Camera")->addComponent<Camera>()->setOrthographicSize(9.6f);
+    });
+    f.engine.scenes().loadNow("other");
+    EXPECT_EQ(names(f.frame()), (std::vector<std::string>{"lamp"}));
+    Destroy(&lamp->gameObject());
+    EXPECT_TRUE(names(f.frame()).empty());
+}
+
+TEST(RenderList, ItemsWhollyOutsideTheCameraAreLeftOut) {
+    RenderFixture f; // the camera sees 10.8 x 19.2 units around the origin
+    f.sprite("inView", {0, 0, 0});
+    f.sprite("onTheEdge", {5.8f, 0, 0}); // 1 unit wide: its left half is in view
+    f.sprite("rightOfView", {7, 0, 0});
+    f.sprite("storeyAbove", {0, 30, 0});
+    EXPECT_EQ(names(f.frame()), (std::vector<std::string>{"inView", "onTheEdge"}));
+    f.camera->transform().setLocalPosition({0, 30, -10});
+    EXPECT_EQ(names(f.frame()), (std::vector<std::string>{"storeyAbove"}));
+    f.graphics.setCulling(false);
+    EXPECT_EQ(names(f.frame()).size(), 4u);
+}

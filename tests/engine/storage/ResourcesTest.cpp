@@ -71,6 +71,14 @@ TEST_P(ResourceLookup, ListsAFolderInNameOrder) {
     EXPECT_TRUE(res->list("Nope").empty());
 }
 
+TEST_P(ResourceLookup, ListsAFoldersFilesOfOneExtensionInAnyLetterCase) {
+    EXPECT_EQ(res->listWithExtension("InitializeData", ".JSON"),
+              (std::vector<std::string>{"InitializeData/Cats.json", "InitializeData/Shop.json"}));
+    EXPECT_EQ(res->listWithExtension("Images/06 shop", ".png"),
+              (std::vector<std::string>{"Images/06 shop/sold out.png"}));
+    EXPECT_TRUE(res->listWithExtension("Images", ".png").empty()) << "files directly inside only";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, ResourceLookup,
     ::testing::Values(Backend{"physfs",
