@@ -394,6 +394,23 @@ void BM_DragFrame(benchmark::State& state) {
     RebuiltHouse h(storeysFor(state));
     Game& g = *h.game;
     game::FurnitureManager* fm = g.fm();
+    // The storeys are full: the two largest pieces standing alone on the lowest one make way for
+    // the dragged chair, so that it has two spots to cross between.
+    for (int n = 0; n < 2; ++n) {
+        game::furnitureSize* makesWay = nullptr;
+        int largest = 0;
+        for (auto& e : fm->furnitureSizesOnFloor)
+            if (auto* fs = dynamic_cast<game::furnitureSize*>(e.get());
+                fs && fs->floorID == 0 && !fs->isCarpet() && !fs->fartherFurnitureSize &&
+                fs->tableEyes.empty()) {
+                const game::FurnitureItem* item =
+                    game::FurnitureLibrary::returnFurnitureItem(fs->gameObject().name());
+                int area = item ? item->width * item->height : 0;
+                if (area > largest) largest = area, makesWay = fs;
+            }
+        if (makesWay) fm->removePiece(*makesWay, false);
+        g.frames(1);
+    }
     const std::string key = "0_0015_小熊椅子22";
     engine::GameObject* root = fm ? fm->LoadFurniture(key, 0, fm->nextFurnitureID()) : nullptr;
     game::furnitureSize* piece = root ? root->getComponentInChildren<game::furnitureSize>(true) : nullptr;
