@@ -1,12 +1,12 @@
 // Peak memory of the game drawing with SDL's software renderer at 1080 x 1920, each case in a
 // process of its own (a fork made before anything is loaded), so one case's pictures never
 // count in another's peak:
-//   panel    the house scene of a new game with one of every catalogue piece owned: the house
-//            is drawn, then decoration mode opens and its panel is drawn for two seconds
+//   panel    a game whose save owns one of every catalogue piece, started and drawn, then
+//            decoration mode opened and its panel drawn for two seconds
 //   catalogue  every picture of the furniture store drawn in one frame, as after a player has
 //            seen them all
-// The figures are the child's peak resident size (getrusage) and the time of the first frame
-// that shows the opened panel. Printed as one table when the cases have run.
+// The figures are the child's peak resident size (getrusage) and the time the case's key step
+// took (see its line in the table). Printed as one table when the cases have run.
 #include "engine/app/EngineModules.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/TemporaryFolder.h"
@@ -20,6 +20,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/storage/StorageModule.h"
+#include "game/core/DataPersistenceManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GlobalVars.h"
 #include "game/house/catalogue/FurnitureItem.h"
 #include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/house/catalogue/PictureManager.h"
@@ -87,35 +90,51 @@ engine::SdlRenderBackend* drawWithSdl(engine::Engine& e) {
     return raw;
 }
 
+// Loads the house scene of `folder` and runs frames until its furniture is rebuilt, then one more.
+game::MainSceneParts loadHouse(engine::Engine& e) {
+    game::MainSceneParts parts;
+    e.scenes().add("mainScene",
+                   [&](engine::Scene& s) { parts = game::buildMainSceneParts(s, engine::LaunchOptions{}); });
+    e.scenes().loadNow("mainScene");
+    for (int i = 0; i < 600 && !(parts.house.fm && parts.house.fm->restored()); ++i)
+        e.frame(kFrame);
+    e.frame(kFrame);
+    return parts;
+}
+
 Figures panelCase() {
     Figures f;
     engine::TemporaryFolder folder;
     std::string error;
     if (!folder.create("cathouse-bench-memory", &error)) return f;
+    {
+        // A player who owns one of every piece, saved (nothing drawn yet).
+        auto e = makeEngine(folder.path());
+        game::MainSceneParts parts = loadHouse(*e);
+        game::GameManager* gm = parts.house.gm.get();
+        game::DataPersistenceManager* persistence = parts.house.persistence.get();
+        if (!gm || !persistence || !persistence->GetGameData()) return f;
+        for (const game::FurnitureItem& item : game::FurnitureLibrary::furnitureLibrary())
+            gm->recieveItemBackground(item.picName, 1);
+        persistence->GetGameData()->gameProgress = game::GlobalVars::GameProgress::MainScene;
+        if (!persistence->SaveGame()) return f;
+        e->shutdown();
+    }
+    // The next start of that game, drawn: its first frame, then decoration mode opened.
+    auto t0 = Clock::now();
     auto e = makeEngine(folder.path());
     engine::SdlRenderBackend* sdl = drawWithSdl(*e);
     if (!sdl) return f;
-    game::MainSceneParts parts;
-    e->scenes().add("mainScene",
-                    [&](engine::Scene& s) { parts = game::buildMainSceneParts(s, engine::LaunchOptions{}); });
-    e->scenes().loadNow("mainScene");
-    for (int i = 0; i < 600 && !(parts.house.fm && parts.house.fm->restored()); ++i)
-        e->frame(kFrame);
-    e->frame(kFrame);
+    game::MainSceneParts parts = loadHouse(*e);
+    f.ms = msSince(t0);
     game::GameManager* gm = parts.house.gm.get();
     if (!gm) return f;
-    for (const game::FurnitureItem& item : game::FurnitureLibrary::furnitureLibrary())
-        gm->recieveItemBackground(item.picName, 1);
-    e->frame(kFrame);
-    auto t0 = Clock::now();
     gm->houseDIYAppear();
-    e->frame(kFrame);
-    f.ms = msSince(t0);
     for (int i = 0; i < 120; ++i)
         e->frame(kFrame);
     f.decoded = sdl->stats().texturesLoaded;
     f.peakMiB = peakMiB();
-    f.ok = gm->ishouseDIYAppear ? 1 : 0;
+    f.ok = gm->ishouseDIYAppear && gm->inventory.itemsData.size() >= 900 ? 1 : 0;
     e->shutdown();
     return f;
 }
@@ -183,7 +202,9 @@ int main() {
         Figures (*fn)();
         const char* what;
     } cases[] = {
-        {"panel", panelCase, "every kind owned, decoration panel opened (ms: the frame that opens it)"},
+        {"panel", panelCase,
+         "every kind owned: the start drawn, then the decoration panel opened for 2 s (ms: start to the "
+         "first frame of the rebuilt house)"},
         {"catalogue", catalogueCase, "the whole catalogue drawn in one frame (ms: that frame)"},
     };
     std::printf("memory case | peak MiB | ms | pictures decoded | what\n");
