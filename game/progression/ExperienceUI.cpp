@@ -112,7 +112,8 @@ void ExperienceUI::showNext() {
     engine::SkeletonAnimation* bg = NewCatBGSpine.get();
     engine::SkeletonAnimation* cat = NewCatSpine.get();
     engine::SkeletonAnimation* floor = NewFloorSpine.get();
-    show(cat, r.kind == RewardKind::Cat);
+    // The level alone shows the figure in its "default" skin (a star), so the card is never empty.
+    show(cat, r.kind != RewardKind::Storey);
     show(floor, r.kind == RewardKind::Storey);
     show(bg, r.kind != RewardKind::Storey);
 
@@ -141,6 +142,10 @@ void ExperienceUI::showNext() {
     case RewardKind::LevelOnly:
         text = "<color=#90643B>猫咪们都已经到齐啦</color>";
         hint = "继续把小屋布置得更舒服吧";
+        if (cat) {
+            cat->SetSkin("default");
+            cat->SetAnimation(0, kBackgroundIntro, false);
+        }
         break;
     }
     if (auto* t = newCatText.get()) t->setText(text);

@@ -15,7 +15,7 @@
 //   new cat      background "animation1" once, the cat (its skin) pops in; when "animation1"
 //                completes: "animation2" loops and the close button shows
 //   level 7      the new-floor figure loops "2循环"; the close button shows at once
-//   level only   as a new cat, without the cat
+//   level only   as a new cat, with a star in the cat's place (the figure's "default" skin)
 // close(): hides the close button, the panel and the new-floor figure, brings the reward's
 // storey into view (the new storey, or the new cat's), then shows the next panel.
 #pragma once

@@ -86,8 +86,8 @@ public:
         display.experienceBar = fill;
         display.experienceText = text(frame->gameObject(), "Experience", "", 32);
         ui::Image* star = image(*root, "Star", "Images/icons/star", {96, 96});
-        place(star->gameObject(), {0, 0.5f}, {0, 0.5f}, {110, 110}, {-6, 0});
-        ui::Text* level = text(star->gameObject(), "Level", "1级", 30, Color::rgba8(110, 62, 20));
+        place(star->gameObject(), {0, 0.5f}, {0, 0.5f}, {120, 120}, {-10, 0});
+        ui::Text* level = text(star->gameObject(), "Level", "1级", 28, Color::rgba8(110, 62, 20));
         ui::rectTransformOf(level->gameObject()).setOffsetMin({0, -4});
         display.levelText = level;
         return root;
@@ -124,6 +124,8 @@ public:
                                        UiFigure::Motion::Spin, data);
         display.NewCatSpine = figure(c, "NewCatSpine", "Images/cats/cat_orange", {380, 428}, {0, 90},
                                      UiFigure::Motion::Pop, data);
+        if (auto* f = display.NewCatSpine->gameObject().getComponent<UiFigure>())
+            f->setSkinPicture("default", picture("Images/icons/star", {380, 380}));
         display.NewFloorSpine = figure(c, "NewFloorSpine", "Images/ui/levelup_storey", {640, 520}, {0, 110},
                                        UiFigure::Motion::Pop, data);
 

@@ -150,7 +150,7 @@ TEST(LevelUp, OnceEveryNameIsGivenThePanelShowsTheLevelAlone) {
     ASSERT_TRUE(house.display().shownReward());
     EXPECT_EQ(house.display().shownReward()->kind, Kind::LevelOnly);
     EXPECT_EQ(house.text().find("新的猫咪"), std::string::npos);
-    EXPECT_FALSE(house.display().NewCatSpine->gameObject().activeSelf());
+    EXPECT_EQ(house.display().NewCatSpine->skinName(), "default") << "a star in the cat's place";
     house.game().stepSeconds(1.0);
     EXPECT_TRUE(house.closeShown());
 }
