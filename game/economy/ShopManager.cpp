@@ -199,7 +199,9 @@ void ShopManager::fillPanel(const std::string& name) {
     };
     bool known = FurnitureLibrary::isLoaded() && FurnitureLibrary::returnFurnitureItem(name);
     if (!known) engine().log().warning("ShopManager: \"" + name + "\" is not in the furniture catalogue");
-    const std::string& cn = known ? FurnitureLibrary::returnNameCN(name) : name;
+    std::string cn = known ? FurnitureLibrary::returnNameCN(name) : name;
+    // Some display names carry blanks at their end; they would push the centred name aside.
+    cn.erase(cn.find_last_not_of(' ') + 1);
     setText(panel.name, cn.empty() ? name : cn);
     setText(panel.discribe, known ? FurnitureLibrary::returnDiscribe(name) : "");
     setText(panel.price, std::to_string(priceOf(name)));

@@ -1,5 +1,6 @@
 #include "game/scenes/shop/EconomyScene.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -26,6 +27,7 @@
 #include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/furnitureSize.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
 #include "game/manager/GameManager.h"
@@ -244,7 +246,8 @@ void buildShopInterface(engine::Scene& scene, const decorate::DecorationArt& art
     place(tip->gameObject(), {1, 0}, {1, 0}, {640, 80}, {-40, 72});
 
     // The goods panel over a dimmed shop; a tap beside it closes it.
-    GameObject* goods = ui::createUiObject(scene, "GoodsPanel", shopUI);
+    // Its own root over everything: decoration mode opens it over the house too.
+    GameObject* goods = ui::createUiObject(scene, "GoodsPanel", &canvas);
     ui::rectTransformOf(*goods).stretchToParent();
     parts.goodsPanel = goods;
     auto& p = shop.panel;
@@ -308,6 +311,7 @@ void buildShopInterface(engine::Scene& scene, const decorate::DecorationArt& art
     });
     goods->SetActive(false);
     layers::putOnLayer(*shopUI, layers::kUI);
+    layers::putOnLayer(*goods, layers::kUI);
 }
 
 // The floating "+N"/"-N" under the coin counter; outside the house's buttons, so it also shows
@@ -439,6 +443,46 @@ void buildBag(engine::Scene& scene, const decorate::DecorationArt& art, GameObje
     layers::putOnLayer(*bag, layers::kUI);
 }
 
+// A 详情 button among decoration mode's floating buttons: the goods panel, without a buy button, for
+// the piece or the wallpaper selected there: first in the row, one step left of 翻转.
+void addDecorationInfo(engine::Scene& scene, const decorate::DecorationArt& art, GameManager& gm,
+                       ShopManager& shop) {
+    GameObject* floating = scene.findByName("furnitureFloatUI", true);
+    GameObject* row = floating ? floating->find("row") : nullptr;
+    if (!row) return;
+    GameObject* info = ui::createUiObject(scene, "infoButton", row);
+    place(*info, {0.5f, 0.5f}, {0.5f, 0.5f}, {124, 132}, {-300, 0});
+    ui::Image* face = image(scene, art, *info, "Face", "Images/ui/button_round_yellow", {120, 120});
+    ui::rectTransformOf(face->gameObject()).stretchToParent();
+    face->setRaycastTarget(true);
+    ui::Image* glyph = image(scene, art, *info, "Icon", "Images/icons/book", {72, 72});
+    place(glyph->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72}, {0, 8});
+    ui::Text* caption = text(scene, *info, "Caption", "详情", 30, kInk);
+    place(caption->gameObject(), {0.5f, 0}, {0.5f, 1}, {160, 40}, {0, -2});
+    auto* button = info->addComponent<ui::Button>();
+    button->setTargetGraphic(face);
+    layers::putOnLayer(*info, layers::kUI);
+    engine::Ref<GameManager> gmRef = &gm;
+    engine::Ref<ShopManager> shopRef = &shop;
+    button->onClick.addListener([gmRef, shopRef] {
+        GameManager* g = gmRef.get();
+        ShopManager* s = shopRef.get();
+        if (!g || !s) return;
+        if (auto* menu = g->furnitureFloatUI.get()) menu->SetTrigger("disappear");
+        std::string name;
+        engine::SpriteRenderer* slot = g->SelectedWallpaper.get();
+        furnitureSize* piece = g->chosenFurnitureSize.get();
+        if (g->wallpaperSelected && slot && slot->sprite())
+            name = slot->sprite()->name;
+        else if (piece)
+            name = piece->gameObject().name();
+        if (name.empty()) return;
+        // The piece is put down where it stands first (or goes back, where it cannot stay).
+        if (!g->wallpaperSelected && piece) g->putDownSelection();
+        s->shoppingGOAppear(name);
+    });
+}
+
 } // namespace
 
 EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& art, house::House& house,
@@ -503,11 +547,20 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
         return g && g->recieveItem(name, 1);
     };
     links.ownedCount = [gmRef, fm](const std::string& name) {
-        GameManager* g = gmRef.get();
-        FurnitureManager* f = fm.get();
-        // The furniture manager counts what is placed (as last saved) and what is in the inventory.
-        if (f) return f->returnItemNumber(name);
-        return g ? g->itemCount(name) : 0;
+        // What stands in the house now (pieces and slots), and what waits in the inventory.
+        int32_t n = 0;
+        if (FurnitureManager* f = fm.get()) {
+            for (auto& e : f->furnitureSizesOnFloor)
+                if (auto* piece = dynamic_cast<furnitureSize*>(e.get());
+                    piece && !piece->gameObject().isDestroying())
+                    n += piece->gameObject().name() == name ? 1 : 0;
+            for (auto& piece : f->furnitureSizesOnWall)
+                if (piece && !piece->gameObject().isDestroying())
+                    n += piece->gameObject().name() == name ? 1 : 0;
+            n += int32_t(std::count(f->wallpaperNames.begin(), f->wallpaperNames.end(), name));
+        }
+        if (GameManager* g = gmRef.get()) n += g->itemCount(name);
+        return n;
     };
     links.saveGame = [persistence] {
         if (DataPersistenceManager* p = persistence.get()) p->SaveGame();
@@ -542,6 +595,13 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
             cam->setOrthographicSize(framing->size);
         }
     };
+
+    // One fish-coin balance: coins received as an item (quest rewards and the like) go to the purse.
+    engine::Ref<FishCoinController> purseRef = fish;
+    gm->inventory.fishCoins = [purseRef](int32_t num, bool) {
+        if (FishCoinController* p = purseRef.get()) p->Add(num);
+    };
+    addDecorationInfo(scene, art, *gm, *shop);
 
     if (ui::Button* b = ui.shopButton.get())
         b->onClick.addListener([shopRef] {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestGame.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataPersistenceManager.h"
 #include "game/core/FileDataHandler.h"
 #include "game/core/GameData.h"
 #include "game/economy/FishCoinController.h"
@@ -151,7 +152,7 @@ TEST(Shop, BuyingTakesThePriceGivesThePieceAndIsInTheNextSave) {
     size_t savesBefore = run.saves().size();
     run.tapSlot(run.shop().floorSlots[0]);
     ASSERT_TRUE(run.panelUp());
-    ASSERT_TRUE(run.game().click("Canvas/ShopUI/GoodsPanel/Card/BuyButton"));
+    ASSERT_TRUE(run.game().click("Canvas/GoodsPanel/Card/BuyButton"));
     run.game().step(1);
     EXPECT_EQ(run.coins(), 910);
     ASSERT_TRUE(run.coinChange());
@@ -172,7 +173,7 @@ TEST(Shop, BuyingTakesThePriceGivesThePieceAndIsInTheNextSave) {
     EXPECT_FALSE(run.panelUp());
     run.tapSlot(run.shop().wallpaperSlot);
     ASSERT_TRUE(run.panelUp());
-    ASSERT_TRUE(run.game().click("Canvas/ShopUI/GoodsPanel/Card/BuyButton"));
+    ASSERT_TRUE(run.game().click("Canvas/GoodsPanel/Card/BuyButton"));
     run.game().step(3);
     EXPECT_EQ(run.shop().stock.wallpaper, "彩点壁纸");
     EXPECT_EQ(run.coins(), 820);
@@ -183,7 +184,7 @@ TEST(Shop, TooFewCoinsTakeNothingAndGiveNothing) {
     run.openShop();
     size_t savesBefore = run.saves().size();
     run.tapSlot(run.shop().floorSlots[0]);
-    ASSERT_TRUE(run.game().click("Canvas/ShopUI/GoodsPanel/Card/BuyButton"));
+    ASSERT_TRUE(run.game().click("Canvas/GoodsPanel/Card/BuyButton"));
     run.game().step(2);
     EXPECT_EQ(run.coins(), 60);
     EXPECT_EQ(run.gm().itemCount(kChair), 0);
@@ -294,6 +295,51 @@ TEST(ShopScripts, TooFewCoins) {
     EXPECT_EQ(run.gm().itemCount(kChair), 0);
     EXPECT_FALSE(run.panelUp());
     EXPECT_EQ(run.gm().state, "shop");
+}
+
+} // namespace
+
+namespace {
+
+std::string pathOf(engine::GameObject& o) {
+    std::string path = o.name();
+    for (engine::GameObject* p = o.parent(); p; p = p->parent())
+        path = p->name() + "/" + path;
+    return path;
+}
+
+TEST(Coins, FishCoinsReceivedAsAnItemGoToTheOnePurse) {
+    ShopRun run;
+    EXPECT_TRUE(run.gm().recieveItem("xiaoyugan", 20)) << "a quest's reward";
+    run.game().step(1);
+    EXPECT_EQ(run.coins(), 1020);
+    EXPECT_EQ(run.coinChange()->text(), "+20");
+    EXPECT_EQ(run.gm().itemCount("xiaoyugan"), 0);
+    EXPECT_TRUE(run.gm().inventory.itemsData.empty());
+    ASSERT_TRUE(run.gm().dataPersistenceManager && run.gm().dataPersistenceManager->SaveGame());
+    EXPECT_EQ(run.newestSave()->money->fishCoin, 1020);
+}
+
+TEST(Shop, DecorationShowsTheGoodsPanelOfTheSelectedWallpaperAndGoesBackToThePanel) {
+    ShopRun run;
+    ASSERT_TRUE(run.game().click("Canvas/mainUI/Buttons/DecorateButton"));
+    run.game().stepSeconds(0.5);
+    run.game().tap({264, 799}); // the ground floor's left wall
+    run.game().stepSeconds(0.4);
+    ASSERT_TRUE(run.gm().wallpaperSelected);
+    engine::GameObject* info = run.game().scene().findByName("infoButton", true);
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(run.game().click(pathOf(*info)));
+    run.game().step(2);
+    ASSERT_TRUE(run.panelUp());
+    EXPECT_EQ(run.panelText(run.shop().panel.name), "宣麻壁纸");
+    EXPECT_EQ(run.panelText(run.shop().panel.owned), "已拥有 4 件") << "on both walls of both storeys";
+    EXPECT_FALSE(run.shop().panel.buyButton->activeSelf()) << "nothing is sold from decoration mode";
+    ASSERT_TRUE(run.game().click("Canvas/GoodsPanel/Card/CloseButton"));
+    run.game().stepSeconds(0.5);
+    EXPECT_FALSE(run.panelUp());
+    EXPECT_EQ(run.gm().state, "furniture");
+    EXPECT_TRUE(run.gm().ishouseDIYAppear) << "the decoration panel is back";
 }
 
 } // namespace
