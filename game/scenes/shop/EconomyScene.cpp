@@ -506,6 +506,17 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
     fish->addMoneySound = fish->minusMoneySound = coin;
     parts.fishCoins = fish;
     parts.pawCoins = purse->addComponent<PawCoinController>();
+    // Paw coins beside the fish coins, in a smaller pill.
+    if (GameObject* mainUI = ui.mainUI.get()) {
+        ui::Image* paws = image(scene, art, *mainUI, "PawCoins", "Images/ui/panel_small", {240, 110}, true);
+        place(paws->gameObject(), {0, 1}, {0, 1}, {240, 110}, {384, -44});
+        ui::Image* pawIcon = image(scene, art, paws->gameObject(), "Icon", "Images/icons/paw_coin", {80, 80});
+        place(pawIcon->gameObject(), {0, 0.5f}, {0, 0.5f}, {76, 76}, {16, 0});
+        ui::Text* count = text(scene, paws->gameObject(), "Label", "", 44, kInk, ui::TextAnchor::MiddleLeft);
+        place(count->gameObject(), {0, 0.5f}, {0, 0.5f}, {130, 100}, {100, 0});
+        parts.pawCoins->countText = count;
+        layers::putOnLayer(paws->gameObject(), layers::kUI);
+    }
     parts.miDegree = purse->addComponent<MiDegreeController>();
 
     // The shop.
