@@ -318,7 +318,7 @@ void buildShopInterface(engine::Scene& scene, const decorate::DecorationArt& art
 // over the shop.
 FloatingText* floatingCoins(engine::Scene& scene, GameObject& canvas) {
     GameObject* holder = ui::createUiObject(scene, "CoinChange", &canvas);
-    place(*holder, {0, 1}, {0, 1}, {300, 80}, {150, -170});
+    place(*holder, {0, 1}, {0, 1}, {300, 80}, {270, -160}); // right of the small print
     ui::Text* label =
         text(scene, *holder, "Label", "", 50, Color::rgba8(240, 150, 40), ui::TextAnchor::MiddleLeft);
     ui::rectTransformOf(label->gameObject()).stretchToParent();
@@ -354,7 +354,7 @@ void buildBag(engine::Scene& scene, const decorate::DecorationArt& art, GameObje
     ui::Image* card = image(scene, art, *bag, "Card", "Images/ui/panel", {512, 512}, true);
     card->setRaycastTarget(true);
     GameObject& c = card->gameObject();
-    place(c, {0.5f, 0.5f}, {0.5f, 0.5f}, {940, 1120}, {0, 60});
+    place(c, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1180}, {0, 60});
     ui::Image* ribbon = image(scene, art, c, "Title", "Images/ui/ribbon", {520, 130}, true);
     place(ribbon->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {420, 120}, {0, -10});
     ui::Text* title = text(scene, ribbon->gameObject(), "Text", "背包", 54, Color::rgba8(255, 255, 255));
@@ -366,33 +366,32 @@ void buildBag(engine::Scene& scene, const decorate::DecorationArt& art, GameObje
     close->onClick.addListener(closeBag);
 
     GameObject* grid = ui::createUiObject(scene, "Slots", &c);
-    place(*grid, {0.5f, 1}, {0.5f, 1}, {820, 860}, {0, -120});
+    place(*grid, {0.5f, 1}, {0.5f, 1}, {4 * 196 - 16, 5 * 196 - 16}, {0, -110});
     auto* box = grid->addComponent<boxManager>();
     parts.box = box;
     box->spriteWhite = art.picture("Images/ui/panel_small", {256, 256});
     box->spriteEmpty = box->spriteWhite;
     constexpr int kColumns = 4, kRows = 5;
-    constexpr float kCell = 190, kGap = 20;
+    constexpr float kCell = 180, kGap = 16;
     for (int i = 0; i < kColumns * kRows; ++i) {
         int col = i % kColumns, row = i / kColumns;
         ui::Image* bg =
             image(scene, art, *grid, std::to_string(i), "Images/ui/panel_small", {256, 256}, true);
         GameObject& cell = bg->gameObject();
-        place(cell, {0, 1}, {0, 1}, {kCell, kCell}, {col * (kCell + kGap) + 5, -row * (kCell + kGap) - 5});
+        place(cell, {0, 1}, {0, 1}, {kCell, kCell}, {col * (kCell + kGap), -row * (kCell + kGap)});
         bg->setRaycastTarget(true);
         auto* slotButton = cell.addComponent<itemButton>();
         slotButton->bg = bg;
-        GameObject* highlight = ui::createUiObject(scene, "Highlight", &cell);
-        ui::rectTransformOf(*highlight).stretchToParent();
-        auto* hi = highlight->addComponent<ui::Image>();
+        // The selection: the slot's own rounded shape, tinted, just behind the picture.
+        ui::Image* hi = image(scene, art, cell, "Highlight", "Images/ui/panel_small", {256, 256}, true);
+        ui::rectTransformOf(hi->gameObject()).stretchToParent();
         hi->setColor(Color{1, 1, 1, 0});
-        hi->setRaycastTarget(false);
         slotButton->m_image = hi;
         ui::Image* icon = image(scene, art, cell, "Icon", "Images/ui/panel_small", {120, 120});
         place(icon->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {130, 130}, {0, 12});
         slotButton->icon = icon;
         ui::Text* count = text(scene, cell, "Count", "", 36, kInk, ui::TextAnchor::LowerRight);
-        place(count->gameObject(), {1, 0}, {1, 0}, {120, 50}, {-14, 8});
+        place(count->gameObject(), {1, 0}, {1, 0}, {120, 50}, {-24, 16});
         slotButton->m_text = count;
         auto* b = cell.addComponent<ui::Button>();
         b->setTargetGraphic(bg);
