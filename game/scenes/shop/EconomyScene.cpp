@@ -318,9 +318,10 @@ void buildShopInterface(engine::Scene& scene, const decorate::DecorationArt& art
 // over the shop.
 FloatingText* floatingCoins(engine::Scene& scene, GameObject& canvas) {
     GameObject* holder = ui::createUiObject(scene, "CoinChange", &canvas);
-    place(*holder, {0, 1}, {0, 1}, {300, 80}, {270, -160}); // right of the small print
+    // In the pill's free right end, beside the balance, rising over its top edge.
+    place(*holder, {0, 1}, {0, 1}, {150, 64}, {226, -66});
     ui::Text* label =
-        text(scene, *holder, "Label", "", 50, Color::rgba8(240, 150, 40), ui::TextAnchor::MiddleLeft);
+        text(scene, *holder, "Label", "", 44, Color::rgba8(240, 150, 40), ui::TextAnchor::MiddleLeft);
     ui::rectTransformOf(label->gameObject()).stretchToParent();
     label->setFontStyle(ui::FontStyle::Bold);
     label->gameObject().SetActive(false);
