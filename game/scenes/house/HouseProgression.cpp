@@ -17,7 +17,9 @@
 #include "game/cats/CatNames.h"
 #include "game/cats/CatStoreys.h"
 #include "game/core/DataPersistenceManager.h"
+#include "game/core/GameData.h"
 #include "game/core/GameLayers.h"
+#include "game/core/IDataPersistence.h"
 #include "game/core/NewGameRecord.h"
 #include "game/economy/FishCoinController.h"
 #include "game/economy/ShopManager.h"
@@ -63,6 +65,29 @@ void furnishNewStorey(FurnitureManager* fm, int storey) {
     for (size_t k = 0; k < kNewStoreySlots.size(); ++k)
         if (!kNewStoreySlots[k].empty()) fm->showInSlot(storey, int(k), std::string(kNewStoreySlots[k]));
 }
+
+// Once the house is rebuilt, a storey the loaded save holds no slots for at all (added for the
+// level or the cats of a save written before it existed) gets the look of a new storey, as it
+// would have had when it came. The count is taken at load: a save written meanwhile already
+// lists every storey.
+class SavedSlots final : public engine::Component, public IDataPersistence {
+    ENGINE_COMPONENT(SavedSlots)
+public:
+    engine::Ref<FurnitureManager> furniture;
+    engine::Ref<FloorsManager> floors;
+    std::optional<size_t> count;
+
+    void LoadData(GameData& data) override { count = data.wallpaperNames ? data.wallpaperNames->size() : 0; }
+    void SaveData(GameData&) override {}
+    void Update() override {
+        FurnitureManager* m = furniture.get();
+        FloorsManager* f = floors.get();
+        if (!count || !m || !f || !m->restored()) return;
+        for (int storey = 0; storey < f->storeyCount(); ++storey)
+            if (size_t(storey) * kNewStoreySlots.size() >= *count) furnishNewStorey(m, storey);
+        count.reset();
+    }
+};
 
 LevelUpHouse houseFor(MainSceneParts& parts, std::shared_ptr<const decorate::DecorationArt> art) {
     engine::Ref<CatManager> cats = parts.cats;
@@ -168,11 +193,15 @@ HouseProgression addProgression(engine::Scene& scene, MainSceneParts& parts,
     xp->gameObject().addComponent<DeveloperExperienceKeys>()->experience = xp;
     engine::Ref<PlayerExperience> xpRef = xp;
     // The storey that level 7 brought is rebuilt with the house.
-    if (FurnitureManager* fm = h.fm.get())
+    if (FurnitureManager* fm = h.fm.get()) {
         fm->currentLevel = [xpRef] {
             PlayerExperience* e = xpRef.get();
             return e ? e->currentLevel : 1;
         };
+        auto* bare = xp->gameObject().addComponent<SavedSlots>();
+        bare->furniture = fm;
+        bare->floors = h.floors;
+    }
 
     LevelWidgetsOptions lw;
     lw.picture = [sharedArt](const std::string& path, engine::PixelSize standIn) {

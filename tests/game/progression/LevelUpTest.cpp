@@ -17,7 +17,9 @@
 #include "game/economy/ShopManager.h"
 #include "game/house/catalogue/FurnitureItem.h"
 #include "game/house/catalogue/FurnitureLibrary.h"
+#include "game/house/storeys/FloorManager.h"
 #include "game/house/storeys/FloorsManager.h"
+#include "game/house/storeys/wallpaper.h"
 #include "game/progression/ExperienceUI.h"
 #include "game/progression/PlayerExperience.h"
 #include "game/scenes/MainScene.h"
@@ -192,6 +194,12 @@ TEST(LevelUp, ASaveAtLevelSevenOpensWithThreeStoreys) {
     EXPECT_EQ(house.display().levelText->text(), "7级");
     EXPECT_EQ(house.display().experienceText->text(), "31 / 383");
     EXPECT_FALSE(house.display().panelShown()) << "loading brings no level-up";
+    game::FloorManager* third = house.parts().house.floors->storey(2);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->slot(0)->currentKey(), "Lorrimay-纯色壁纸")
+        << "the save had no slots for it: a new storey's look";
+    EXPECT_EQ(third->slot(4)->currentKey(), "默认地板");
+    EXPECT_TRUE(house.cats().catsShown());
 }
 
 } // namespace
