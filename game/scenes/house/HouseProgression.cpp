@@ -49,6 +49,12 @@ constexpr Color kInk = Color::rgba8(110, 72, 52);
 // Where the house camera starts (the builder of the house scene puts it there).
 constexpr float kStartCameraY = 6.5f;
 
+// The camera height that shows `storey` at the top of the view: the start view shows the ground
+// floor and the first storey, each higher storey one storey's height further up.
+float cameraYFor(int storey) {
+    return kStartCameraY + float(std::max(storey - 1, 0)) * FloorsManager::kStoreyHeight;
+}
+
 ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
     auto& r = ui::rectTransformOf(o);
     r.setAnchors(anchor, anchor);
@@ -66,26 +72,33 @@ void furnishNewStorey(FurnitureManager* fm, int storey) {
         if (!kNewStoreySlots[k].empty()) fm->showInSlot(storey, int(k), std::string(kNewStoreySlots[k]));
 }
 
-// Once the house is rebuilt, a storey the loaded save holds no slots for at all (added for the
-// level or the cats of a save written before it existed) gets the look of a new storey, as it
-// would have had when it came. The count is taken at load: a save written meanwhile already
-// lists every storey.
-class SavedSlots final : public engine::Component, public IDataPersistence {
-    ENGINE_COMPONENT(SavedSlots)
+// Keeps a grown house whole:
+//   - once the house is rebuilt, a storey the loaded save holds no slots for at all (added for
+//     the level or the cats of a save written before it existed) gets the look of a new storey,
+//     as it would have had when it came; the count is taken at load, since a save written
+//     meanwhile already lists every storey;
+//   - the camera's pan reaches the top storey, however many there are.
+class GrownHouse final : public engine::Component, public IDataPersistence {
+    ENGINE_COMPONENT(GrownHouse)
 public:
     engine::Ref<FurnitureManager> furniture;
     engine::Ref<FloorsManager> floors;
-    std::optional<size_t> count;
+    engine::Ref<CameraDrag> pan;
+    std::optional<size_t> savedSlots;
 
-    void LoadData(GameData& data) override { count = data.wallpaperNames ? data.wallpaperNames->size() : 0; }
+    void LoadData(GameData& data) override {
+        savedSlots = data.wallpaperNames ? data.wallpaperNames->size() : 0;
+    }
     void SaveData(GameData&) override {}
     void Update() override {
         FurnitureManager* m = furniture.get();
         FloorsManager* f = floors.get();
-        if (!count || !m || !f || !m->restored()) return;
+        if (!f) return;
+        if (CameraDrag* p = pan.get()) p->maxY = std::max(p->maxY, cameraYFor(f->storeyCount() - 1));
+        if (!savedSlots || !m || !m->restored()) return;
         for (int storey = 0; storey < f->storeyCount(); ++storey)
-            if (size_t(storey) * kNewStoreySlots.size() >= *count) furnishNewStorey(m, storey);
-        count.reset();
+            if (size_t(storey) * kNewStoreySlots.size() >= *savedSlots) furnishNewStorey(m, storey);
+        savedSlots.reset();
     }
 };
 
@@ -122,9 +135,7 @@ LevelUpHouse houseFor(MainSceneParts& parts, std::shared_ptr<const decorate::Dec
     h.lookAtStorey = [pan](int storey) {
         CameraDrag* p = pan.get();
         if (!p) return;
-        // The start view shows the ground floor and the first storey; a higher storey comes in at
-        // the top of the view. The pan may reach it from now on.
-        float y = kStartCameraY + float(std::max(storey - 1, 0)) * FloorsManager::kStoreyHeight;
+        float y = cameraYFor(storey);
         p->maxY = std::max(p->maxY, y);
         p->targetPosition.y = std::clamp(y, p->minY, p->maxY);
     };
@@ -198,9 +209,11 @@ HouseProgression addProgression(engine::Scene& scene, MainSceneParts& parts,
             PlayerExperience* e = xpRef.get();
             return e ? e->currentLevel : 1;
         };
-        auto* bare = xp->gameObject().addComponent<SavedSlots>();
-        bare->furniture = fm;
-        bare->floors = h.floors;
+        auto* grown = xp->gameObject().addComponent<GrownHouse>();
+        grown->furniture = fm;
+        grown->floors = h.floors;
+        if (engine::Camera* camera = h.camera.get())
+            grown->pan = camera->gameObject().getComponent<CameraDrag>();
     }
 
     LevelWidgetsOptions lw;

@@ -20,6 +20,7 @@
 #include "game/house/storeys/FloorManager.h"
 #include "game/house/storeys/FloorsManager.h"
 #include "game/house/storeys/wallpaper.h"
+#include "game/house/view/CameraDrag.h"
 #include "game/progression/ExperienceUI.h"
 #include "game/progression/PlayerExperience.h"
 #include "game/scenes/MainScene.h"
@@ -200,6 +201,17 @@ TEST(LevelUp, ASaveAtLevelSevenOpensWithThreeStoreys) {
         << "the save had no slots for it: a new storey's look";
     EXPECT_EQ(third->slot(4)->currentKey(), "默认地板");
     EXPECT_TRUE(house.cats().catsShown());
+}
+
+TEST(LevelUp, AFullHouseOpensWithEveryStoreyFurnishedAndInReach) {
+    House house(game::LevelSystem(100, 1.5f, 100).GetTotalExperienceForLevel(31), roster(29));
+    house.game().stepSeconds(1.0);
+    ASSERT_EQ(house.storeys(), 10);
+    for (int s = 2; s < 10; ++s)
+        EXPECT_EQ(house.parts().house.floors->storey(s)->slot(4)->currentKey(), "默认地板") << "storey " << s;
+    auto* pan = house.camera().gameObject().getComponent<game::CameraDrag>();
+    ASSERT_NE(pan, nullptr);
+    EXPECT_GE(pan->maxY, 9 * game::FloorsManager::kStoreyHeight - 1) << "the pan reaches the top storey";
 }
 
 } // namespace
