@@ -104,6 +104,7 @@ void ShopController::DoBuy(const ShopItem& item) {
 bool ShopController::OnBuyingItem(const ShopItem& item) {
     if (!CheckEnoughMoneyToBuy(item)) return false;
     DoBuy(item);
+    if (receiveItem) receiveItem(itemNameOf(item));
     if (buyItemEvent) buyItemEvent(GlobalVars::Utils::DeepClone(item));
     return true;
 }

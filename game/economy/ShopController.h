@@ -1,9 +1,9 @@
 // The tabbed shop screen over a `Shop` record: five tabs (furniture, seeds, food, fish, other),
 // each a grid of goods cards, bought with fish or paw coins. The coins are the player's own purse
 // (`Money` through FishCoinController and PawCoinController, by the good's money type); the
-// record's own `money` is carried through the save untouched. A purchase that went through raises
-// buyItemEvent with a copy of the good; the scene's listener hands the good over (its item name
-// is the last part of its `image` path).
+// record's own `money` is carried through the save untouched. A purchase that went through hands
+// the good over (receiveItem with its item name, the last part of its `image` path) and raises
+// buyItemEvent with a copy of the good.
 //
 //   OnBuyingItem(item)   balance of item.moneyType (Fish: fish coins, Paw: paw coins)
 //     >= buyPrice        the price is taken, buyItemEvent(copy), answers true
@@ -47,6 +47,8 @@ public:
     engine::Ref<FishCoinController> fishCoins;
     engine::Ref<PawCoinController> pawCoins;
     std::function<void(const ShopItem&)> buyItemEvent, sellItemEvent;
+    // Puts one of a bought good into the inventory (the scene wires the house's inventory).
+    std::function<bool(const std::string&)> receiveItem;
     // The record of the current save, for an Open before any was handed over.
     std::function<std::shared_ptr<Shop>()> currentShop;
     // A good's picture by its path below the screen's picture folder.

@@ -46,6 +46,7 @@ struct TabbedShop {
     game::ShopTabController* tab = nullptr;
     GameObject* rows = nullptr;
     std::vector<game::ShopItem> bought;
+    std::vector<std::string> received;
 
     explicit TabbedShop(std::vector<game::ShopItem> goods, int32_t fish = 100, int32_t paw = 5) {
         data.money->fishCoin = fish;
@@ -66,6 +67,10 @@ struct TabbedShop {
             shop->pawCoins = paw;
             shop->LoadData(data);
             shop->buyItemEvent = [this](const game::ShopItem& item) { bought.push_back(item); };
+            shop->receiveItem = [this](const std::string& name) {
+                received.push_back(name);
+                return true;
+            };
             GameObject* tabs = ui::createUiObject(s, "Tabs", screen);
             GameObject* header = ui::createUiObject(s, "FurnitureTab", tabs);
             ui::createUiObject(s, "active", header);
@@ -122,7 +127,7 @@ TEST(TabbedShop, BuyingSpendsThePlayersCoinsByMoneyTypeAndHandsTheGoodOver) {
     EXPECT_TRUE(last->soldOut());
     EXPECT_FALSE(last->gameObject().find("BuyButton")->activeSelf()) << "sold out";
     ASSERT_EQ(t.bought.size(), 1u);
-    EXPECT_EQ(game::ShopController::itemNameOf(t.bought[0]), "zishu");
+    EXPECT_EQ(t.received, std::vector<std::string>{"zishu"}) << "what was paid for is handed over";
 
     game::ShopItemController* unlimited = t.card(0, 1);
     unlimited->Buy();
@@ -135,6 +140,7 @@ TEST(TabbedShop, BuyingSpendsThePlayersCoinsByMoneyTypeAndHandsTheGoodOver) {
     EXPECT_EQ(paw->item->count, 4);
     EXPECT_EQ(t.data.money->pawCoin, 5);
     EXPECT_EQ(t.bought.size(), 3u);
+    EXPECT_EQ(t.received.size(), 3u) << "nothing for the refused purchase";
     EXPECT_EQ(t.data.shop->money->fishCoin, 300) << "the record's own balance is carried, not spent";
 }
 
