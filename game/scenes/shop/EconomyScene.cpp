@@ -492,17 +492,17 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
     GameObject* canvas = ui.canvas.get();
     if (!gm || !canvas) return parts;
 
-    // The purses, on one object; the fish coins sound through the furniture manager's source.
+    // The purses, on one object.
     GameObject* purse = scene.createGameObject("Purse");
     auto* fish = purse->addComponent<FishCoinController>();
     fish->countText = ui.textXiaoyugan;
     fish->floatingText = floatingCoins(scene, *canvas);
     auto coin = art.sound("Sounds/coin");
-    if (FurnitureManager* fm = house.fm.get()) {
-        fm->addMoneySound = coin;
-        fm->minusMoneySound = coin;
-        fish->audioSource = fm->audioSource;
-    }
+    // The coin sounds play on the furniture manager's source where it has one, else on the purse's.
+    FurnitureManager* furniture = house.fm.get();
+    if (furniture) furniture->addMoneySound = furniture->minusMoneySound = coin;
+    fish->audioSource = furniture && furniture->audioSource ? furniture->audioSource.get()
+                                                            : purse->addComponent<engine::AudioSource>();
     fish->addMoneySound = fish->minusMoneySound = coin;
     parts.fishCoins = fish;
     parts.pawCoins = purse->addComponent<PawCoinController>();

@@ -3,6 +3,7 @@
 // replaced, the shopkeeper's night, the bag. The input scripts of docs/scripts/economy-*.txt play here
 // too; their screenshots land in build/screenshots/shop/.
 #include "engine/app/LaunchOptions.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestGame.h"
@@ -69,6 +70,7 @@ public:
     game::ShopManager& shop() { return *parts_.economy.shop; }
     game::GameManager& gm() { return *parts_.house.gm; }
     game::boxManager& box() { return *parts_.economy.box; }
+    game::FishCoinController& fishCoins() { return *parts_.economy.fishCoins; }
     engine::ui::Text* coinChange() {
         auto* rising = parts_.economy.fishCoins->floatingText.get();
         return rising ? rising->floatingText.get() : nullptr;
@@ -157,6 +159,7 @@ TEST(Shop, BuyingTakesThePriceGivesThePieceAndIsInTheNextSave) {
     EXPECT_EQ(run.coins(), 910);
     ASSERT_TRUE(run.coinChange());
     EXPECT_EQ(run.coinChange()->text(), "-90");
+    EXPECT_TRUE(run.fishCoins().audioSource && run.fishCoins().minusMoneySound) << "the coin sound is wired";
     EXPECT_EQ(run.experience(), (std::vector<int32_t>{9})) << "a tenth of the price";
     EXPECT_EQ(run.gm().itemCount(kChair), 1);
     EXPECT_FALSE(run.panelUp());
