@@ -10,10 +10,12 @@
 #include "engine/storage/StorageModule.h"
 #include "tools/bundle/FurnitureBundlePacker.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 
 namespace picture_test {
 
@@ -128,8 +130,14 @@ game::PictureManager& loadStore(engine::TestGame& game, std::optional<game::Pict
 }
 
 bool stepUntilReady(engine::TestGame& game, const game::PictureManager& store, int maxFrames) {
-    for (int i = 0; i < maxFrames && !store.picturesReady(); ++i)
+    // Headless frames take no real time, while the bundle's worker reads on the wall clock: on a
+    // busy machine 600 bare frames can pass before it has read a byte. Each frame that finds the
+    // pictures not ready gives the worker a moment; the bound is generous, never a time limit
+    // the test asserts.
+    for (int i = 0; i < maxFrames && !store.picturesReady(); ++i) {
         game.step();
+        if (!store.picturesReady()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return store.picturesReady();
 }
 
