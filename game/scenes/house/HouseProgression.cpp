@@ -27,6 +27,7 @@
 #include "game/house/furniture/FurnitureManager.h"
 #include "game/house/storeys/FloorsManager.h"
 #include "game/house/view/CameraDrag.h"
+#include "game/manager/GameManager.h"
 #include "game/progression/DeveloperExperienceKeys.h"
 #include "game/progression/ExperienceUI.h"
 #include "game/progression/PlayerExperience.h"
@@ -132,9 +133,11 @@ LevelUpHouse houseFor(MainSceneParts& parts, std::shared_ptr<const decorate::Dec
     engine::Ref<CameraDrag> pan;
     if (engine::Camera* camera = parts.house.camera.get())
         pan = camera->gameObject().getComponent<CameraDrag>();
-    h.lookAtStorey = [pan](int storey) {
+    engine::Ref<GameManager> gm = parts.house.gm;
+    h.lookAtStorey = [pan, gm](int storey) {
         CameraDrag* p = pan.get();
-        if (!p) return;
+        // Only over the house itself: the shop and the other screens frame the camera their way.
+        if (!p || (gm && gm->state != "normal")) return;
         float y = cameraYFor(storey);
         p->maxY = std::max(p->maxY, y);
         p->targetPosition.y = std::clamp(y, p->minY, p->maxY);
@@ -225,6 +228,14 @@ HouseProgression addProgression(engine::Scene& scene, MainSceneParts& parts,
     lw.house = houseFor(parts, sharedArt);
     lw.experience = xp;
     out.levels = buildLevelWidgets(scene, lw);
+    // The shop is drawn over the house: the cats stay out of it, also a cat a purchase brings.
+    if (ShopManager* shop = parts.economy.shop.get()) {
+        engine::Ref<CatManager> catsRef = parts.cats;
+        shop->links.viewChanged = [framing = shop->links.viewChanged, catsRef](bool open) {
+            if (framing) framing(open);
+            if (CatManager* c = catsRef.get()) open ? c->hideCats() : c->showCats();
+        };
+    }
     // A purchase brings price / 10 experience.
     if (ShopManager* shop = parts.economy.shop.get())
         shop->links.experienceEarned = [xpRef](int32_t points) {

@@ -185,6 +185,10 @@ TEST(LevelUp, APurchaseBringsATenthOfItsPriceAndMayBringALevel) {
     house.game().step();
     EXPECT_EQ(house.xp().currentExperience, 95 + item->price / 10);
     EXPECT_EQ(house.display().panelShown(), 95 + item->price / 10 >= 100);
+    EXPECT_FALSE(house.cats().catsShown()) << "no cat over the shop, not even a new one";
+    shop.closeShop();
+    house.game().step();
+    EXPECT_TRUE(house.cats().catsShown());
 }
 
 TEST(LevelUp, ASaveAtLevelSevenOpensWithThreeStoreys) {
