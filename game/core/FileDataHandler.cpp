@@ -28,12 +28,13 @@ std::string FileDataHandler::toJsonText(const GameData& data) {
     return savejson::toText(data);
 }
 
-std::shared_ptr<GameData> FileDataHandler::fromJsonText(std::string_view text, int deviceUtcOffsetMinutes) {
+std::shared_ptr<GameData> FileDataHandler::fromJsonText(std::string_view text, int deviceUtcOffsetMinutes,
+                                                        std::vector<std::string>* dateNotes) {
     // Whitespace alone is a file that holds no record; say so rather than "unexpected end".
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         throw savejson::SaveJsonError("The file holds no save record: it is empty.");
     auto data = std::make_shared<GameData>();
-    savejson::fromText(text, *data, savejson::ReadOptions{deviceUtcOffsetMinutes});
+    savejson::fromText(text, *data, savejson::ReadOptions{deviceUtcOffsetMinutes, dateNotes});
     return data;
 }
 
@@ -54,7 +55,11 @@ std::shared_ptr<GameData> FileDataHandler::Load() {
     if (!bytes) return failed(readError);
     int offset = services_.clock ? services_.clock->now().utcOffsetMinutes : 0;
     try {
-        return fromFileBytes(std::move(*bytes), useEncryption, encryptionCodeWord, offset);
+        std::vector<std::string> notes;
+        auto data = fromFileBytes(std::move(*bytes), useEncryption, encryptionCodeWord, offset, &notes);
+        for (const std::string& note : notes)
+            if (services_.log) services_.log->warning("Save file " + path.string() + ": " + note);
+        return data;
     } catch (const std::exception& e) {
         return failed(e.what());
     }
@@ -62,7 +67,8 @@ std::shared_ptr<GameData> FileDataHandler::Load() {
 
 std::shared_ptr<GameData> FileDataHandler::fromFileBytes(std::string text, bool scrambled,
                                                          std::string_view codeWord,
-                                                         int deviceUtcOffsetMinutes) {
+                                                         int deviceUtcOffsetMinutes,
+                                                         std::vector<std::string>* dateNotes) {
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3); // a byte-order mark from an editor
     if (scrambled) {
         std::string why;
@@ -70,7 +76,7 @@ std::shared_ptr<GameData> FileDataHandler::fromFileBytes(std::string text, bool 
         if (!plain) throw savejson::SaveJsonError("Cannot unscramble the file: " + why);
         text = std::move(*plain);
     }
-    return fromJsonText(text, deviceUtcOffsetMinutes);
+    return fromJsonText(text, deviceUtcOffsetMinutes, dateNotes);
 }
 
 bool FileDataHandler::Save(const GameData& data) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class DeviceClock;
@@ -44,7 +45,9 @@ public:
 
     // The record of the file, or null: silently when there is no file, with the error
     // "Error occured when trying to load data from file: {path} \n {reason}" when there is
-    // one that cannot be read, unscrambled or parsed. The file itself is never changed.
+    // one that cannot be read, unscrambled or parsed. The file itself is never changed. A date
+    // member that cannot be read (a timer's start) is logged as a warning and read as never set;
+    // the rest of the record loads.
     std::shared_ptr<GameData> Load();
 
     // Writes `data` as a new slot file, points "SavedFileName" at it, flushes the settings and
@@ -59,12 +62,15 @@ public:
     // The JSON text a save writes for `data` (before scrambling), and its reverse, which
     // throws savejson::SaveJsonError with the failure's text.
     static std::string toJsonText(const GameData& data);
-    static std::shared_ptr<GameData> fromJsonText(std::string_view text, int deviceUtcOffsetMinutes);
+    // With `dateNotes`, unreadable dates are noted there instead of failing (ReadOptions).
+    static std::shared_ptr<GameData> fromJsonText(std::string_view text, int deviceUtcOffsetMinutes,
+                                                  std::vector<std::string>* dateNotes = nullptr);
 
     // The whole reading step on a file's bytes: a byte-order mark is skipped, the text is
     // unscrambled when `useEncryption` is set, then parsed. Throws savejson::SaveJsonError.
     static std::shared_ptr<GameData> fromFileBytes(std::string bytes, bool useEncryption,
-                                                   std::string_view codeWord, int deviceUtcOffsetMinutes);
+                                                   std::string_view codeWord, int deviceUtcOffsetMinutes,
+                                                   std::vector<std::string>* dateNotes = nullptr);
 
     std::filesystem::path fullPath() const { return std::filesystem::path(dataDirPath) / dataFileName; }
 

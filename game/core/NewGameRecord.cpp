@@ -38,6 +38,8 @@ std::shared_ptr<GameData> makeNewGameRecord(const engine::Resources* resources, 
     auto data = std::make_shared<GameData>();
     data->bgmVolume = 1;
     data->soundVolume = 1;
+    // No litter drawn yet: the first scoop draws its three kinds by weight like every other.
+    data->shitQuality0 = data->shitQuality1 = data->shitQuality2 = -1;
     // A new house is not a bare frame: plain walls and the default floorboard on both storeys,
     // slot by slot (left wall, right wall, two spare slots, floor). Emptying a storey hands them
     // to the player like any other picture.

@@ -236,11 +236,21 @@ void readValue(const Json& j, std::string& out, Reader& r) {
 }
 
 void readValue(const Json& j, engine::DateTime& out, Reader& r) {
+    std::string why = "it is no text";
+    std::optional<engine::DateTime> d;
+    if (j.is_string())
+        d = parseSaveDate(j.get_ref<const std::string&>(), r.options().deviceUtcOffsetMinutes, &why);
+    if (d) {
+        out = *d;
+        return;
+    }
+    if (std::vector<std::string>* notes = r.options().dateNotes) {
+        notes->push_back("Could not read " + quote(j) + " as a date (" + why + "). Path '" + r.path() +
+                         "'; it is read as never set.");
+        return;
+    }
     if (!j.is_string()) r.failConvert(j, "DateTime");
-    std::string why;
-    auto d = parseSaveDate(j.get_ref<const std::string&>(), r.options().deviceUtcOffsetMinutes, &why);
-    if (!d) r.fail("Could not read " + quote(j) + " as a date: " + why + ".");
-    out = *d;
+    r.fail("Could not read " + quote(j) + " as a date: " + why + ".");
 }
 
 void readValue(const Json& j, engine::Vec3& out, Reader& r) {

@@ -6,7 +6,8 @@
 // - enumerations as member names; read back ignoring letter case, or as decimal digits;
 //   a text that is neither fails the whole document; JSON null leaves the field as it was;
 // - integers as JSON integers, floats as the shortest text that reads back to the same float;
-// - dates as in DateText.h; positions as {"x":..,"y":..,"z":..} (other members ignored);
+// - dates as in DateText.h (see ReadOptions::dateNotes for unreadable ones); positions as
+// {"x":..,"y":..,"z":..} (other members ignored);
 // - a null list or record (std::optional / std::shared_ptr) as JSON null;
 // - on reading, unknown members are skipped and missing members keep the values the record
 //   had before (a new record's values); a member name that matches only when letter case
@@ -43,6 +44,10 @@ public:
 struct ReadOptions {
     // The device's UTC offset: dates with another offset are moved to it.
     int deviceUtcOffsetMinutes = 0;
+    // When set, a date that cannot be read does not fail the document: the member keeps the
+    // value it had (a new record's "never") and a note naming it is added here. A timer that
+    // starts over is a far smaller loss than a whole save read as a new game.
+    std::vector<std::string>* dateNotes = nullptr;
 };
 
 // --- enumerations (the rules of GlobalVars::StringEnumConverter)

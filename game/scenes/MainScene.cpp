@@ -27,6 +27,7 @@
 #include "game/manager/GameManager.h"
 #include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
+#include "game/scenes/litter/LitterScene.h"
 #include "game/scenes/shop/EconomyScene.h"
 #include "game/time/timeManager.h"
 #include "game/widgets/ScrollRectDragChecker.h"
@@ -173,6 +174,8 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
         gm->mainGame = h.floors ? &h.floors->gameObject() : nullptr;
         addDecoration(scene, *gm, ui, h);
         parts.economy = economy_scene::buildEconomy(scene, *art, h, ui);
+        parts.litter = litter_scene::buildLitter(scene, *art, ui);
+        litter_scene::connectLitter(parts.litter, *gm, h, parts.economy.fishCoins.get());
     }
     for (engine::ui::Button* b : {ui.catsButton.get(), ui.phoneButton.get()})
         comingSoon(ui, b);

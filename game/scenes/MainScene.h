@@ -7,6 +7,7 @@
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/house/HouseProgression.h"
 #include "game/scenes/shop/EconomyScene.h"
+#include "game/scenes/litter/LitterScene.h"
 
 namespace engine {
 class Scene;
@@ -24,6 +25,7 @@ struct MainSceneParts {
     engine::Ref<CatManager> cats;
     economy_scene::EconomyParts economy;
     house_scene::HouseProgression progression; // experience, levels and the video button
+    litter_scene::LitterParts litter;
 };
 
 MainSceneParts buildMainSceneParts(engine::Scene& scene, const engine::LaunchOptions& options);

@@ -19,6 +19,8 @@ void drawSceneArt(AssetWriter& out);
 Canvas roofPicture(Pivot* pivot);
 // The furniture shop: its room, frames, plinths, counter, shopkeeper and sold-out tag: Images/scene/shop.
 void drawShopArt(AssetWriter& out);
+// The scooping game: tray, clumps of every litter kind, grains, shovel, book tiles: Images/litter.
+void drawLitterArt(AssetWriter& out);
 // Cat placeholders in several coats: Images/cats.
 void drawCatArt(AssetWriter& out);
 // The density of the cat pictures (drawn finer than furniture, shown smaller).

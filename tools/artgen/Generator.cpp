@@ -27,6 +27,7 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
     if (wants("ui")) drawRewardArt(out);
     if (wants("scene")) drawSceneArt(out);
     if (wants("scene")) drawShopArt(out);
+    if (wants("scene")) drawLitterArt(out);
     if (wants("cats")) drawCatArt(out);
     if (wants("sounds")) synthesiseSounds(out);
     if (wants("furniture")) {
