@@ -26,7 +26,7 @@ DecorationArt::DecorationArt(engine::Engine& engine)
         // Only the interface's own folders: the furniture pictures belong to the sprite store.
         if (!path.starts_with("Images/ui/") && !path.starts_with("Images/icons/") &&
             !path.starts_with("Images/cursor/") && !path.starts_with("Images/scene/") &&
-            !path.starts_with("Images/cats/"))
+            !path.starts_with("Images/cats/") && !path.starts_with("Images/litter/"))
             continue;
         if (!p.is_object()) continue;
         Entry e;

@@ -129,7 +129,7 @@ GameObject* buildTray(engine::Scene& scene, const decorate::DecorationArt& art, 
     GameObject* root = scene.createGameObject("chanshi");
     root->transform().setPosition(kTrayOrigin);
     cleaning = root->addComponent<CleanShit>();
-    cleaning->viewCentre = kTrayOrigin + Vec3{0, -0.3f, 0};
+    cleaning->viewCentre = kTrayOrigin + Vec3{0, -0.8f, 0};
     cleaning->viewHalfHeight = 5;
 
     GameObject* back = scene.createGameObject("Backdrop", root);
