@@ -8,12 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
+#include "game/manager/GameManager.h"
 #include "game/economy/FishCoinController.h"
-#include "game/house/FurnitureLibrary.h"
-#include "game/house/FurnitureManager.h"
-#include "game/house/HouseFixture.h"
-#include "game/house/LightManager.h"
+#include "game/house/catalogue/FurnitureLibrary.h"
+#include "game/house/furniture/FurnitureManager.h"
+#include "game/scenes/house/HouseBuilder.h"
+#include "game/house/storeys/LightManager.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
@@ -121,7 +121,7 @@ LitterParts buildLitter(engine::Scene& scene, const decorate::DecorationArt& art
     return parts;
 }
 
-void connectLitter(LitterParts& parts, GameManager& gm, const house::HouseFixture& house,
+void connectLitter(LitterParts& parts, GameManager& gm, const house::House& house,
                    FishCoinController* fishCoins) {
     CleanShit* cleaning = parts.cleaning.get();
     if (!cleaning) return;

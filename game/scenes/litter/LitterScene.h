@@ -28,7 +28,7 @@ namespace game::decorate {
 class DecorationArt;
 }
 namespace game::house {
-struct HouseFixture;
+struct House;
 }
 namespace game::house_scene {
 struct HouseInterface;
@@ -55,7 +55,7 @@ LitterParts buildLitter(engine::Scene& scene, const decorate::DecorationArt& art
 
 // Wires the parts to the house: mode, inventory, saving, the purse (which also keeps the pending
 // kinds in the save), the lamps, the camera, the scoop time in the save.
-void connectLitter(LitterParts& parts, GameManager& gm, const house::HouseFixture& house,
+void connectLitter(LitterParts& parts, GameManager& gm, const house::House& house,
                    FishCoinController* fishCoins);
 
 } // namespace game::litter_scene

@@ -3,7 +3,7 @@
 #include "ScoopFixture.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
+#include "game/manager/GameManager.h"
 #include "game/litter/ChanshiTimer.h"
 #include "game/litter/ShitManager.h"
 

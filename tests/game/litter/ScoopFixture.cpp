@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
+#include "game/manager/GameManager.h"
 #include "game/litter/CatShit.h"
 #include "game/litter/ChanshiTimer.h"
 #include "game/litter/CleanShit.h"

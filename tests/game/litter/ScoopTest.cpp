@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
+#include "game/manager/GameManager.h"
 #include "game/litter/CatShit.h"
 #include "game/litter/ChanshiTimer.h"
 #include "game/litter/CleanShit.h"

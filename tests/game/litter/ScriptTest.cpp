@@ -1,9 +1,9 @@
-// The input scripts docs/scripts/scoop.txt and docs/scripts/litter-book.txt play in the real house
+// The input scripts docs/scripts/litter-scoop.txt and docs/scripts/litter-book.txt play in the real house
 // scene from a new game and end where they say; their screenshots land in build/screenshots/litter/.
 #include "ScoopFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
+#include "game/manager/GameManager.h"
 #include "game/litter/ChanshiTimer.h"
 #include "game/litter/CleanShit.h"
 #include "game/litter/ShitManager.h"
@@ -27,7 +27,7 @@ TEST(LitterScripts, AWholeScoopAndThenTheBook) {
     game::testing::shotFolder();
     game::testing::ScoopHouse h;
     int32_t coins = h.record().money->fishCoin;
-    engine::ScriptOutcome scoop = h.game.runScript(script("scoop.txt"));
+    engine::ScriptOutcome scoop = h.game.runScript(script("litter-scoop.txt"));
     EXPECT_TRUE(scoop.ok()) << (scoop.error ? scoop.error->message : "");
     EXPECT_EQ(h.gm().state, "normal");
     EXPECT_FALSE(h.cleaning().isOpen());
