@@ -3,9 +3,9 @@
 #include "ScoopFixture.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameData.h"
-#include "game/manager/GameManager.h"
 #include "game/litter/ChanshiTimer.h"
 #include "game/litter/ShitManager.h"
+#include "game/manager/GameManager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "engine/ui/Button.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
-#include "game/manager/GameManager.h"
 #include "game/litter/CatShit.h"
 #include "game/litter/ChanshiTimer.h"
 #include "game/litter/CleanShit.h"
 #include "game/litter/ShitManager.h"
+#include "game/manager/GameManager.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 #include "ScoopFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameData.h"
-#include "game/manager/GameManager.h"
 #include "game/litter/ChanshiTimer.h"
 #include "game/litter/CleanShit.h"
 #include "game/litter/ShitManager.h"
 #include "game/litter/ShitPicBook.h"
+#include "game/manager/GameManager.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
