@@ -28,6 +28,19 @@ namespace {
 
 using Setting = std::pair<std::string, std::string>;
 
+// What the engine shows of this game, and the game's own switch. Scene builders read it with
+// options.has("--skip-tutorial").
+engine::ProductInfo product() {
+    engine::ProductInfo p;
+    p.name = "Cat House";
+    p.program = "cathouse";
+    p.about = "猫咪小屋 Cat House: decorate a house for cats.";
+    p.windowTitle = "CatHouse";
+    p.dataFolder = "CatHouse"; // where the desktop keeps saves: never change it, or players lose them
+    p.switches.push_back({"--skip-tutorial", "Start as if the tutorial had been finished"});
+    return p;
+}
+
 constexpr const char* kSetHelp =
     "Game options:\n"
     "  --set KEY=VALUE             Store the setting KEY (repeatable), for example\n"
@@ -94,8 +107,9 @@ int main(int argc, char** argv) {
         std::cerr << "cathouse: " << error << "\n";
         return 2;
     }
-    engine::CommandLineResult flags =
-        engine::parseCommandLine(int(engineArgs.size()), engineArgs.data(), kVersion, std::cout, std::cerr);
+    const engine::ProductInfo info = product();
+    engine::CommandLineResult flags = engine::parseCommandLine(int(engineArgs.size()), engineArgs.data(),
+                                                               kVersion, info, std::cout, std::cerr);
     if (flags.exitCode) {
         if (*flags.exitCode == 0 && helpAsked) std::cout << "\n" << kSetHelp;
         return *flags.exitCode;
@@ -120,5 +134,6 @@ int main(int argc, char** argv) {
         game::registerScenes(scenes, options);
     };
     config.version = kVersion;
+    config.product = info;
     return engine::Application(std::move(config)).run();
 }

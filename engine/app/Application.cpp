@@ -27,9 +27,10 @@ std::string sceneList(const SceneManager& scenes) {
 
 } // namespace
 
-std::unique_ptr<Runtime> chooseRuntime(const LaunchOptions& options, std::string*) {
+std::unique_ptr<Runtime> chooseRuntime(const LaunchOptions& options, const ProductInfo& product,
+                                       std::string*) {
     if (options.headless) return std::make_unique<HeadlessRuntime>();
-    return makeDesktopRuntime();
+    return makeDesktopRuntime(product);
 }
 
 Application::Application(ApplicationConfig config)
@@ -75,7 +76,7 @@ int Application::run() {
     if (!o.scriptFile.empty()) {
         auto text = files::readFile(o.scriptFile, &error, 16 << 20);
         if (!text) {
-            std::cerr << "cathouse: cannot read the script: " << error << "\n";
+            std::cerr << config_.product.program << ": cannot read the script: " << error << "\n";
             return 1;
         }
         ParsedScript parsed = parseInputScript(*text);
@@ -86,9 +87,9 @@ int Application::run() {
         script = std::move(parsed.commands);
     }
 
-    if (!runtime_) runtime_ = chooseRuntime(o, &error);
+    if (!runtime_) runtime_ = chooseRuntime(o, config_.product, &error);
     if (!runtime_ || !runtime_->open(o, &error)) {
-        std::cerr << "cathouse: " << error << "\n";
+        std::cerr << config_.product.program << ": " << error << "\n";
         return 1;
     }
     if (!start()) {
@@ -130,7 +131,7 @@ bool Application::start() {
     if (!o.clock.empty()) {
         auto t = DateTime::parseLocal(o.clock, 0);
         if (!t) {
-            std::cerr << "cathouse: --clock " << o.clock
+            std::cerr << config_.product.program << ": --clock " << o.clock
                       << " is not a date and time like 2024-05-01T18:30:00\n";
             return false;
         }
@@ -159,7 +160,7 @@ bool Application::start() {
     Log& log = engine_->log();
     if (!o.logFile.empty()) log.openFile(o.logFile); // logs its own failure; the run goes on
 
-    log.info("Cat House " + config_.version + ", " + runtime_->name() + " runtime");
+    log.info(config_.product.name + " " + config_.version + ", " + runtime_->name() + " runtime");
     log.info(clockNote);
     log.info(o.seed ? "seed " + std::to_string(seed)
                     : "seed " + std::to_string(seed) + " (pass --seed " + std::to_string(seed) +
@@ -201,7 +202,7 @@ bool Application::prepareDataFolder(Paths& paths) {
                         " runtime: " + error);
     }
     if (paths.persistentData.empty()) {
-        if (!temporaryDataFolder_.create("cathouse-data", &error)) {
+        if (!temporaryDataFolder_.create(config_.product.program + "-data", &error)) {
             log.error(error + "; pass --data-dir DIR");
             return false;
         }

@@ -15,6 +15,7 @@
 
 #include "engine/app/FrameHost.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/ProductInfo.h"
 #include "engine/app/Runtime.h"
 #include "engine/app/TemporaryFolder.h"
 #include "engine/storage/Paths.h"
@@ -36,6 +37,7 @@ struct ApplicationConfig {
     LaunchOptions options;
     SceneRegistrar registerScenes;
     std::string version = "0.1.0";
+    ProductInfo product; // the names the run shows (log line, error messages, temporary folder)
     // Null: the headless runtime with --headless, else the desktop window.
     std::unique_ptr<Runtime> runtime;
     // Read-only folders; persistentData is decided by run(). Nothing: this build's folders
@@ -78,6 +80,7 @@ private:
 
 // The runtime the options ask for: headless with --headless, else the desktop window
 // (whose open() says so when there is no display).
-std::unique_ptr<Runtime> chooseRuntime(const LaunchOptions& options, std::string* error);
+std::unique_ptr<Runtime> chooseRuntime(const LaunchOptions& options, const ProductInfo& product,
+                                       std::string* error);
 
 } // namespace engine

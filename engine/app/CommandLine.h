@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/ProductInfo.h"
 
 #include <iosfwd>
 #include <optional>
@@ -17,7 +18,9 @@ struct CommandLineResult {
     std::optional<int> exitCode;
 };
 
+// `product` gives the help's first line, the program name of error messages and the game's own
+// switches, which land in LaunchOptions::switches.
 CommandLineResult parseCommandLine(int argc, const char* const* argv, std::string_view version,
-                                   std::ostream& out, std::ostream& err);
+                                   const ProductInfo& product, std::ostream& out, std::ostream& err);
 
 } // namespace engine

@@ -43,7 +43,7 @@ struct TestGameConfig {
     // The device clock at start: a Wednesday noon, UTC offset 0, the same on every machine.
     DateTime clock{2024, 5, 1, 12, 0, 0, 0, 0};
     PixelSize screen{1080, 1920};
-    // Given to registered scene builders (skipTutorial and the like).
+    // Given to registered scene builders (the game's switches and the like).
     LaunchOptions launch;
     // Registers scenes that load(name) can find (the game's registry, for scene tests).
     SceneRegistrar registerScenes;

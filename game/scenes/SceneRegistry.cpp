@@ -1,7 +1,6 @@
 #include "game/scenes/SceneRegistry.h"
 
 #include "engine/core/SceneManager.h"
-#include "game/scenes/DemoScene.h"
 #include "game/scenes/MainScene.h"
 
 #include <string>
@@ -12,7 +11,6 @@ namespace {
 // The first entry is where the game starts.
 constexpr SceneEntry kScenes[] = {
     {"mainScene", &buildMainScene},
-    {"demo", &buildDemoScene},
 };
 } // namespace
 

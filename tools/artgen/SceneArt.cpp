@@ -1,10 +1,10 @@
-// The scene's pictures: grid cells, a cat bed and a lamp drawn by the furniture framework, the
-// point lights' glow, the house's tiled background and its roof.
+// The house scene's own pictures: grid cells, the point lights' glow, the house's tiled background
+// and its roof.
 #include "Art.h"
-#include "FurnitureArt.h"
 #include "Icons.h"
 #include "Painter.h"
 #include "Palette.h"
+#include "game/house/placement/IsoGeometry.h"
 
 #include <cmath>
 #include <string>
@@ -48,11 +48,6 @@ void floorCells(AssetWriter& out) {
     }
 }
 
-void furniturePiece(AssetWriter& out, const std::string& path, FurnitureRequest r) {
-    FurniturePicture pic = drawFurniture(r);
-    out.picture(path, pic.canvas, pic.pivot, pic.pixelsPerUnit);
-}
-
 void glow(AssetWriter& out) {
     // A soft white disc fading to nothing: point lights scale and tint it. The falloff is smooth at
     // the rim so lights never show an edge.
@@ -93,19 +88,6 @@ void backgroundPattern(AssetWriter& out) {
 
 void drawSceneArt(AssetWriter& out) {
     floorCells(out);
-    FurnitureRequest bed;
-    bed.key = "猫窝";
-    bed.type0 = "furnitureOnFloor";
-    bed.type1 = "玩具";
-    bed.width = bed.height = 2;
-    furniturePiece(out, "Images/scene/cat_bed", bed);
-    FurnitureRequest lamp;
-    lamp.key = "落地灯";
-    lamp.type0 = "furnitureOnFloor";
-    lamp.type1 = "地面灯具";
-    lamp.width = lamp.height = 1;
-    lamp.lightColor = "FFD98A";
-    furniturePiece(out, "Images/scene/lamp", lamp);
     glow(out);
     backgroundPattern(out);
     Pivot roofPivot;

@@ -11,11 +11,11 @@
 namespace engine {
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv, std::string_view version,
-                                   std::ostream& out, std::ostream& err) {
+                                   const ProductInfo& product, std::ostream& out, std::ostream& err) {
     CommandLineResult result;
     LaunchOptions& o = result.options;
 
-    CLI::App app{"猫咪小屋 Cat House: decorate a house for cats.", "cathouse"};
+    CLI::App app{product.about, product.program};
     app.footer("Headless runs, input scripts and the data folder: docs/running.md, docs/input-scripts.md");
     app.set_version_flag("--version", std::string(version), "Print the version and exit");
 
@@ -24,7 +24,6 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, std::strin
     app.add_flag("--headless", o.headless,
                  "Run without a window: fixed 1/60 s frames on a virtual 1080x1920 screen");
     app.add_option("--scene", o.scene, "Start in the scene NAME instead of the first one")->type_name("NAME");
-    app.add_flag("--skip-tutorial", o.skipTutorial, "Start as if the tutorial had been finished");
     auto* framesOpt = app.add_option("--frames", frames, "Run N frames, then quit")
                           ->type_name("N")
                           ->check(CLI::Validator(CLI::NonNegativeNumber).description(""));
@@ -46,6 +45,9 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, std::strin
                         ->type_name("N")
                         ->check(CLI::Validator(CLI::Range(int64_t{0}, int64_t{UINT32_MAX})).description(""));
     app.add_option("--log-file", o.logFile, "Append every log line to FILE")->type_name("FILE");
+    std::vector<CLI::Option*> switches;
+    for (const ProductInfo::Switch& s : product.switches)
+        switches.push_back(app.add_flag(s.flag, s.help));
 
     try {
         app.parse(argc, argv);
@@ -55,13 +57,15 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, std::strin
             // --help or --version.
             app.exit(e, out, err);
         } else {
-            err << "cathouse: " << e.what() << "\n\n" << app.help();
+            err << product.program << ": " << e.what() << "\n\n" << app.help();
         }
         result.exitCode = code;
         return result;
     }
     if (framesOpt->count() > 0) o.frames = frames;
     if (seedOpt->count() > 0) o.seed = static_cast<uint32_t>(seed);
+    for (size_t i = 0; i < switches.size(); ++i)
+        if (switches[i]->count() > 0) o.switches.push_back(product.switches[i].flag);
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -26,11 +27,12 @@ const char* kHeadlessHint =
 
 } // namespace
 
-std::unique_ptr<Runtime> makeDesktopRuntime() {
-    return std::make_unique<DesktopRuntime>();
+std::unique_ptr<Runtime> makeDesktopRuntime(const ProductInfo& product) {
+    return std::make_unique<DesktopRuntime>(product);
 }
 
-DesktopRuntime::DesktopRuntime() = default;
+DesktopRuntime::DesktopRuntime(ProductInfo product)
+    : product_(std::move(product)) {}
 
 DesktopRuntime::~DesktopRuntime() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -56,8 +58,8 @@ bool DesktopRuntime::open(const LaunchOptions&, std::string* error) {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return fail(SDL_GetError());
     PixelSize size = portraitWindowSize(mode.h);
-    window_ = SDL_CreateWindow("CatHouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(product_.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               size.width, size.height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail(SDL_GetError());
     // The GPU where there is one; SDL's software renderer draws the same frames otherwise.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -94,7 +96,7 @@ PixelSize DesktopRuntime::screenSize() const {
 }
 
 std::filesystem::path DesktopRuntime::defaultDataFolder(std::string* error) {
-    char* path = SDL_GetPrefPath("CatHouse", "CatHouse");
+    char* path = SDL_GetPrefPath(product_.dataFolder.c_str(), product_.dataFolder.c_str());
     if (!path) {
         if (error) *error = std::string("no private data folder: ") + SDL_GetError();
         return {};

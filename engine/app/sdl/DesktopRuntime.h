@@ -9,6 +9,7 @@
 // The Application drives it through the Runtime interface (engine/app/Runtime.h).
 #pragma once
 
+#include "engine/app/ProductInfo.h"
 #include "engine/app/Runtime.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ namespace engine {
 
 class DesktopRuntime final : public Runtime {
 public:
-    DesktopRuntime();
+    explicit DesktopRuntime(ProductInfo product = {});
     ~DesktopRuntime() override;
 
     const char* name() const override { return "desktop"; }
@@ -41,6 +42,7 @@ public:
 private:
     void updateScreenSize(Engine* engine);
 
+    ProductInfo product_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool sdlStarted_ = false;
@@ -51,6 +53,6 @@ private:
 };
 
 // A fresh desktop runtime (for chooseRuntime).
-std::unique_ptr<Runtime> makeDesktopRuntime();
+std::unique_ptr<Runtime> makeDesktopRuntime(const ProductInfo& product);
 
 } // namespace engine

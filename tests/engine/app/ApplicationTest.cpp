@@ -63,7 +63,7 @@ void registerFixtures(engine::SceneManager& scenes, const engine::LaunchOptions&
     scenes.add("wanderers", [](engine::Scene& s) { s.createGameObject("World")->addComponent<Wanderers>(); });
     scenes.add("tutorial-check", [options](engine::Scene& s) {
         (void)s;
-        s.engine().log().info(options.skipTutorial ? "tutorial skipped" : "tutorial shown");
+        s.engine().log().info(options.has("--skip-tutorial") ? "tutorial skipped" : "tutorial shown");
     });
 }
 
@@ -90,6 +90,8 @@ protected:
         engine::ApplicationConfig config;
         config.options = o;
         config.registerScenes = registerFixtures;
+        config.product.name = "Test Game";
+        config.product.program = "testgame";
         config.assets = engine::Paths{}; // the fixtures read no files
         AppRun r;
         ::testing::internal::CaptureStderr();
@@ -200,7 +202,7 @@ TEST_F(ApplicationRun, ScenesSeeTheLaunchOptions) {
     o.scene = "tutorial-check";
     o.frames = 1;
     EXPECT_NE(run(o).log.find("tutorial shown"), std::string::npos);
-    o.skipTutorial = true;
+    o.switches.push_back("--skip-tutorial");
     EXPECT_NE(run(o).log.find("tutorial skipped"), std::string::npos);
 }
 
@@ -230,6 +232,6 @@ TEST_F(ApplicationRun, TheDataFolderKeepsSettingsAndTheTemporaryOneIsRemoved) {
     auto at = r.log.find("Private data folder ");
     ASSERT_NE(at, std::string::npos);
     std::string folder = r.log.substr(at + 20, r.log.find(' ', at + 20) - (at + 20));
-    EXPECT_NE(folder.find("cathouse-data-"), std::string::npos) << folder;
+    EXPECT_NE(folder.find("testgame-data-"), std::string::npos) << "named after the program: " << folder;
     EXPECT_FALSE(std::filesystem::exists(folder)) << "removed at exit";
 }

@@ -18,7 +18,12 @@ Parsed parse(std::vector<std::string> args) {
         argv.push_back(a.c_str());
     std::ostringstream out, err;
     Parsed r;
-    r.result = engine::parseCommandLine(static_cast<int>(argv.size()), argv.data(), "1.2.3", out, err);
+    engine::ProductInfo product;
+    product.program = "cathouse";
+    product.about = "A test game.";
+    product.switches.push_back({"--skip-tutorial", "Start as if the tutorial had been finished"});
+    r.result =
+        engine::parseCommandLine(static_cast<int>(argv.size()), argv.data(), "1.2.3", product, out, err);
     r.out = out.str();
     r.err = err.str();
     return r;
@@ -34,7 +39,7 @@ TEST(CommandLine, EveryFlagReachesTheLaunchOptions) {
     const engine::LaunchOptions& o = r.result.options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scene, "demo");
-    EXPECT_TRUE(o.skipTutorial);
+    EXPECT_TRUE(o.has("--skip-tutorial")) << "the game's own switch";
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.screenshotFile, "a.png");
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -52,6 +57,7 @@ TEST(CommandLine, NothingGivenMeansTheDefaults) {
     EXPECT_FALSE(o.frames);
     EXPECT_FALSE(o.seed);
     EXPECT_TRUE(o.clock.empty());
+    EXPECT_FALSE(o.has("--skip-tutorial"));
 }
 
 TEST(CommandLine, HelpAndVersionExitWithZero) {

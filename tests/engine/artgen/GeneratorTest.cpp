@@ -123,8 +123,6 @@ TEST(Generator, EveryPictureAndSoundTheGameNamesIsThere) {
                           "Images/scene/floor_cell",
                           "Images/scene/floor_cell_valid",
                           "Images/scene/floor_cell_invalid",
-                          "Images/scene/cat_bed",
-                          "Images/scene/lamp",
                           "Images/scene/light_glow",
                           "Images/scene/house_pattern",
                           "Images/scene/roof",

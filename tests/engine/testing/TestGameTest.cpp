@@ -122,10 +122,10 @@ TEST(TestGame, TheLogIsReadableAndQuiet) {
 
 TEST(TestGame, RegisteredScenesAndLaunchOptionsReachTheBuilders) {
     engine::TestGameConfig config;
-    config.launch.skipTutorial = true;
+    config.launch.switches.push_back("--skip-tutorial");
     config.registerScenes = [](engine::SceneManager& scenes, const engine::LaunchOptions& options) {
         scenes.add("Home", [options](engine::Scene& s) {
-            s.createGameObject(options.skipTutorial ? "NoTutorial" : "Tutorial");
+            s.createGameObject(options.has("--skip-tutorial") ? "NoTutorial" : "Tutorial");
         });
     };
     TestGame game(config);

@@ -64,6 +64,7 @@ public:
         game_->step(3);
     }
     engine::TestGame& game() { return *game_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
     game::house::House& house() { return parts_.house; }
     engine::ScriptOutcome play(const std::string& name) {
         return game_->runScript(readText(sourceDir() / "docs/scripts" / name));
@@ -186,5 +187,33 @@ INSTANTIATE_TEST_SUITE_P(
         name = name.substr(9, name.size() - 9 - 4); // "decorate-" ... ".txt"
         return name;
     });
+
+// The same script in the same house gives the same run, frame for frame: the same log (the data
+// folder's name aside, and the catalogue, which a program reads once), every root object where it
+// was, the same number of frames.
+TEST(DecorateScriptRun, TheSameScriptGivesTheSameRunFrameForFrame) {
+    auto play = [] {
+        ScriptRun run;
+        EXPECT_TRUE(run.play("decorate-edit.txt").ok());
+        const std::string folder = run.folder().string();
+        std::vector<std::string> trace;
+        for (const engine::LogLine& line : run.game().logLines()) {
+            if (line.message.starts_with("Furniture catalogue:")) continue;
+            std::string message = line.message;
+            for (size_t at = message.find(folder); at != std::string::npos; at = message.find(folder))
+                message.replace(at, folder.size(), "<data>");
+            trace.push_back(message);
+        }
+        for (engine::GameObject* root : run.game().scene().rootObjects()) {
+            engine::Vec3 p = root->transform().position();
+            trace.push_back(root->name() + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+        }
+        trace.push_back("frames " + std::to_string(run.game().frameCount()));
+        return trace;
+    };
+    std::vector<std::string> first = play();
+    EXPECT_GT(first.size(), 10u);
+    EXPECT_EQ(first, play());
+}
 
 } // namespace
