@@ -169,9 +169,11 @@ bool Application::start() {
     Paths paths = config_.assets ? *config_.assets : buildTreeAssetPaths();
     if (!prepareDataFolder(paths)) return false;
     Runtime* runtime = runtime_.get();
-    installEngineModules(*engine_, EngineModulesConfig{paths, runtime_->screenSize(), [runtime](Engine& e) {
-                                                           return runtime->createAudioDevice(e);
-                                                       }});
+    EngineModulesConfig modules{paths, runtime_->screenSize(),
+                                [runtime](Engine& e) { return runtime->createAudioDevice(e); }};
+    // Only a window runs on real time; elsewhere frames are fixed steps as fast as the machine goes.
+    modules.fixedStepFrames = !runtime_->interactive();
+    installEngineModules(*engine_, std::move(modules));
     runtime_->attach(*engine_);
 
     SceneManager& scenes = engine_->scenes();

@@ -14,7 +14,8 @@ void installEngineModules(Engine& engine, EngineModulesConfig config) {
     // Storage comes first: every later module (the sound device, the renderer) reads its
     // files through it, and bundles handed over at the start of preUpdate are there for the
     // whole frame, before any Start or Update.
-    engine.addModule<StorageModule>(config.paths, engine.log());
+    auto& storage = engine.addModule<StorageModule>(config.paths, engine.log());
+    storage.bundles().setHandOverAtNextPoll(config.fixedStepFrames);
     // Physics steps next in preUpdate, so queries, contacts and the interface's pointer see
     // the bodies where this frame puts them.
     engine.addModule<physics::PhysicsWorld>();

@@ -20,6 +20,9 @@ struct EngineModulesConfig {
     // Makes the sound backend, once storage is in (it reads sounds through it). Unset, or
     // returning null: the recording null device (headless runs, tests).
     std::function<std::unique_ptr<AudioDevice>(Engine&)> makeAudioDevice;
+    // Frames are not real time (headless runs, tests): background bundle loads are handed over
+    // at the next frame, so a run shows the same frames on any machine and in any build type.
+    bool fixedStepFrames = false;
 };
 
 // Adds, in this order: storage (settings, resources, bundle hand-over), physics, the

@@ -7,6 +7,12 @@
 //   frame   worker                    main loop (poll)
 //   n       reads bytes, progress     request.progress() 0 .. <1, isDone() false
 //   n+k     bytes complete            mounts, progress 1, isDone() true, callback(bundle)
+//
+// Where frames are not real time (the headless runtime, tests: fixed 1/60 s frames as fast as
+// the machine goes), k would be however many frames the machine ran while the worker read, so
+// what a run shows would depend on the machine and the build type. Such runtimes turn on
+// setHandOverAtNextPoll: poll() then waits for the workers still reading, and every load is
+// handed over at the first poll after it was asked for (k = 1).
 #pragma once
 
 #include <atomic>
@@ -97,6 +103,11 @@ public:
 
     // Whether any background load is still under way.
     virtual bool busy() const = 0;
+
+    // On: poll() waits for every worker still reading, so a background load is handed over
+    // at the first poll after it was asked for, whatever the machine's speed. For runtimes
+    // whose frames are not real time. Off (the default): poll() hands over only finished reads.
+    virtual void setHandOverAtNextPoll(bool on) = 0;
 };
 
 } // namespace engine

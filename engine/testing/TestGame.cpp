@@ -37,7 +37,7 @@ TestGame::TestGame(TestGameConfig config)
 
     Paths paths = config_.assets ? *config_.assets : buildTreeAssetPaths();
     paths.persistentData = dataFolder_;
-    installEngineModules(*engine_, EngineModulesConfig{paths, config_.screen, {}});
+    installEngineModules(*engine_, EngineModulesConfig{paths, config_.screen, {}, /*fixedStepFrames=*/true});
     if (config_.registerScenes) config_.registerScenes(engine_->scenes(), config_.launch);
 }
 

@@ -469,6 +469,11 @@ std::shared_ptr<BundleRequest> PhysfsFileSystem::loadInBackground(std::string_vi
 
 void PhysfsFileSystem::poll() {
     std::vector<std::unique_ptr<Job>> finished;
+    if (handOverAtNextPoll_) {
+        // The worker sets `ready` as its last step, so a joined worker's job is finished.
+        for (auto& job : jobs_)
+            if (job->worker.joinable()) job->worker.join();
+    }
     for (auto it = jobs_.begin(); it != jobs_.end();) {
         if ((*it)->ready.load(std::memory_order_acquire)) {
             finished.push_back(std::move(*it));

@@ -51,6 +51,7 @@ public:
     std::shared_ptr<BundleRequest> loadInBackground(std::string_view name, Callback done = {}) override;
     void poll() override;
     bool busy() const override;
+    void setHandOverAtNextPoll(bool on) override { handOverAtNextPoll_ = on; }
 
     // PhysFS's text for its last error on this thread ("not found", "unsupported", ...).
     static std::string lastError();
@@ -68,6 +69,7 @@ private:
     std::vector<std::string> mountedFolders_;
     std::vector<std::pair<std::string, std::weak_ptr<AssetBundle>>> loaded_;
     std::vector<std::unique_ptr<Job>> jobs_;
+    bool handOverAtNextPoll_ = false;
 };
 
 } // namespace engine

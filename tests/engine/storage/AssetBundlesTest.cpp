@@ -95,6 +95,19 @@ TEST_F(BundleFixture, InTheBackgroundTheHandOverWaitsForPoll) {
     EXPECT_TRUE(second->isDone());
 }
 
+TEST_F(BundleFixture, WithTheHandOverAtTheNextPollALoadArrivesAtTheFirstPollHoweverLongItsReadTakes) {
+    // Big enough that the worker is still reading when poll() comes straight after the request.
+    dir.write("streaming/big", testzip::make({{"wall.png", std::string(32u << 20, 'w')}}));
+    fs->setHandOverAtNextPoll(true);
+    int calls = 0;
+    auto request = fs->loadInBackground("big", [&](auto& b, auto&) { calls += b != nullptr; });
+    EXPECT_EQ(calls, 0) << "never inside the request";
+    fs->poll();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(fs->busy());
+}
+
 TEST_F(BundleFixture, FailuresNameThePathAndTheReason) {
     dir.write("streaming/broken", "this is not a zip archive at all");
     struct Case {

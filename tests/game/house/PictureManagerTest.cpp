@@ -168,7 +168,10 @@ TEST_F(PictureStoreTest, TheBundleIsHandedOverOnTheMainLoopBeforeThatFramesUpdat
     });
     EXPECT_EQ(calls, 0) << "never inside the call that starts the load";
 
-    ASSERT_TRUE(picture_test::stepUntilReady(*game, store));
+    // Test frames are not real time: the bundle arrives in the first frame on any machine and
+    // in any build type, or what a run shows would depend on how fast the worker read.
+    game->step();
+    ASSERT_TRUE(store.picturesReady());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(handOverThread, std::this_thread::get_id());
     EXPECT_EQ(probe->firstReadyUpdate, handOverFrame) << "the hand-over comes before that frame's Update";
