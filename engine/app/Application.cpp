@@ -196,7 +196,11 @@ bool Application::prepareDataFolder(Paths& paths) {
     Log& log = engine_->log();
     std::string error;
     if (!o.dataDir.empty()) {
-        paths.persistentData = o.dataDir;
+        // Made absolute once, here: paths derived from it are then the same whichever way they
+        // are joined, and stay right should anything change the working folder later.
+        std::error_code ec;
+        paths.persistentData = std::filesystem::absolute(o.dataDir, ec);
+        if (ec) paths.persistentData = o.dataDir;
     } else {
         paths.persistentData = runtime_->defaultDataFolder(&error);
         if (paths.persistentData.empty() && !error.empty())

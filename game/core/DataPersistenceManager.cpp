@@ -72,7 +72,8 @@ void DataPersistenceManager::Start() {
     std::string dir, name;
     if (exist && !slots.empty()) {
         dir = folder.string();
-        name = m_filename ? *m_filename : slots.back().string();
+        // The slot's own name: joined onto the folder again by the handler.
+        name = m_filename ? *m_filename : slots.back().filename().string();
         if (m_filename && !engine::files::isFile(folder / *m_filename))
             log().warning("The save slot \"" + *m_filename +
                           "\" named by \"SavedFileName\" is missing; a new game "

@@ -109,6 +109,31 @@ std::optional<int64_t> parseDecimal(std::string_view text) {
     return v;
 }
 
+void checkNesting(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i; // the escaped character, a quote included, cannot end the string
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                throw SaveJsonError("The file nests arrays and objects more than " +
+                                    std::to_string(kMaxNesting) + " deep (at byte " + std::to_string(i) +
+                                    "); no save record does that.");
+        } else if (c == ']' || c == '}') {
+            --depth; // unbalanced brackets are the parser's to report
+        }
+    }
+}
+
 // --- writing
 
 Json writeValue(int32_t v) {

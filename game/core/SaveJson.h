@@ -269,9 +269,21 @@ template <SaveRecord T> void readValue(const Json& j, T& record, Reader& r) {
     }
 }
 
+// The deepest nesting of arrays and objects a document may have. Our records nest 5 deep at
+// most (the record, a list, an entry, a position); the limit leaves room for older and future
+// files while keeping a hand-made file of 100 000 brackets from overflowing the stack of
+// everything that walks the parsed tree (copies, comparisons, error messages quoting it).
+inline constexpr int kMaxNesting = 64;
+
+// Throws SaveJsonError when `text` nests arrays and objects deeper than kMaxNesting.
+// Brackets inside strings do not count; text that is not JSON is left to the parser.
+void checkNesting(std::string_view text);
+
 // Parses `text` and reads it into `out` (which keeps its values for missing members).
-// Throws SaveJsonError for text that is not JSON or not of the record's shape.
+// Throws SaveJsonError for text that is not JSON, nests deeper than kMaxNesting, or is not of
+// the record's shape.
 template <class T> void fromText(std::string_view text, T& out, ReadOptions options = {}) {
+    checkNesting(text);
     Json j;
     try {
         j = Json::parse(text.begin(), text.end());

@@ -5,6 +5,8 @@
 //   Shop, a null money (the record's or the shop's) a new Money with zero balances;
 // - itemsData and itemsNum are cut to the shorter of the two, as each count belongs to the
 //   name at its position;
+// - an inventory entry with a count of 0 or less is left out (the inventory never holds one);
+// - a volume outside 0..1 is moved to the nearer end (a NaN to 1);
 // - a shop stock list that is neither empty nor 14 long is emptied, so it is drawn anew.
 //
 // Each repair is logged as a warning naming the member, so a damaged file can be traced.

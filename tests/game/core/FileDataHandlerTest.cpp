@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/core/SaveJson.h"
 #include "game/core/SaveSlots.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/SaveFiles.h"
@@ -20,6 +21,13 @@ engine::DateTime may1(int h, int mi, int s) {
     t.year = 2024, t.month = 5, t.day = 1, t.hour = h, t.minute = mi, t.second = s;
     t.utcOffsetMinutes = 480;
     return t;
+}
+
+std::string repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
 }
 
 struct HandlerFixture : ::testing::Test {
@@ -146,6 +154,12 @@ TEST_F(HandlerFixture, BadFilesGiveTheLoadErrorAndStayOnDisk) {
         {"number for a list", R"({"itemsData":5})"},
         {"huge string for a number", R"({"shitQuality0":")" + std::string(5 << 20, '9') + R"("})"},
         {"deep nesting", std::string(100000, '[') + std::string(100000, ']')},
+        // A value the reader refuses is quoted in the error: this one used to overflow the stack.
+        {"deep nesting where a number belongs",
+         R"({"shitQuality0":)" + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"deep objects in an unknown member", R"({"gameProgress":"MainScene","note":)" +
+                                                  repeat(R"({"a":)", 100000) + "1" +
+                                                  std::string(100000, '}') + "}"},
         {"null", "null"},
         {"two documents", good + good},
     };
@@ -159,6 +173,25 @@ TEST_F(HandlerFixture, BadFilesGiveTheLoadErrorAndStayOnDisk) {
         EXPECT_EQ(TempFolder::read(file), c.content) << "the bad file is left as it was";
         EXPECT_LT(log.history().back().message.size(), 2000u) << "no value is copied whole into the log";
     }
+}
+
+TEST_F(HandlerFixture, NestingIsLimitedAndBracketsInTextsDoNotCount) {
+    GameData d = sample();
+    d.version = repeat("[{", 5000) + "\"" + repeat("]}", 5000); // a quote, escaped in the file
+    dir.write("brackets", FileDataHandler::toJsonText(d));
+    auto loaded = handler(dir.path().string(), "brackets").Load();
+    ASSERT_TRUE(loaded) << "brackets in a text are the text's";
+    EXPECT_EQ(*loaded->version, *d.version);
+
+    auto nested = [](int depth) {
+        return R"({"gameProgress":"MainScene","note":)" + std::string(depth - 1, '[') +
+               std::string(depth - 1, ']') + "}";
+    };
+    dir.write("deepest", nested(savejson::kMaxNesting));
+    EXPECT_TRUE(handler(dir.path().string(), "deepest").Load()) << "as deep as the limit is read";
+    dir.write("deeper", nested(savejson::kMaxNesting + 1));
+    EXPECT_FALSE(handler(dir.path().string(), "deeper").Load());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "nests arrays and objects more than 64 deep"));
 }
 
 TEST_F(HandlerFixture, AFileBeyondTheSizeLimitIsRefusedUnread) {

@@ -245,6 +245,21 @@ TEST_F(House, ABadSlotGivesANewGameAndStaysOnDisk) {
     EXPECT_TRUE(std::filesystem::is_regular_file(slots() / "2024-04-30_09-00-00")) << "older slots too";
 }
 
+TEST_F(House, ARelativeDataFolderReadsItsNewestSlotAndKeepsIt) {
+    paths.persistentData = std::filesystem::relative(dir / "private");
+    ASSERT_TRUE(paths.persistentData.is_relative());
+    writeSlot("2024-04-30_09-00-00", withCoins(1));
+    writeSlot("2024-05-01_11-00-00", withCoins(3)); // no "SavedFileName": the newest is read
+    start();
+    EXPECT_TRUE(manager().loadedFromFile());
+    EXPECT_EQ(part<Wallet>().money->fishCoin, 3);
+    EXPECT_FALSE(eng->log().contains(LogLevel::Error, ""));
+
+    ASSERT_TRUE(manager().SaveGame());
+    EXPECT_EQ(listSlotFiles(slots()).size(), 3u) << "nothing pruned";
+    EXPECT_TRUE(std::filesystem::is_regular_file(slots() / "2024-05-01_11-00-00"));
+}
+
 TEST_F(House, OneFailingParticipantDoesNotCostTheOthersTheirValues) {
     withFragile = true;
     GameData d = withCoins(500);
@@ -351,6 +366,23 @@ TEST_F(House, UnevenAndNullListsAreRepairedBeforeParticipantsSeeThem) {
     EXPECT_TRUE(d.shopFurnitureNames->empty()) << "a stock of two cannot be shown; it is drawn anew";
     EXPECT_EQ(part<Wallet>().money, d.money);
     EXPECT_TRUE(eng->log().contains(LogLevel::Warning, "itemsNum"));
+}
+
+TEST_F(House, CountsAndVolumesOutOfRangeAreRepairedWithAWarning) {
+    std::filesystem::create_directories(slots());
+    std::ofstream(slots() / "2024-05-01_11-00-00")
+        << R"({"gameProgress":"MainScene","itemsData":["沙发","zishu","branch","台灯"],)"
+           R"("itemsNum":[-5,2,-2147483648,0],"bgmVolume":1e30,"soundVolume":-2})";
+    start();
+    GameData& d = *manager().GetGameData();
+    EXPECT_EQ(*d.itemsData, (std::vector<std::string>{"zishu"})) << "none of an item is no entry";
+    EXPECT_EQ(*d.itemsNum, (std::vector<int32_t>{2}));
+    EXPECT_EQ(part<Volumes>().bgm, 1.0f);
+    EXPECT_EQ(part<Volumes>().sound, 0.0f);
+    EXPECT_TRUE(eng->log().contains(LogLevel::Warning, "the inventory holds -5 of \"沙发\""));
+    EXPECT_TRUE(eng->log().contains(LogLevel::Warning, "the inventory holds -2147483648 of \"branch\""));
+    EXPECT_TRUE(eng->log().contains(LogLevel::Warning, "\"bgmVolume\" is 1e+30, outside 0 to 1; using 1."));
+    EXPECT_TRUE(eng->log().contains(LogLevel::Warning, "\"soundVolume\" is -2, outside 0 to 1; using 0."));
 }
 
 TEST_F(House, ADuplicateManagerIsReportedAndTheNewestWins) {
