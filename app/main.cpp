@@ -6,6 +6,8 @@
 // setting KEY before the first scene loads, as a whole number when VALUE is one, else as text,
 // and it is kept like any setting. `--set FurnitureSprites=bundle` makes the desktop read its
 // furniture pictures from the "furnitures" bundle, as the phone does (`=folder` goes back).
+// A value the game would not accept for a setting it reads stops the run with the accepted
+// values; a key the game does not read is stored with a warning, as it is likely a typo.
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/EngineModules.h"
@@ -15,7 +17,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/storage/physfs/PhysfsFileSystem.h"
+#include "game/core/SaveSlots.h"
 #include "game/house/catalogue/FurnitureCatalogueFile.h"
+#include "game/house/catalogue/PictureManager.h"
 #include "game/scenes/SceneRegistry.h"
 
 #include <charconv>
@@ -46,6 +50,32 @@ constexpr const char* kSetHelp =
     "  --set KEY=VALUE             Store the setting KEY (repeatable), for example\n"
     "                              --set FurnitureSprites=bundle (furniture pictures from the bundle)\n";
 
+// The settings the game reads, with a check of their values: the reason a value is refused,
+// or nothing when it is accepted.
+struct KnownSetting {
+    std::string_view key;
+    std::optional<std::string> (*refuse)(const std::string& value);
+};
+
+const KnownSetting kKnownSettings[] = {
+    {game::PictureManager::kSourceSetting,
+     [](const std::string& v) -> std::optional<std::string> {
+         if (v == "folder" || v == "bundle") return std::nullopt;
+         return "expected folder or bundle";
+     }},
+    {game::kSavedFileNameKey,
+     [](const std::string& v) -> std::optional<std::string> {
+         if (game::isSlotName(v)) return std::nullopt;
+         return "expected a save slot name like 2024-05-01_18-30-00";
+     }},
+};
+
+const KnownSetting* knownSetting(std::string_view key) {
+    for (auto& s : kKnownSettings)
+        if (s.key == key) return &s;
+    return nullptr;
+}
+
 // Takes the game's own flags out of the arguments, leaving the engine's. False (and `error`
 // set) for a --set without a KEY=VALUE.
 bool takeGameFlags(int argc, char** argv, std::vector<char*>& rest, std::vector<Setting>& settings,
@@ -72,7 +102,15 @@ bool takeGameFlags(int argc, char** argv, std::vector<char*>& rest, std::vector<
             error = "--set " + value + ": expected KEY=VALUE";
             return false;
         }
-        settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        std::string key = value.substr(0, eq);
+        std::string setting = value.substr(eq + 1);
+        if (const KnownSetting* known = knownSetting(key)) {
+            if (auto why = known->refuse(setting)) {
+                error = "--set " + value + ": " + *why;
+                return false;
+            }
+        }
+        settings.emplace_back(std::move(key), std::move(setting));
     }
     return true;
 }
@@ -92,6 +130,13 @@ void storeSettings(engine::Engine& engine, const std::vector<Setting>& settings)
         else
             storage->settings().setString(key, value);
         engine.log().info("Setting " + key + " = " + value + " (from --set)");
+        if (!knownSetting(key)) {
+            std::string known;
+            for (auto& s : kKnownSettings)
+                known += (known.empty() ? "" : ", ") + std::string(s.key);
+            engine.log().warning("--set " + key + ": the game reads no setting of that name (it reads " + known +
+                                 "); stored anyway");
+        }
     }
 }
 

@@ -86,6 +86,7 @@ int Application::run() {
         }
         script = std::move(parsed.commands);
     }
+    const bool scripted = !o.scriptFile.empty();
 
     if (!runtime_) runtime_ = chooseRuntime(o, config_.product, &error);
     if (!runtime_ || !runtime_->open(o, &error)) {
@@ -97,7 +98,9 @@ int Application::run() {
         return 1;
     }
 
-    if (!script.empty()) {
+    if (scripted) {
+        // A script of comments only is finished at once, like any other finished script.
+        if (script.empty()) engine_->log().warning("The script " + o.scriptFile + " holds no commands");
         ScriptOutcome outcome = playScript(script, *this); // logs a failing line itself
         if (!outcome.ok()) exitCode_ = 1;
         // A finished script ends a headless run unless --frames asks for more; a window
@@ -120,6 +123,7 @@ int Application::run() {
     }
     engine_->log().info("Run ends after " + std::to_string(framesRun_) + " frames");
     finish();
+    if (lastSaveFailed_) exitCode_ = 1;
     return exitCode_;
 }
 
@@ -229,6 +233,10 @@ void Application::loop() {
 void Application::finish() {
     if (engine_) {
         engine_->shutdown(); // OnApplicationQuit, then the scenes unload
+        if (engine_->lastSaveSucceeded() == false) {
+            lastSaveFailed_ = true;
+            engine_->log().error("The last save failed: the game as played is not on disk");
+        }
         if (runtime_) runtime_->detach(*engine_);
         engine_.reset(); // modules go: settings are flushed
     }

@@ -51,8 +51,8 @@ public:
     ~Application() override;
 
     // Returns the process exit code: 0 for a run that ended normally (the game or the
-    // script quit, the frames ran out, the window closed), 1 when it could not start or a
-    // script line or the final screenshot failed.
+    // script quit, the frames ran out, the window closed), 1 when it could not start, a
+    // script line or the final screenshot failed, or the game's last save (at quit, say) failed.
     int run();
 
     // FrameHost: valid while run() is running (scene builders and components may use it).
@@ -76,6 +76,7 @@ private:
     int64_t framesRun_ = 0;
     bool runEnded_ = false; // the window closed or a stop signal came
     int exitCode_ = 0;
+    bool lastSaveFailed_ = false; // seen at shutdown: the run then exits with 1
 };
 
 // The runtime the options ask for: headless with --headless, else the desktop window

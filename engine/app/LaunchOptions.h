@@ -12,6 +12,10 @@
 
 namespace engine {
 
+// The most frames --frames may ask for (about 19 days at 60 frames a second): more is a typo,
+// and far more would overflow frame counts.
+inline constexpr int64_t kMaxRunFrames = 100'000'000;
+
 struct LaunchOptions {
     bool headless = false;
     std::string scene;                 // empty: the first registered scene

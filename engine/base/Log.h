@@ -13,6 +13,10 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error, Exception };
 
+// `message` as every log line carries it: valid UTF-8, each ill-formed byte replaced by U+FFFD,
+// and control characters other than line feed and tab (NUL, CR, ESC, ...) written as "\x00".
+std::string printableLogText(std::string_view message);
+
 const char* toString(LogLevel level);
 
 struct LogLine {

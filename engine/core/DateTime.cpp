@@ -82,7 +82,8 @@ std::optional<DateTime> DateTime::parseLocal(std::string_view s, int utcOffsetMi
         return std::nullopt;
     static const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > monthDays[t.month - 1] ||
+    // Year 0 does not exist in the calendar (nor in the save files' dates and slot names).
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > monthDays[t.month - 1] ||
         (t.month == 2 && t.day == 29 && !leap) || t.hour > 23 || t.minute > 59 || t.second > 59)
         return std::nullopt;
     return t;

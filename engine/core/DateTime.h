@@ -29,7 +29,7 @@ struct DateTime {
     bool operator==(const DateTime& o) const { return utcMillis() == o.utcMillis(); }
     auto operator<=>(const DateTime& o) const { return utcMillis() <=> o.utcMillis(); }
 
-    // "YYYY-MM-DDTHH:MM:SS" (the --clock and script form); no offset.
+    // "YYYY-MM-DDTHH:MM:SS" (the --clock and script form), years 0001 to 9999; no offset.
     std::string toLocalString() const;
     static std::optional<DateTime> parseLocal(std::string_view text, int utcOffsetMinutes);
 };

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,11 @@ public:
     bool paused() const { return paused_; }
     // OnApplicationQuit to every live component, then every scene is unloaded.
     void shutdown();
+    // The game reports how its latest save went (true: it reached the disk). The engine knows
+    // nothing of saving; a headless run whose last save failed exits with an error, so whoever
+    // ran it learns that the player's game was not kept. Empty until the first report.
+    void reportSaveResult(bool saved) { lastSaveSucceeded_ = saved; }
+    std::optional<bool> lastSaveSucceeded() const { return lastSaveSucceeded_; }
 
     void notifySceneUnloading(Scene& scene);
 
@@ -93,6 +99,7 @@ private:
     bool quitRequested_ = false;
     bool paused_ = false;
     bool shutDown_ = false;
+    std::optional<bool> lastSaveSucceeded_;
 };
 
 } // namespace engine

@@ -154,6 +154,12 @@ void DataPersistenceManager::LoadGame(const std::string& filename) {
 }
 
 bool DataPersistenceManager::SaveGame() {
+    bool saved = writeSave();
+    engine().reportSaveResult(saved);
+    return saved;
+}
+
+bool DataPersistenceManager::writeSave() {
     if (!gameData) {
         log().error("GameData is null. Cannot save.");
         return false;

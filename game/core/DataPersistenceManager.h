@@ -51,7 +51,8 @@ public:
     // the active scene, whose manager then reads it. Other names are refused with a warning.
     void LoadGame(const std::string& filename);
     // Collects every participant's values and writes a new slot file. True when the file and
-    // the setting pointing at it were both written.
+    // the setting pointing at it were both written. The result is also reported to the engine
+    // (Engine::reportSaveResult), so a headless run whose last save failed does not end as a success.
     bool SaveGame();
 
     bool CheckSavedData() const { return gameData != nullptr; }
@@ -82,6 +83,7 @@ public:
 private:
     void findParticipants();
     void handOver();
+    bool writeSave();
     FileDataHandler::Services services();
     bool loadedFromFile_ = false;
 };

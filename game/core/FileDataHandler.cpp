@@ -88,6 +88,13 @@ bool FileDataHandler::Save(const GameData& data) {
     }
     std::string name = slotNameFor(services_.clock->now());
     auto path = folder / name;
+    // A clock run past 9999 (or set before year 1) gives a name the next start would refuse.
+    if (!isSlotName(name)) {
+        logError("Error occrued when trying to save data to file: " + path.string() +
+                 " \n The device clock reads " + services_.clock->now().toLocalString() +
+                 ", which names no save slot (years 0001 to 9999).");
+        return false;
+    }
     auto failed = [&](const std::string& reason) {
         logError("Error occrued when trying to save data to file: " + path.string() + " \n " + reason);
         return false;

@@ -4,11 +4,27 @@
 #include "engine/core/DateTime.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
 namespace engine {
+
+namespace {
+
+// Decimal digits only: "1e20", "12.5" and "-3" are typos, not frame counts.
+std::optional<int64_t> wholeFrames(std::string_view text) {
+    int64_t n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || text.front() == '-' || ec != std::errc{} || end != text.data() + text.size() ||
+        n > kMaxRunFrames)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv, std::string_view version,
                                    const ProductInfo& product, std::ostream& out, std::ostream& err) {
@@ -19,14 +35,21 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, std::strin
     app.footer("Headless runs, input scripts and the data folder: docs/running.md, docs/input-scripts.md");
     app.set_version_flag("--version", std::string(version), "Print the version and exit");
 
-    int64_t frames = 0;
+    std::string frames;
     int64_t seed = 0;
     app.add_flag("--headless", o.headless,
                  "Run without a window: fixed 1/60 s frames on a virtual 1080x1920 screen");
     app.add_option("--scene", o.scene, "Start in the scene NAME instead of the first one")->type_name("NAME");
-    auto* framesOpt = app.add_option("--frames", frames, "Run N frames, then quit")
-                          ->type_name("N")
-                          ->check(CLI::Validator(CLI::NonNegativeNumber).description(""));
+    auto* framesOpt =
+        app.add_option("--frames", frames, "Run N frames, then quit")
+            ->type_name("N")
+            ->check(
+                [](const std::string& text) -> std::string {
+                    return wholeFrames(text) ? std::string{}
+                                             : "expected a whole number of frames from 0 to " +
+                                                   std::to_string(kMaxRunFrames);
+                },
+                "");
     app.add_option("--script", o.scriptFile, "Play the input script FILE (docs/input-scripts.md)")
         ->type_name("FILE")
         ->check(CLI::Validator(CLI::ExistingFile).description(""));
@@ -62,7 +85,7 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, std::strin
         result.exitCode = code;
         return result;
     }
-    if (framesOpt->count() > 0) o.frames = frames;
+    if (framesOpt->count() > 0) o.frames = wholeFrames(frames);
     if (seedOpt->count() > 0) o.seed = static_cast<uint32_t>(seed);
     for (size_t i = 0; i < switches.size(); ++i)
         if (switches[i]->count() > 0) o.switches.push_back(product.switches[i].flag);

@@ -59,8 +59,16 @@ private:
     int spawned_ = 0;
 };
 
+// Reports a failed save at quit, as the game does when its slot cannot be written.
+class FailingSaver : public engine::Component {
+    ENGINE_COMPONENT(FailingSaver)
+public:
+    void OnApplicationQuit() override { engine().reportSaveResult(false); }
+};
+
 void registerFixtures(engine::SceneManager& scenes, const engine::LaunchOptions& options) {
     scenes.add("wanderers", [](engine::Scene& s) { s.createGameObject("World")->addComponent<Wanderers>(); });
+    scenes.add("failing-save", [](engine::Scene& s) { s.createGameObject("Saver")->addComponent<FailingSaver>(); });
     scenes.add("tutorial-check", [options](engine::Scene& s) {
         (void)s;
         s.engine().log().info(options.has("--skip-tutorial") ? "tutorial skipped" : "tutorial shown");
@@ -186,13 +194,32 @@ TEST_F(ApplicationRun, AFailingCommandStopsTheRunWithItsLineAndShutsDown) {
         << "stopped at the failing line, then shut down";
 }
 
+TEST_F(ApplicationRun, AScriptOfCommentsOnlyEndsTheRunAtOnce) {
+    writeFile("empty.txt", "# nothing to do yet\n\n");
+    engine::LaunchOptions o;
+    o.scriptFile = path("empty.txt");
+    AppRun r = run(o);
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_NE(r.log.find("holds no commands"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("after 0 frames"), std::string::npos) << r.log;
+}
+
+TEST_F(ApplicationRun, ARunWhoseLastSaveFailedExitsWithAnError) {
+    engine::LaunchOptions o;
+    o.scene = "failing-save";
+    o.frames = 2;
+    AppRun r = run(o);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.log.find("[error] The last save failed"), std::string::npos) << r.log;
+}
+
 TEST_F(ApplicationRun, UnknownSceneNamesTheScenesThereAre) {
     engine::LaunchOptions o;
     o.scene = "nowhere";
     o.frames = 1;
     AppRun r = run(o);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.stderrText.find("Unknown scene 'nowhere'; the scenes are: wanderers, tutorial-check"),
+    EXPECT_NE(r.stderrText.find("Unknown scene 'nowhere'; the scenes are: wanderers, failing-save, tutorial-check"),
               std::string::npos)
         << r.stderrText;
 }

@@ -14,7 +14,7 @@ TEST(DateTime, ParsesTheClockFlagFormAndRejectsNonsense) {
     EXPECT_EQ(t->second, 5);
     EXPECT_EQ(t->toLocalString(), "2026-12-23T18:00:05");
     for (const char* bad : {"2026-02-30T00:00:00", "2025-02-29T00:00:00", "2026-12-23 18:00:00",
-                            "2026-13-01T00:00:00", "2026-12-23T24:00:00", "x", ""})
+                            "2026-13-01T00:00:00", "2026-12-23T24:00:00", "0000-01-01T00:00:00", "x", ""})
         EXPECT_FALSE(DateTime::parseLocal(bad, 0)) << bad;
     EXPECT_TRUE(DateTime::parseLocal("2024-02-29T23:59:59", 0));
 }

@@ -83,6 +83,18 @@ TEST_F(HandlerFixture, TwoSavesInOneSecondLeaveOneFileWithTheSecond) {
     EXPECT_NE(TempFolder::read(files[0]).find("\"fishCoin\":999"), std::string::npos);
 }
 
+TEST_F(HandlerFixture, AClockPastYear9999WritesNoSlotTheNextStartWouldRefuse) {
+    auto h = handler(slots.string(), "");
+    ASSERT_TRUE(h.Save(sample()));
+    engine::DateTime late{9999, 12, 31, 23, 59, 59, 0, 480};
+    clock.set(late);
+    clock.advance(2);
+    EXPECT_FALSE(h.Save(sample()));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "which names no save slot (years 0001 to 9999)"));
+    EXPECT_EQ(listSlotFiles(slots).size(), 1u);
+    EXPECT_EQ(storedName(), "2024-05-01_12-00-00");
+}
+
 TEST_F(HandlerFixture, AFailedWriteKeepsThePreviousSlotAsTheOneReadNext) {
     auto data = sample();
     auto h = handler(slots.string(), "");
