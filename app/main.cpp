@@ -134,8 +134,8 @@ void storeSettings(engine::Engine& engine, const std::vector<Setting>& settings)
             std::string known;
             for (auto& s : kKnownSettings)
                 known += (known.empty() ? "" : ", ") + std::string(s.key);
-            engine.log().warning("--set " + key + ": the game reads no setting of that name (it reads " + known +
-                                 "); stored anyway");
+            engine.log().warning("--set " + key + ": the game reads no setting of that name (it reads " +
+                                 known + "); stored anyway");
         }
     }
 }

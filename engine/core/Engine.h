@@ -15,8 +15,8 @@
 #include "engine/core/Time.h"
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

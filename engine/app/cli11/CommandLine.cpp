@@ -40,16 +40,15 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv, std::strin
     app.add_flag("--headless", o.headless,
                  "Run without a window: fixed 1/60 s frames on a virtual 1080x1920 screen");
     app.add_option("--scene", o.scene, "Start in the scene NAME instead of the first one")->type_name("NAME");
-    auto* framesOpt =
-        app.add_option("--frames", frames, "Run N frames, then quit")
-            ->type_name("N")
-            ->check(
-                [](const std::string& text) -> std::string {
-                    return wholeFrames(text) ? std::string{}
-                                             : "expected a whole number of frames from 0 to " +
-                                                   std::to_string(kMaxRunFrames);
-                },
-                "");
+    auto* framesOpt = app.add_option("--frames", frames, "Run N frames, then quit")
+                          ->type_name("N")
+                          ->check(
+                              [](const std::string& text) -> std::string {
+                                  return wholeFrames(text) ? std::string{}
+                                                           : "expected a whole number of frames from 0 to " +
+                                                                 std::to_string(kMaxRunFrames);
+                              },
+                              "");
     app.add_option("--script", o.scriptFile, "Play the input script FILE (docs/input-scripts.md)")
         ->type_name("FILE")
         ->check(CLI::Validator(CLI::ExistingFile).description(""));

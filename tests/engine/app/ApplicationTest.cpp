@@ -68,7 +68,8 @@ public:
 
 void registerFixtures(engine::SceneManager& scenes, const engine::LaunchOptions& options) {
     scenes.add("wanderers", [](engine::Scene& s) { s.createGameObject("World")->addComponent<Wanderers>(); });
-    scenes.add("failing-save", [](engine::Scene& s) { s.createGameObject("Saver")->addComponent<FailingSaver>(); });
+    scenes.add("failing-save",
+               [](engine::Scene& s) { s.createGameObject("Saver")->addComponent<FailingSaver>(); });
     scenes.add("tutorial-check", [options](engine::Scene& s) {
         (void)s;
         s.engine().log().info(options.has("--skip-tutorial") ? "tutorial skipped" : "tutorial shown");
@@ -219,8 +220,9 @@ TEST_F(ApplicationRun, UnknownSceneNamesTheScenesThereAre) {
     o.frames = 1;
     AppRun r = run(o);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.stderrText.find("Unknown scene 'nowhere'; the scenes are: wanderers, failing-save, tutorial-check"),
-              std::string::npos)
+    EXPECT_NE(
+        r.stderrText.find("Unknown scene 'nowhere'; the scenes are: wanderers, failing-save, tutorial-check"),
+        std::string::npos)
         << r.stderrText;
 }
 
