@@ -27,9 +27,11 @@ private:
 // Remembers the links it was asked to open instead of opening them.
 class RecordingPlatform final : public Platform {
 public:
-    explicit RecordingPlatform(std::string name = "Headless")
-        : name_(std::move(name)) {}
+    explicit RecordingPlatform(std::string name = "Headless", bool mobile = false)
+        : name_(std::move(name))
+        , mobile_(mobile) {}
     std::string name() const override { return name_; }
+    bool isMobile() const override { return mobile_; }
     bool openURL(const std::string& url) override {
         opened.push_back(url);
         return true;
@@ -38,6 +40,7 @@ public:
 
 private:
     std::string name_;
+    bool mobile_ = false;
 };
 
 } // namespace engine

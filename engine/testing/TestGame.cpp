@@ -27,7 +27,8 @@ TestGame::TestGame(TestGameConfig config)
     EngineConfig ec;
     ec.seed = config_.seed;
     ec.clock = std::make_unique<ManualClock>(config_.clock);
-    auto platform = std::make_unique<RecordingPlatform>("Headless");
+    auto platform = config_.mobile ? std::make_unique<RecordingPlatform>("Android", true)
+                                   : std::make_unique<RecordingPlatform>("Headless");
     platform_ = platform.get();
     ec.platform = std::move(platform);
     engine_ = std::make_unique<Engine>(std::move(ec));

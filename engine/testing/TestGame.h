@@ -54,6 +54,8 @@ struct TestGameConfig {
     std::filesystem::path dataFolder;
     // Mirror log lines to stderr (off: tests read them with logged() and logLines()).
     bool logToStderr = false;
+    // Run as on a phone: the platform ("Android") says it is mobile.
+    bool mobile = false;
 };
 
 class TestGame final : public FrameHost {

@@ -105,9 +105,11 @@ void addMusic(Scene& scene, const decorate::DecorationArt& art) {
 
 // Decoration mode: the panel of owned pieces over the bottom of the screen, opened by 装修.
 // The camera holds still while either of the panel's lists is being scrolled.
-void addDecoration(Scene& scene, GameManager& gm, const house_scene::HouseInterface& ui, house::House& h) {
+void addDecoration(Scene& scene, GameManager& gm, const house_scene::HouseInterface& ui, house::House& h,
+                   const house_scene::StoreySelector& storeys) {
     decorate::DecorationInterfaceOptions options;
     options.decorateButton = ui.decorateButton.get();
+    options.storeySelector = storeys.root.get();
     decorate::DecorationInterface deco = decorate::buildDecorationInterface(scene, gm, options);
     CameraDrag* pan = h.camera ? h.camera->gameObject().getComponent<CameraDrag>() : nullptr;
     if (!pan) return;
@@ -144,6 +146,7 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     o.storeys = 2;
     o.persistence = true;
     o.pictures = true;
+    o.pictureSource.reset(); // the setting "FurnitureSprites" and the platform choose
     o.interface = false;
     // The shopkeeper's sign-up dialogue comes with the start-up flow; until then a new player
     // goes straight into the house whether or not the tutorial was skipped.
@@ -172,7 +175,8 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     if (GameManager* gm = h.gm.get()) {
         house_scene::connect(*gm, ui);
         gm->mainGame = h.floors ? &h.floors->gameObject() : nullptr;
-        addDecoration(scene, *gm, ui, h);
+        if (h.floors && h.fm) parts.storeys = house_scene::buildStoreySelector(scene, *art, *h.floors, *h.fm);
+        addDecoration(scene, *gm, ui, h, parts.storeys);
         parts.economy = economy_scene::buildEconomy(scene, *art, h, ui);
         parts.litter = litter_scene::buildLitter(scene, *art, ui);
         litter_scene::connectLitter(parts.litter, *gm, h, parts.economy.fishCoins.get());

@@ -7,6 +7,7 @@
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/house/HouseProgression.h"
 #include "game/scenes/litter/LitterScene.h"
+#include "game/scenes/house/StoreySelector.h"
 #include "game/scenes/shop/EconomyScene.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct MainSceneParts {
     economy_scene::EconomyParts economy;
     house_scene::HouseProgression progression; // experience, levels and the video button
     litter_scene::LitterParts litter;
+    house_scene::StoreySelector storeys; // opened by decoration mode's 楼层
 };
 
 MainSceneParts buildMainSceneParts(engine::Scene& scene, const engine::LaunchOptions& options);

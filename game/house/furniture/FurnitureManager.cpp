@@ -120,12 +120,14 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
             engine::GameObject* light = scene().Instantiate(*g->lightTemplate, anchor);
             fs->m_light = light;
             light->transform().setLocalPosition(item->lightOffset);
+            // The light object is scaled to the catalogue's radius, and a light's radii follow its
+            // object's scale: its own radii are those of a unit circle, so it lights r units.
             float r = item->pointLightOuterRadius;
             light->transform().setLocalScale({r, r, 1});
             if (auto* l = light->getComponent<engine::Light2D>()) {
                 float ratio = l->outerRadius() > 0 ? l->innerRadius() / l->outerRadius() : 0;
                 l->setColor(item->lightColor);
-                l->setRadii(r * ratio, r);
+                l->setRadii(ratio, 1);
             }
             if (LightManager* lights = g->lightManager.get()) lights->registerLight(*light);
             light->SetActive(false);

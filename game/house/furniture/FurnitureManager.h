@@ -99,7 +99,12 @@ public:
     // Builds a piece of catalogue key `m_name` on storey `m_floorID` with number `m_ID` and
     // returns its root; null (with a warning) for a key the catalogue lacks or a missing template.
     engine::GameObject* LoadFurniture(const std::string& m_name, int32_t m_floorID, int32_t m_ID);
+    // Rebuilds the saved house: the storeys its pieces stand on (up to kMaxRestoredStoreys), the
+    // slot pictures, the pieces. A piece on a storey beyond that, or on none, returns to the
+    // inventory with a warning.
     void LoadFurniturePosition();
+    // The most storeys a save's pieces may ask for; a file asking for more is broken there.
+    static constexpr int32_t kMaxRestoredStoreys = 100;
     void SaveFurniturePosition();
     bool restored() const { return restored_; }
 

@@ -154,10 +154,30 @@ void FurnitureManager::LoadFurniturePosition() {
     if (!g) log().error("FurnitureManager: no game manager; the pieces are rebuilt without the inventory");
     FloorsManager* floors = floorsManager.get();
 
-    // 1. The storey that level 7 brought.
+    // 1. The storey that level 7 brought, and every storey the saved pieces stand on: a house
+    //    grown by play (or edited) must not show its upper pieces floating over the roof.
     if (floors && currentLevel && currentLevel() >= 7 && floors->storeyCount() <= 2) floors->createFloor();
+    std::vector<FurnitureInfo> unplaceable;
+    std::erase_if(furnitureInfos, [&](const FurnitureInfo& info) {
+        bool outside = info.floorID < 0 || info.floorID >= kMaxRestoredStoreys;
+        if (outside) unplaceable.push_back(info);
+        return outside;
+    });
+    if (floors) {
+        int32_t needed = 0;
+        for (const FurnitureInfo& info : furnitureInfos)
+            needed = std::max(needed, info.floorID + 1);
+        floors->ensureStoreys(needed);
+    }
 
-    // 2. Every saved piece enters the inventory; placing it takes it back out below.
+    // 2. Every saved piece enters the inventory; placing it takes it back out below. Those that
+    //    stand on no storey the house can have stay there.
+    for (const FurnitureInfo& info : unplaceable) {
+        log().warning("FurnitureManager: the saved piece \"" + info.name + "\" stands on storey " +
+                      std::to_string(info.floorID) + ", which no house has (storeys 0 to " +
+                      std::to_string(kMaxRestoredStoreys - 1) + "); it goes back to the inventory");
+        if (g) g->recieveItemBackground(info.name, 1);
+    }
     if (g) {
         for (auto& info : furnitureInfos)
             g->recieveItemBackground(info.name, 1);

@@ -260,9 +260,13 @@ TemplatePtr makeStoreyTemplate(const HouseTemplates& templates) {
 
     GameObject* light = child(*storey, "light");
     light->transform().setLocalPosition({0, halfHeight + 2.0f, 0});
+    // A soft warm glow over the storey at night, so its room reads without a lamp; weak enough
+    // that the night stays night (the walls keep about three quarters of their day brightness at
+    // the glow's centre) and the lamps are what light the room.
     auto* l = light->addComponent<engine::Light2D>(engine::LightType::Point);
-    l->setRadii(1.0f, 8.0f);
-    l->setIntensity(0.6f);
+    l->setColor(engine::Color::rgba8(255, 226, 190));
+    l->setRadii(1.5f, 8.5f);
+    l->setIntensity(0.14f);
     light->SetActive(false);
     manager->m_light = light;
     return storey;

@@ -5,9 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/house/furniture/FurnitureManager.h"
+#include "game/house/furniture/cleanFurnitureButton.h"
 #include "game/house/storeys/FloorsManager.h"
-
-#include <charconv>
 
 namespace game {
 
@@ -37,13 +36,15 @@ void selectFloorManager::selectFloor(const std::string& id) {
 }
 
 void selectFloorManager::confirmEmptyStorey() {
-    std::string text = floorID ? floorID->text() : std::string();
-    int number = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec != std::errc{} || end != text.data() + text.size() || number < 1) {
-        log().warning("selectFloorManager: \"" + text + "\" is no storey number; nothing is emptied");
-    } else if (FurnitureManager* manager = fm.get()) {
-        manager->cleanFurnitures(number - 1);
+    if (cleanFurnitureButton* button = cleanButton.get()) {
+        button->cleanFurnitures();
+    } else {
+        std::string text = floorID ? floorID->text() : std::string();
+        std::optional<int> storey = storeyIndexOf(text);
+        if (!storey)
+            log().warning("selectFloorManager: \"" + text + "\" is no storey number; nothing is emptied");
+        else if (FurnitureManager* manager = fm.get())
+            manager->cleanFurnitures(*storey);
     }
     closeDialog();
 }
@@ -88,6 +89,7 @@ void selectFloorManager::remapRefs(const engine::RefRemap& map) {
     map.apply(buttonRoot);
     map.apply(floorsManager);
     map.apply(fm);
+    map.apply(cleanButton);
 }
 
 } // namespace game

@@ -3,8 +3,8 @@
 //   a storey button (selectFloorButton)   sendmessage(): sends "selectFloor" with its own text
 //                                         (the storey number from 1) up its parent chain
 //   selectFloorManager.selectFloor(id)    shows the confirmation with floorID showing id
-//   confirmEmptyStorey()                  the confirmation's action: empties storey id - 1 and
-//                                         closes the dialog
+//   confirmEmptyStorey()                  the confirmation's action: its cleanFurnitureButton
+//                                         empties storey id - 1, then the dialog closes
 //   closeDialog()                         hides the confirmation and the selector
 //   selfDestroy()                         hides the selector
 //
@@ -28,6 +28,7 @@ namespace game {
 
 class FloorsManager;
 class FurnitureManager;
+class cleanFurnitureButton;
 
 class selectFloorButton final : public engine::Component {
     ENGINE_COMPONENT(selectFloorButton)
@@ -48,6 +49,8 @@ public:
     engine::Ref<engine::GameObject> buttonRoot;
     engine::Ref<FloorsManager> floorsManager;
     engine::Ref<FurnitureManager> fm;
+    // The dialog's confirming button; without one, floorID is read and fm empties the storey.
+    engine::Ref<cleanFurnitureButton> cleanButton;
 
     void Awake() override;
     void OnEnable() override;

@@ -81,6 +81,9 @@ void LightManager::unregisterLight(const engine::GameObject* light) {
             lightOn.erase(lightOn.begin() + long(i));
         }
     }
+    std::erase_if(unlit_, [&](const engine::Ref<engine::GameObject>& r) {
+        return !r || r.get() == light || r->isDestroying();
+    });
 }
 
 void LightManager::pruneMissing() {

@@ -91,7 +91,7 @@ House buildHouse(engine::Scene& scene, const HouseOptions& options) {
     h.videos = scene.createGameObject("VideoManager")->addComponent<VideoManager>();
     if (options.pictures) {
         auto* pictures = scene.createGameObject("PictureManager")->addComponent<PictureManager>();
-        pictures->setSource(PictureSource::Folder);
+        if (options.pictureSource) pictures->setSource(*options.pictureSource);
         h.pictures = pictures;
     }
 

@@ -13,8 +13,10 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/Ref.h"
+#include "game/house/catalogue/PictureManager.h"
 #include "game/house/furniture/HouseTemplates.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -44,8 +46,11 @@ struct HouseOptions {
     float gridNum = 8;
     // A persistence manager reading and writing the private data folder ("SavedFileName" etc.).
     bool persistence = true;
-    // The sprite store on the resource folder (the build's generated pictures, if any).
+    // The sprite store, and where its pictures come from: a source given here (tests that want
+    // the build's generated picture folder), or none, so that the stored setting
+    // "FurnitureSprites" and the platform choose (the folder on the desktop, the bundle on a phone).
     bool pictures = false;
+    std::optional<PictureSource> pictureSource = PictureSource::Folder;
     // Labels (clock, frame rate, resolution, fish coins) and a panel on the "UI" layer.
     bool interface = true;
     std::string state = "normal";

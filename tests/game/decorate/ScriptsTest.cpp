@@ -13,6 +13,7 @@
 #include "game/house/furniture/furnitureSize.h"
 #include "game/house/storeys/FloorManager.h"
 #include "game/house/storeys/FloorsManager.h"
+#include "game/house/storeys/LightManager.h"
 #include "game/house/storeys/wallpaper.h"
 #include "game/manager/GameManager.h"
 #include "game/scenes/MainScene.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 
 namespace {
 
@@ -41,11 +43,11 @@ std::string readText(const std::filesystem::path& file) {
 // builder does that itself already).
 class ScriptRun {
 public:
-    ScriptRun() {
+    explicit ScriptRun(const std::string& save = "decorate-start.json") {
         std::string error;
         EXPECT_TRUE(folder_.create("decorate-script", &error)) << error;
         std::filesystem::create_directories(folder_.path() / "saveSlots");
-        std::filesystem::copy_file(sourceDir() / "docs/scripts/decorate-start.json",
+        std::filesystem::copy_file(sourceDir() / "docs/scripts" / save,
                                    folder_.path() / "saveSlots" / "2024-05-01_11-00-00");
         engine::TestGameConfig config;
         config.dataFolder = folder_.path();
@@ -66,6 +68,7 @@ public:
     engine::TestGame& game() { return *game_; }
     const std::filesystem::path& folder() const { return folder_.path(); }
     game::house::House& house() { return parts_.house; }
+    game::MainSceneParts& parts() { return parts_; }
     engine::ScriptOutcome play(const std::string& name) {
         return game_->runScript(readText(sourceDir() / "docs/scripts" / name));
     }
@@ -111,6 +114,55 @@ struct Flow {
 };
 
 class Scripts : public ::testing::TestWithParam<Flow> {};
+
+// From a furnished house with three lamps (two of them on the ground floor), at night.
+TEST(DecorateScripts, EmptyingAStoreyReturnsAllOfItLampsIncludedAndLeavesNothingToSwitch) {
+    ScriptRun run("decorate-furnished.json");
+    auto& h = run.house();
+    std::map<std::string, int> expected;
+    std::vector<std::string> upstairs;
+    auto sortOut = [&](const game::furnitureSize& fs) {
+        if (fs.floorID == 0)
+            ++expected[fs.gameObject().name()];
+        else
+            upstairs.push_back(fs.gameObject().name());
+    };
+    for (auto& e : h.fm->furnitureSizesOnFloor)
+        if (auto* fs = dynamic_cast<game::furnitureSize*>(e.get())) sortOut(*fs);
+    for (auto& fs : h.fm->furnitureSizesOnWall)
+        sortOut(*fs);
+    ASSERT_EQ(expected.count("0_0016_南瓜22"), 1u) << "a floor lamp downstairs";
+    ASSERT_EQ(expected.count("1壁灯22"), 1u) << "a wall lamp downstairs";
+    for (int k : {0, 1, 4})
+        ++expected[run.slotKey(k)];
+    ASSERT_EQ(h.lights->registeredCount(), 3u);
+
+    engine::ScriptOutcome outcome = run.play("decorate-empty-storey.txt");
+    ASSERT_TRUE(outcome.ok()) << (outcome.error ? outcome.error->message : "");
+
+    for (auto& [key, n] : expected)
+        EXPECT_EQ(run.owned(key), n) << key << " is back in the bag";
+    std::vector<std::string> left = run.placed();
+    std::sort(left.begin(), left.end());
+    std::sort(upstairs.begin(), upstairs.end());
+    EXPECT_EQ(left, upstairs) << "the upper storey keeps its pieces";
+    for (int k = 0; k < 5; ++k)
+        EXPECT_TRUE(h.floors->storey(0)->slot(k)->isEmpty()) << "slot " << k;
+    EXPECT_EQ(h.lights->registeredCount(), 1u) << "only the upper storey's lamp is still registered";
+    EXPECT_FALSE(run.parts().storeys.root->activeSelf()) << "the selector closed";
+    EXPECT_EQ(h.gm->state, "normal");
+    std::shared_ptr<game::GameData> saved = run.newestSave();
+    ASSERT_TRUE(saved);
+    for (auto& info : *saved->furnitureInfos)
+        EXPECT_EQ(info.floorID, 1) << info.name;
+
+    // A scoop turns the lamps off and back on: only lamps that exist are touched.
+    h.lights->switchLampsOff();
+    h.lights->restoreLamps();
+    run.game().setClock("2024-05-02T19:00:00");
+    run.game().step(3);
+    EXPECT_TRUE(run.game().errors().empty()) << run.game().errors().front();
+}
 
 TEST_P(Scripts, PlaysInTheHouseAndEndsAsItSays) {
     ScriptRun run;

@@ -331,4 +331,52 @@ TEST_F(HouseSave, WallpaperEntriesOfStoreysTheHouseLacksAreKept) {
     EXPECT_EQ(saved[8], "冰雪壁纸");
 }
 
+TEST_F(HouseSave, TheHouseRestoresEveryStoreyItsPiecesStandOnUpToAHundred) {
+    {
+        HouseRun run(folder());
+        ASSERT_NE(floorPieceAt(run.house(), "0_0015_小熊椅子22", 1, 3, 3), nullptr);
+        run.save();
+    }
+    std::filesystem::path slot = newestSlot(folder());
+    nlohmann::ordered_json json = readSlot(slot);
+    ASSERT_EQ(json["furnitureInfos"].size(), 1u);
+    nlohmann::ordered_json chair = json["furnitureInfos"][0];
+    // The same chair on storey 6 (index 5), and pieces on storeys no house can have.
+    auto copyOn = [&](int storey, int id) {
+        nlohmann::ordered_json c = chair;
+        c["floorID"] = storey;
+        c["id"] = id;
+        c["furniturePosition"]["y"] =
+            chair["furniturePosition"]["y"].get<float>() + float(storey - 1) * FloorsManager::kStoreyHeight;
+        json["furnitureInfos"].push_back(c);
+    };
+    copyOn(5, 2);
+    copyOn(FurnitureManager::kMaxRestoredStoreys, 3);
+    copyOn(-1, 4);
+    writeSlot(slot, json);
+
+    HouseRun run(folder());
+    auto& h = run.house();
+    ASSERT_EQ(h.floors->storeyCount(), 6) << "storeys 0 to 5, for the pieces on them";
+    std::vector<int> storeysOfPieces;
+    for (auto& e : h.fm->furnitureSizesOnFloor)
+        if (auto* fs = dynamic_cast<furnitureSize*>(e.get())) {
+            storeysOfPieces.push_back(fs->floorID);
+            // It stands in its storey, not over the roof: between its floor and the next one.
+            float floorY = h.floors->storey(fs->floorID)->transform().position().y;
+            float y = fs->transform().position().y;
+            EXPECT_GT(y, floorY - FloorsManager::kStoreyHeight);
+            EXPECT_LT(y, floorY + FloorsManager::kStoreyHeight);
+        }
+    std::sort(storeysOfPieces.begin(), storeysOfPieces.end());
+    EXPECT_EQ(storeysOfPieces, (std::vector<int>{1, 5}));
+    EXPECT_EQ(h.gm->itemCount("0_0015_小熊椅子22"), 2)
+        << "the two pieces of no storey are the player's again";
+    EXPECT_TRUE(run.game().logged("stands on storey 100, which no house has"));
+    EXPECT_TRUE(run.game().logged("stands on storey -1, which no house has"));
+
+    std::vector<FurnitureInfo> saved = run.save();
+    EXPECT_EQ(saved.size(), 2u) << "only the pieces in the house are saved as placed";
+}
+
 } // namespace
