@@ -6,8 +6,8 @@
 #include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/house/HouseProgression.h"
-#include "game/scenes/litter/LitterScene.h"
 #include "game/scenes/house/StoreySelector.h"
+#include "game/scenes/litter/LitterScene.h"
 #include "game/scenes/shop/EconomyScene.h"
 
 namespace engine {
