@@ -43,6 +43,11 @@ using engine::Scene;
 // The house camera starts showing both storeys; a pinch may come closer, never further.
 constexpr float kStartOrthoSize = 14;
 constexpr float kClosestOrthoSize = 6;
+// The house's extent for the pan (world units): the eaves' half width, the front corner of the
+// ground floor, the roof's height over the top storey.
+constexpr float kHouseHalfWidth = 6.4f;
+constexpr float kHouseBottom = -3.2f;
+constexpr float kRoofHeight = 5.5f;
 
 void dressCamera(house::House& h, const decorate::DecorationArt& art) {
     engine::Camera* cam = h.camera.get();
@@ -53,12 +58,19 @@ void dressCamera(house::House& h, const decorate::DecorationArt& art) {
         {0, 6.5f, -10}); // both storeys, the roof and the ground floor above the buttons
 
     auto* pan = obj.addComponent<CameraDrag>();
-    // The pan keeps the house in view: a storey's width either side, and from the ground
-    // floor up to the roof of the highest storey that can be built.
+    // The pan keeps the house in view: at most a quarter of the screen beside it at any zoom, up
+    // to the roof of its highest storey.
     pan->minX = -6;
     pan->maxX = 6;
-    pan->minY = 0;
-    pan->maxY = 4 * FloorsManager::kStoreyHeight;
+    pan->minY = -100;
+    pan->maxY = 1000;
+    // The house from the ground floor's front corner to the top of the roof over its highest storey.
+    engine::Ref<FloorsManager> floors = h.floors;
+    pan->keepInView = [floors] {
+        int storeys = floors ? std::max(1, floors->storeyCount()) : 2;
+        float top = float(storeys) * FloorsManager::kStoreyHeight + kRoofHeight;
+        return engine::Rect{-kHouseHalfWidth, kHouseBottom, 2 * kHouseHalfWidth, top - kHouseBottom};
+    };
 
     auto* zoom = obj.addComponent<CameraZoomController>();
     zoom->minOrthoSize = kClosestOrthoSize;

@@ -70,11 +70,11 @@ void FurnitureButtonManager::loadFurnitures() {
                 FurnitureButtons[n] = button;
             else
                 FurnitureButtons.emplace_back(button);
-            if (auto* picture = button->furniture.get())
-                picture->transform().setLocalScale({kPictureScale, kPictureScale, 1});
         }
         button->itemKey = key;
         if (auto* picture = button->furniture.get()) {
+            float scale = pictureScaleFor(key);
+            picture->transform().setLocalScale({scale, scale, 1});
             g->checkImage(key);
             g->setImage(*picture, key);
         }
@@ -86,6 +86,14 @@ void FurnitureButtonManager::loadFurnitures() {
     FurnitureButtons.resize(n);
     if (engine::GameObject* hint = emptyHint.get()) hint->SetActive(n == 0);
     applyFilter();
+}
+
+float FurnitureButtonManager::pictureScaleFor(const std::string& key) {
+    const FurnitureItem* item =
+        FurnitureLibrary::isLoaded() ? FurnitureLibrary::returnFurnitureItem(key) : nullptr;
+    bool surface =
+        item && (item->type0 == "wallpaper" || item->type0 == "floorboard" || item->type0 == "地毯");
+    return surface ? kSurfacePictureScale : kPictureScale;
 }
 
 void FurnitureButtonManager::loadFurnituresByType(const std::string& m_type) {

@@ -42,8 +42,12 @@ public:
     static constexpr float kButtonPitch = 255;
     static constexpr int kButtonsWithoutScrolling = 16;
     static constexpr float kBaseContentWidth = 4080; // kButtonsWithoutScrolling x kButtonPitch
-    // The item's picture is fitted to 120 px by the game manager, then shown at twice that.
+    // The item's picture is fitted to 120 px by the game manager, then shown at twice that. A
+    // wallpaper, floorboard or carpet fills its picture to the edges (a piece's art has air around
+    // it), so it is shown smaller, inside the button's rounded face.
     static constexpr float kPictureScale = 2;
+    static constexpr float kSurfacePictureScale = 1.3f;
+    static float pictureScaleFor(const std::string& key);
 
     engine::Ref<engine::GameObject> itemsRoot;                  // parent of the buttons
     std::shared_ptr<engine::GameObject> furnitureButton;        // button template (FurnitureButton)

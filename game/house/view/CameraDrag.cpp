@@ -50,6 +50,24 @@ void CameraDrag::hold() {
     stroke_ = false;
 }
 
+engine::Vec3 CameraDrag::clampedTarget(engine::Vec3 target) const {
+    target.x = std::clamp(target.x, minX, maxX);
+    target.y = std::clamp(target.y, minY, maxY);
+    const auto* camera = gameObject().getComponent<engine::Camera>();
+    if (!keepInView || !camera) return target;
+    engine::Rect box = keepInView();
+    float halfHeight = camera->orthographicSize();
+    float halfWidth = halfHeight * float(camera->pixelWidth()) / std::max(1.0f, float(camera->pixelHeight()));
+    auto keep = [](float v, float lo, float hi, float half) {
+        lo += half / 2;
+        hi -= half / 2;
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2;
+    };
+    target.x = keep(target.x, box.x, box.xMax(), halfWidth);
+    target.y = keep(target.y, box.y, box.yMax(), halfHeight);
+    return target;
+}
+
 void CameraDrag::Update() {
     if (isPaused()) {
         hold();
@@ -75,12 +93,13 @@ void CameraDrag::Update() {
         // Each step moves the target, not the lagging camera: the view ends where the finger
         // put it, whatever the frame rate (stepping from the camera would move it a twelfth
         // of that at 60 frames a second and a sixth at 30).
-        targetPosition = {std::clamp(targetPosition.x - d.x * dragSpeed, minX, maxX),
-                          std::clamp(targetPosition.y - d.y * dragSpeed, minY, maxY), position.z};
+        targetPosition = {targetPosition.x - d.x * dragSpeed, targetPosition.y - d.y * dragSpeed, position.z};
         dragOrigin = engine::Vec3(pointer, 0);
     } else if (!in.pointerHeld()) {
         stroke_ = false;
     }
+    // Every frame, not only while dragging: a zoom out or a storey taken away narrows the range.
+    targetPosition = clampedTarget(targetPosition);
     const float dt = time().unscaledDeltaTime;
     position.x = engine::ui::smoothDamp(position.x, targetPosition.x, velocity.x, smoothTime, dt);
     position.y = engine::ui::smoothDamp(position.y, targetPosition.y, velocity.y, smoothTime, dt);

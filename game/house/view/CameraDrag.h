@@ -53,6 +53,11 @@ public:
     engine::Vec3 velocity{};
     engine::Ref<ScrollRectDragChecker> scrollRectDragChecker;
     engine::Ref<ScrollRectDragChecker> scrollRectDragChecker1;
+    // The world box the view keeps hold of (the house; it grows with its storeys), asked every
+    // frame. When given, the camera's centre stays inside it shrunk by half the view's half size
+    // on each side, so at most a quarter of the screen shows beside the house, at any zoom; a box
+    // smaller than that keeps the centre on the box's middle along that axis. minX..maxY apply too.
+    std::function<engine::Rect()> keepInView;
 
     // Another reason to hold the pan, asked every frame (the decoration panel's icon drag).
     void addPauseCondition(std::function<bool()> condition);
@@ -68,6 +73,9 @@ public:
     bool isPanning() const { return stroke_; }
 
 private:
+    // targetPosition clamped to minX..maxY and to keepInView at the camera's current zoom.
+    engine::Vec3 clampedTarget(engine::Vec3 target) const;
+
     void hold();
 
     std::vector<std::function<bool()>> pauseConditions_;

@@ -9,7 +9,7 @@
 //   n+1    a finger lifts                   spring-back starts (isResetting, resetStartTime)
 //   n+2..  -                                size eases back to initialOrthoSize; it lands when
 //                                           within 0.01 or 2 s after the spring-back began
-//   a wheel notch (desktop)                 size = clamp(size - 5 x axis, min, max) at once,
+//   a wheel notch (desktop)                 size = clamp(size - 17 x axis, min, max) at once,
 //                                           axis = 0.1 per notch; the next frame springs back
 //
 // A pinch counts only while no piece is selected and the placement cursor is hidden; the wheel
@@ -33,7 +33,9 @@ class CameraZoomController final : public engine::Component {
 public:
     // Wheel axis per notch: one notch of a desktop mouse wheel, as the wheel axis reads it.
     static constexpr float kWheelAxisPerNotch = 0.1f;
-    static constexpr float kWheelSizePerAxis = 5;
+    // 1.7 units of size a notch: an eighth of the start size, a step the eye sees (5, a notch's
+    // 3.6 %, read as a flicker).
+    static constexpr float kWheelSizePerAxis = 17;
     static constexpr float kSpringBackSeconds = 2;
     static constexpr float kSpringBackLanding = 0.01f;
 

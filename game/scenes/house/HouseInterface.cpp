@@ -123,13 +123,15 @@ HouseInterface buildHouseInterface(engine::Scene& scene, const decorate::Decorat
     h.timeText->setFontSize(40);
 
     // Small print for the curious: frame rate and screen size, under the coin counter and the level bar.
-    GameObject* info = ui::createUiObject(scene, "Info", mainUI);
-    place(*info, {0, 1}, {0, 1}, {500, 90}, {48, -282});
+    // On a cream backing of their own: the backdrop behind them is the house's, which night darkens.
+    GameObject* info = image(scene, art, *mainUI, "Info", "Images/ui/panel_small", {250, 110}, true);
+    place(*info, {0, 1}, {0, 1}, {250, 110}, {36, -270});
+    info->getComponent<ui::Image>()->setColor(Color{1, 1, 1, 0.85f});
     GameObject* fps = ui::createUiObject(scene, "textFPS", info);
-    place(*fps, {0, 1}, {0, 1}, {500, 40}, {0, 0});
+    place(*fps, {0, 1}, {0, 1}, {200, 40}, {34, -14});
     h.textFPS = fps->addComponent<ui::Text>("");
     GameObject* res = ui::createUiObject(scene, "textResolution", info);
-    place(*res, {0, 1}, {0, 1}, {500, 40}, {0, -42});
+    place(*res, {0, 1}, {0, 1}, {200, 40}, {34, -56});
     h.textResolution = res->addComponent<ui::Text>("");
     for (ui::Text* t : {h.textFPS.get(), h.textResolution.get()}) {
         t->setFontSize(28);

@@ -172,4 +172,20 @@ TEST(Panel, PicturesAreFittedToOneHundredTwentyPixelsOnTheirLargerSide) {
     EXPECT_EQ(picture->sprite(), before);
 }
 
+TEST(Panel, FlatPicturesSitInsideTheirButtonsFace) {
+    // A wallpaper, a floorboard and a carpet fill their pictures to the edges.
+    const char* flat[] = {"彩点壁纸", "藤编地板", "猫爪地毯5X4 (3)"};
+    DecorateRun run({.inventory = {{flat[0], 1}, {flat[1], 1}, {flat[2], 1}, {kTable, 1}}});
+    run.openDecoration();
+    for (const char* key : flat) {
+        engine::ui::Image* picture = run.button(key)->furniture.get();
+        engine::Vec2 size = engine::ui::rectTransformOf(picture->gameObject()).sizeDelta();
+        float shown = std::max(size.x, size.y) * picture->transform().localScale().x;
+        engine::Vec2 face = engine::ui::rectTransformOf(run.button(key)->gameObject()).sizeDelta();
+        EXPECT_LE(shown, 0.7f * face.x) << key << " within the rounded face, clear of its rim";
+    }
+    EXPECT_FLOAT_EQ(run.button(kTable)->furniture->transform().localScale().x, 2.0f)
+        << "a piece's art has air around it and shows at twice its fitted size";
+}
+
 } // namespace

@@ -286,6 +286,36 @@ TEST(MainScene, TheHouseIsBuiltFromTheBundleWhenTheSettingAsksAndOnAPhone) {
     }
 }
 
+TEST(MainScene, PanningKeepsTheHouseInViewAtEveryZoom) {
+    House h;
+    engine::Camera& camera = *h.house().camera;
+    // The house: the eaves' half width, the ground floor's front corner, the roof over storey 2.
+    const float halfWidth = 6.4f, bottom = -3.2f, top = 2 * 6.89f + 5.5f;
+    for (float size : {14.0f, 6.0f}) {
+        camera.setOrthographicSize(size);
+        float viewHalfHeight = size, viewHalfWidth = size * 1080 / 1920;
+        struct Swipe {
+            engine::Vec2 from, to;
+        };
+        for (Swipe s : {Swipe{{200, 1000}, {1000, 1000}}, Swipe{{1000, 1000}, {100, 1000}},
+                        Swipe{{540, 600}, {540, 1700}}, Swipe{{540, 1700}, {540, 500}}}) {
+            for (int i = 0; i < 4; ++i)
+                h.game.drag(s.from, s.to, 0.2);
+            h.game.stepSeconds(1.5);
+            engine::Vec3 at = camera.transform().position();
+            SCOPED_TRACE("size " + std::to_string(size) + " at (" + std::to_string(at.x) + ", " +
+                         std::to_string(at.y) + ")");
+            // At most a quarter of the screen beside the house, either way.
+            EXPECT_LE(at.x + viewHalfWidth - halfWidth, viewHalfWidth / 2 + 0.01f);
+            EXPECT_LE(-halfWidth - (at.x - viewHalfWidth), viewHalfWidth / 2 + 0.01f);
+            if (top - bottom > viewHalfHeight) {
+                EXPECT_LE(at.y + viewHalfHeight - top, viewHalfHeight / 2 + 0.01f);
+                EXPECT_LE(bottom - (at.y - viewHalfHeight), viewHalfHeight / 2 + 0.01f);
+            }
+        }
+    }
+}
+
 TEST(MainScene, SaveRestartSaveGivesTheSameHouse) {
     TestGameConfig config;
     std::string first;

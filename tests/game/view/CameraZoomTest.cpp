@@ -82,15 +82,16 @@ TEST(CameraZoom, AMaximumBelowTheStartSizeIsRaisedSoAPinchNeverForcesAZoomIn) {
 
 TEST(CameraZoom, TheWheelStepsAtOnceAndSpringsBack) {
     CameraScene c;
-    c.game.wheel(1); // one notch toward the house
-    EXPECT_FLOAT_EQ(c.size(), 4.5f);
+    c.game.wheel(1); // one notch toward the house: a step the eye sees, not a flicker
+    EXPECT_FLOAT_EQ(c.size(), 3.3f);
+    EXPECT_GT(1 - c.size() / 5, 0.1f) << "more than a tenth closer";
     c.game.step();
     EXPECT_TRUE(c.zoom->isResetting);
     c.game.stepSeconds(2);
     EXPECT_FLOAT_EQ(c.size(), 5);
 
     c.game.wheel(-2);
-    EXPECT_FLOAT_EQ(c.size(), 6);
+    EXPECT_FLOAT_EQ(c.size(), 8.4f);
     c.game.wheel(100); // far past the limit
     EXPECT_FLOAT_EQ(c.size(), 2);
 }
@@ -110,7 +111,7 @@ TEST(CameraZoom, ASelectedPieceOrTheShownCursorTurnsTheZoomOff) {
     pinch(c, 10, 10);
     EXPECT_FLOAT_EQ(c.size(), 5);
     c.game.wheel(1);
-    EXPECT_FLOAT_EQ(c.size(), 4.5f);
+    EXPECT_FLOAT_EQ(c.size(), 3.3f);
 }
 
 TEST(CameraZoom, ResetCameraSizeStopsTheSpringAtTheStartSize) {
