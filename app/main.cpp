@@ -17,9 +17,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/storage/physfs/PhysfsFileSystem.h"
+#include "game/ads/LocalRewardedAdSdk.h"
 #include "game/core/SaveSlots.h"
 #include "game/house/catalogue/FurnitureCatalogueFile.h"
 #include "game/house/catalogue/PictureManager.h"
+#include "game/progression/DeveloperExperienceKeys.h"
 #include "game/scenes/SceneRegistry.h"
 
 #include <charconv>
@@ -67,6 +69,16 @@ const KnownSetting kKnownSettings[] = {
      [](const std::string& v) -> std::optional<std::string> {
          if (game::isSlotName(v)) return std::nullopt;
          return "expected a save slot name like 2024-05-01_18-30-00";
+     }},
+    {game::DeveloperExperienceKeys::kSetting,
+     [](const std::string& v) -> std::optional<std::string> {
+         if (v == "0" || v == "1") return std::nullopt;
+         return "expected 1 (on) or 0 (off)";
+     }},
+    {"LocalAdFill",
+     [](const std::string& v) -> std::optional<std::string> {
+         if (game::ads::LocalRewardedAdSdk::parseFill(v)) return std::nullopt;
+         return "expected ok, fail or silent";
      }},
 };
 
