@@ -74,6 +74,9 @@ void FloatButtonsGate::LateUpdate() {
     const bool shown = !animator->isInState("out");
     if (group->blocksRaycasts() != shown) group->setBlocksRaycasts(shown);
     if (group->interactable() != shown) group->setInteractable(shown);
+    // Shrunk to nothing the buttons still leave a few pixels of their captions and faces at the
+    // middle of the screen, a dark speck on the floor there: out of sight, they are not drawn.
+    if ((group->alpha() > 0) != shown) group->setAlpha(shown ? 1.0f : 0.0f);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/testing/TestGame.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cats/CatManager.h"
 #include "game/core/DataPersistenceManager.h"
@@ -313,6 +314,26 @@ TEST(MainScene, PanningKeepsTheHouseInViewAtEveryZoom) {
                 EXPECT_LE(bottom - (at.y - viewHalfHeight), viewHalfHeight / 2 + 0.01f);
             }
         }
+    }
+}
+
+TEST(MainScene, NothingHiddenLeavesAMarkOnTheFloorAtTheMiddleOfTheScreen) {
+    TestGameConfig config;
+    config.screen = {540, 960};
+    House h(std::move(config));
+    Drawing draw(h.game);
+    for (bool decorating : {false, true}) {
+        if (decorating) h.parts.ui.decorateButton->onClick.invoke();
+        h.game.step(30);
+        engine::Image frame = draw.now();
+        // The middle of the screen is plain floorboard (storey 1's): it looks like its surroundings.
+        engine::Vec2 middle{270, 480};
+        float around = 0;
+        for (engine::Vec2 d :
+             {engine::Vec2{-16, 0}, engine::Vec2{16, 0}, engine::Vec2{0, -12}, engine::Vec2{0, 12}})
+            around += luminance(frame, middle + d) / 4;
+        EXPECT_NEAR(luminance(frame, middle), around, 12)
+            << (decorating ? "in decoration mode" : "in the house");
     }
 }
 

@@ -236,6 +236,9 @@ TEST(RealWindow, TheHouseIsDrawnInAnXWindowAndAClickThroughXOpensDecoration) {
     std::string displayName = ":" + std::to_string(*number);
     Display* display = XOpenDisplay(displayName.c_str());
     if (!display) GTEST_SKIP() << "cannot connect to the X server Xvfb started on " << displayName;
+    // Windows come and go while the game starts (SDL makes and drops helper windows): asking about
+    // one that has just gone is an answer, not a reason for Xlib's default handler to end the test.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     int event = 0, error = 0, major = 0, minor = 0;
     ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor)) << "Xvfb without XTest";
 
