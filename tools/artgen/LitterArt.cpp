@@ -64,7 +64,7 @@ Canvas clump(std::string_view name) {
         body = shapes::smoothUnite(body, shapes::ellipse(base + Vec{0, t.dy}, {t.rx, t.ry}), 6);
     // The tip: a curl, or for 头尖 a proud point.
     Shape tip = has(name, "头尖")
-                    ? shapes::polygon({base + Vec{-14, -66}, base + Vec{4, -95}, base + Vec{14, -64}}, 3)
+                    ? shapes::polygon({base + Vec{-14, -66}, base + Vec{4, -88}, base + Vec{14, -64}}, 3)
                     : shapes::ellipse(base + Vec{6, -78}, {10, 8}, -0.5f);
     body = shapes::smoothUnite(body, tip, 5);
     p.fill(body,

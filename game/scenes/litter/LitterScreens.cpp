@@ -79,7 +79,7 @@ ui::Button* button(engine::Scene& scene, const decorate::DecorationArt& art, Gam
 ScoopButton buildScoopButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& mainUI) {
     ScoopButton out;
     GameObject* o = ui::createUiObject(scene, "ScoopButton", &mainUI);
-    widgets::place(*o, {1, 0}, {1, 0}, {220, 270}, {-30, 292});
+    widgets::place(*o, {1, 0}, {1, 0}, {250, 270}, {-22, 292});
     GameObject* face = widgets::image(scene, art, *o, "Face", "Images/ui/button_round_green", {190, 190});
     widgets::place(*face, {0.5f, 1}, {0.5f, 1}, {190, 190}, {0, 0});
     auto* faceImage = face->getComponent<ui::Image>();
@@ -92,9 +92,9 @@ ScoopButton buildScoopButton(engine::Scene& scene, const decorate::DecorationArt
     fill->setType(ui::ImageType::Filled);
     fill->setFillMethod(engine::FillMethod::Radial360);
     fill->setColor(Color::rgba8(90, 70, 60, 120));
-    GameObject* caption = widgets::image(scene, art, *o, "Label", "Images/ui/panel_small", {220, 70}, true);
-    widgets::place(*caption, {0.5f, 0}, {0.5f, 0}, {220, 70}, {0, 0});
-    ui::Text* label = widgets::text(scene, *caption, "Text", "", 34, {0, 0}, {210, 64});
+    GameObject* caption = widgets::image(scene, art, *o, "Label", "Images/ui/panel_small", {250, 70}, true);
+    widgets::place(*caption, {0.5f, 0}, {0.5f, 0}, {250, 70}, {0, 0});
+    ui::Text* label = widgets::text(scene, *caption, "Text", "", 34, {0, 0}, {236, 64});
     auto* b = o->addComponent<ui::Button>();
     b->setTargetGraphic(faceImage);
     out.button = b;
@@ -208,8 +208,8 @@ ShitPicBook* buildBook(engine::Scene& scene, const decorate::DecorationArt& art,
     dim->setRaycastTarget(true); // the book takes every tap over the screen behind it
     auto* book = root->addComponent<ShitPicBook>();
 
-    GameObject* panel = widgets::image(scene, art, *root, "Panel", "Images/ui/panel", {1000, 1500}, true);
-    widgets::place(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 1500}, {0, -20});
+    GameObject* panel = widgets::image(scene, art, *root, "Panel", "Images/ui/panel", {1000, 1200}, true);
+    widgets::place(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 1200}, {0, -20});
     GameObject* ribbon = widgets::image(scene, art, *panel, "Ribbon", "Images/ui/ribbon", {600, 140}, true);
     widgets::place(*ribbon, {0.5f, 1}, {0.5f, 0.5f}, {600, 140}, {0, 0});
     ui::Text* heading = widgets::text(scene, *ribbon, "Text", "猫砂图鉴", 54, {0, 8}, {600, 120});
@@ -220,7 +220,7 @@ ShitPicBook* buildBook(engine::Scene& scene, const decorate::DecorationArt& art,
     sub->setColor(kSoftInk);
 
     GameObject* grid = ui::createUiObject(scene, "Tiles", panel);
-    widgets::place(*grid, {0.5f, 1}, {0.5f, 1}, {900, 1120}, {0, -170});
+    widgets::place(*grid, {0.5f, 1}, {0.5f, 1}, {900, 760}, {0, -170});
     auto* layout = grid->addComponent<ui::GridLayoutGroup>();
     layout->setCellSize({140, 140});
     layout->setSpacing({12, 12});
@@ -279,8 +279,11 @@ ShitPicBook* buildBook(engine::Scene& scene, const decorate::DecorationArt& art,
     cardPic->getComponent<ui::Image>()->setPreserveAspect(true);
     ui::Text* cardName = widgets::text(scene, *bg1, "Name", "", 48, {0, 0}, {740, 70});
     widgets::place(cardName->gameObject(), {0.5f, 1}, {0.5f, 1}, {740, 70}, {0, -296});
-    ui::Text* cardText = widgets::text(scene, *bg, "Text", "", 36, {0, 0}, {700, 80});
-    ui::rectTransformOf(cardText->gameObject()).stretchToParent();
+    ui::Text* cardText = widgets::text(scene, *bg, "Text", "", 36, {0, 0}, {660, 80});
+    auto& textRect = ui::rectTransformOf(cardText->gameObject());
+    textRect.stretchToParent();
+    textRect.setOffsetMin({34, 8}); // clear of the background's rim
+    textRect.setOffsetMax({-34, -8});
     cardText->setColor(kSoftInk);
     book->discribe = card;
     book->discribeNameText = cardName;
