@@ -182,6 +182,10 @@ int main(int argc, char** argv) {
         if (auto failure = game::loadFurnitureLibrary(files, &log)) return 1;
     }
 
+    // The game starts at the privacy consent gate; --skip-tutorial alone goes straight to the house.
+    if (flags.options.has("--skip-tutorial") && flags.options.scene.empty())
+        flags.options.scene = "mainScene";
+
     engine::ApplicationConfig config;
     config.options = std::move(flags.options);
     config.assets = assets;

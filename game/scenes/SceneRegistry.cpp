@@ -2,14 +2,17 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/story/FirstRunScenes.h"
 
 #include <string>
 
 namespace game {
 
 namespace {
-// The first entry is where the game starts.
+// The first entry is where the game starts; the main menu's new game opens the scene after it.
 constexpr SceneEntry kScenes[] = {
+    {kConsentSceneName, &buildConsentScene}, {kMenuSceneName, &buildMenuScene},
+    {kOpeningSceneName, &buildOpeningScene}, {kIntroSceneName, &buildIntroScene},
     {"mainScene", &buildMainScene},
 };
 } // namespace

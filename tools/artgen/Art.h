@@ -31,6 +31,8 @@ Canvas catPicture(const std::string& coat, Pivot* pivot);
 // (Videos/advert/000 .. kAdvertFrames - 1, played at 10 frames a second).
 inline constexpr int kAdvertFrames = 40;
 void drawRewardArt(AssetWriter& out);
+// The screens before the house: menu, loading screen, job-hunting cut-in: Images/story.
+void drawStoryArt(AssetWriter& out);
 // Sound effects (Sounds/...) and the background-music loop (Music/...).
 void synthesiseSounds(AssetWriter& out);
 

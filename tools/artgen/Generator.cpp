@@ -28,6 +28,7 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
     if (wants("scene")) drawSceneArt(out);
     if (wants("scene")) drawShopArt(out);
     if (wants("scene")) drawLitterArt(out);
+    if (wants("scene")) drawStoryArt(out);
     if (wants("cats")) drawCatArt(out);
     if (wants("sounds")) synthesiseSounds(out);
     if (wants("furniture")) {
