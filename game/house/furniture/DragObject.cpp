@@ -103,6 +103,7 @@ void DragObject::beginDrag() {
     objectPosition = transform().position() - mousePosition;
     distance = camera ? std::abs(transform().position().z - camera->transform().position().z) : 0;
     if (fs) fs->isMoving = false;
+    sortedAt_.reset();
 }
 
 void DragObject::whileEditable() {
@@ -119,8 +120,10 @@ void DragObject::whileEditable() {
         return;
     }
     if (!isDragging) return;
-    if (fs->settled)
+    if (fs->settled && sortedAt_ != fs->corners()) {
+        sortedAt_ = fs->corners();
         if (FurnitureManager* fm = fs->manager()) fm->layerSort();
+    }
     follow();
     // The verdict shown is last frame's check: the check of this frame runs right after.
     showValidity(fs->settled);

@@ -13,7 +13,9 @@
 //                                   pointer are recorded; the floating buttons hide unless they
 //                                   are out already or the press is on the interface
 //   1..k   held, moving             the piece follows the pointer at its offset (local z 1);
-//                                   the drawing order is recomputed while its spot is valid
+//                                   while its spot is valid, the drawing order is brought up to
+//                                   date each time the piece lands on another spot (the order
+//                                   itself re-sorts only the storeys where something changed)
 //   k+1    released, spot valid:
 //            after a drag           the picture's "settle", the settle sound, the floating buttons
 //                                   come back over the piece (mirror only for floor pieces and
@@ -38,8 +40,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "game/house/placement/DrawingOrder.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 class GameObject;
@@ -95,6 +99,8 @@ private:
     HouseHub* game();
     void setDraggingObject(bool on);
     bool tinted_ = false;
+    // Where the piece stood when the drawing order was last asked for, in this drag.
+    std::optional<drawing::Corners> sortedAt_;
 };
 
 } // namespace game

@@ -32,6 +32,7 @@
 #include "game/core/FurnitureInfo.h"
 #include "game/core/IDataPersistence.h"
 #include "game/house/placement/DrawingOrder.h"
+#include "game/house/placement/StoreyOrders.h"
 
 #include <cstdint>
 #include <functional>
@@ -183,6 +184,9 @@ private:
     // with every sort (pairs the corner test cannot order swap each time); the save follows this
     // order instead, so saving the rebuilt house writes the very records it was rebuilt from.
     std::vector<engine::Ref<furnitureSize>> placed_;
+    // What each storey's lists held when they were last ordered (layerSort sorts only the
+    // storeys where something changed since).
+    drawing::StoreyOrders orders_;
 };
 
 } // namespace game

@@ -1,13 +1,17 @@
-// The drawing order of the house (layerSort): the floor list and the two wall lists ordered back
-// to front by DrawingOrder's bubble sort, then sorting orders handed out by list position in the
-// bands of DrawingOrder.h.
+// The drawing order of the house (layerSort), storey by storey: each storey's part of the floor
+// list and of the two wall lists is ordered back to front (StoreyOrders.h) when something on it
+// changed since it was last ordered, and sorting orders are handed out by position in the bands
+// of DrawingOrder.h. A storey where nothing changed keeps its order and its sorting orders.
 #include "engine/base/Log.h"
 #include "game/house/catalogue/FurnitureItem.h"
 #include "game/house/furniture/FurnitureManager.h"
 #include "game/house/furniture/furnitureSize.h"
+#include "game/house/placement/StoreyOrders.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <set>
 
 namespace game {
 
@@ -37,12 +41,56 @@ void sortList(List& list, Surface surface, drawing::Slope slope, drawing::LastCo
     std::vector<drawing::Corners> corners = cornersOf(list);
     std::vector<int> order(list.size());
     std::iota(order.begin(), order.end(), 0);
-    drawing::bubbleSort(order, corners, surface, slope, last);
+    drawing::sortBackToFront(order, corners, surface, slope, last);
     reorder(list, order);
 }
 
 void setOrders(SortLayerObject& e, int32_t base) {
     e.setLayerOrders(base, base + 1, base + 2);
+}
+
+int storeyOf(const SortLayerObject& e) {
+    return std::clamp(int(e.floorID), 0, int(drawing::kMaxStorey));
+}
+
+// The list's elements storey by storey, each storey's in list order.
+template <class List> std::map<int, List> byStorey(const List& list) {
+    std::map<int, List> out;
+    for (auto& e : list)
+        out[storeyOf(*e)].push_back(e);
+    return out;
+}
+
+template <class List> std::vector<drawing::OrderedElement> seen(const List& list) {
+    std::vector<drawing::OrderedElement> out;
+    out.reserve(list.size());
+    for (auto& ref : list) {
+        const SortLayerObject& e = *ref;
+        out.push_back({&e, e.creationSequence(), e.corners(), e.layerOrder(0)});
+    }
+    return out;
+}
+
+// Orders the storeys of `list` whose part changed (`give` hands out the orders of one storey's
+// ordered part), and puts the list back together storey by storey.
+template <class List, class Give>
+void sortByStorey(List& list, Surface surface, drawing::Slope slope, drawing::StoreyOrders& orders,
+                  drawing::LastComparison* last, Give give) {
+    std::map<int, List> storeys = byStorey(list);
+    std::vector<int> present;
+    for (auto& [storey, part] : storeys) {
+        present.push_back(storey);
+        if (!orders.changed(storey, surface, seen(part))) continue;
+        if (part.size() > 1) sortList(part, surface, slope, last);
+        give(part);
+        orders.remember(storey, surface, seen(part));
+    }
+    orders.keepOnly(surface, present);
+    List joined;
+    joined.reserve(list.size());
+    for (auto& [storey, part] : storeys)
+        joined.insert(joined.end(), part.begin(), part.end());
+    list = std::move(joined);
 }
 
 } // namespace
@@ -75,39 +123,50 @@ void FurnitureManager::recordAnswer(Surface surface, const drawing::LastComparis
 void FurnitureManager::sortFloorList() {
     auto& list = furnitureSizesOnFloor;
     if (list.size() < 2) return;
-    if (list.size() > size_t(drawing::kMaxPosition) + 1 && !warnedCapacity_) {
-        warnedCapacity_ = true;
-        log().warning("FurnitureManager: " + std::to_string(list.size()) +
-                      " elements on the floor list exceed the drawing bands; the farthest share orders");
-    }
     drawing::LastComparison last;
-    sortList(list, Surface::Floor, slope(), &last);
+    sortByStorey(list, Surface::Floor, slope(), orders_, &last, [this](auto& part) {
+        if (part.size() > size_t(drawing::kMaxPosition) + 1 && !warnedCapacity_) {
+            warnedCapacity_ = true;
+            log().warning("FurnitureManager: " + std::to_string(part.size()) +
+                          " elements on one storey exceed the drawing bands; the farthest share orders");
+        }
+        for (size_t k = 0; k < part.size(); ++k) {
+            SortLayerObject& e = *part[k];
+            setOrders(e,
+                      drawing::bandOrder(e.isCarpet() ? Band::Carpet : Band::FloorPiece, e.floorID, int(k)));
+        }
+        // Pieces on tables: 5 above their table in every layer, wherever the sort put them.
+        for (auto& ref : part) {
+            SortLayerObject& e = *ref;
+            const SortLayerObject* table = e.fartherFurnitureSize.get();
+            if (!table && e.fartherID > 0) table = returnFurnitureSize(e.fartherID);
+            if (!table || table == &e) continue;
+            e.setLayerOrders(table->layerOrder(0) + drawing::kTableTopRaise,
+                             table->layerOrder(1) + drawing::kTableTopRaise,
+                             table->layerOrder(2) + drawing::kTableTopRaise);
+        }
+    });
     recordAnswer(Surface::Floor, last);
-
-    for (size_t k = 0; k < list.size(); ++k) {
-        SortLayerObject& e = *list[k];
-        if (e.isCarpet())
-            setOrders(e, drawing::bandOrder(Band::Carpet, e.floorID, int(k)));
-        else
-            setOrders(e, drawing::bandOrder(Band::FloorPiece, e.floorID, int(k)));
-    }
-    // Pieces on tables: 5 above their table in every layer, wherever the sort put them.
-    for (auto& ref : list) {
-        SortLayerObject& e = *ref;
-        const SortLayerObject* table = e.fartherFurnitureSize.get();
-        if (!table && e.fartherID > 0) table = returnFurnitureSize(e.fartherID);
-        if (!table || table == &e) continue;
-        e.setLayerOrders(table->layerOrder(0) + drawing::kTableTopRaise,
-                         table->layerOrder(1) + drawing::kTableTopRaise,
-                         table->layerOrder(2) + drawing::kTableTopRaise);
-    }
 }
 
 void FurnitureManager::leftOrRight() {
-    furnitureSizesOnWallLeft.clear();
-    furnitureSizesOnWallRight.clear();
+    // Each side keeps the order its last sort gave it, so an unchanged wall is seen as unchanged;
+    // pieces that left the wall or turned to the other side go, new ones join at the end.
+    std::set<const furnitureSize*> onWall;
+    for (auto& e : furnitureSizesOnWall)
+        if (e) onWall.insert(e.get());
+    std::set<const furnitureSize*> sided;
+    auto keep = [&](std::vector<engine::Ref<furnitureSize>>& side, bool left) {
+        std::erase_if(side, [&](const engine::Ref<furnitureSize>& r) {
+            const furnitureSize* p = r.get();
+            return !p || !onWall.count(p) || (p->transform().localScale().x > 0) != left ||
+                   !sided.insert(p).second;
+        });
+    };
+    keep(furnitureSizesOnWallLeft, true);
+    keep(furnitureSizesOnWallRight, false);
     for (auto& e : furnitureSizesOnWall) {
-        if (!e) continue;
+        if (!e || sided.count(e.get())) continue;
         if (e->transform().localScale().x > 0)
             furnitureSizesOnWallLeft.push_back(e);
         else
@@ -118,16 +177,20 @@ void FurnitureManager::leftOrRight() {
 void FurnitureManager::sortWallLists() {
     if (furnitureSizesOnWall.size() < 2) return;
     leftOrRight();
-    BubbleSortOnWallLeft();
-    BubbleSortOnWallRight();
-    for (auto* list : {&furnitureSizesOnWallLeft, &furnitureSizesOnWallRight})
-        for (size_t k = 0; k < list->size(); ++k) {
-            furnitureSize& e = *(*list)[k];
+    auto give = [](auto& part) {
+        for (size_t k = 0; k < part.size(); ++k) {
+            furnitureSize& e = *part[k];
             int32_t base = drawing::bandOrder(Band::WallPiece, e.floorID, int(k));
             // A window's third layer is its mask: it keeps its order.
             int32_t third = e.itemType1 == furniture::kWindow ? e.layerOrder(2) : base + 2;
             e.setLayerOrders(base, base + 1, third);
         }
+    };
+    drawing::LastComparison left, right;
+    sortByStorey(furnitureSizesOnWallLeft, Surface::LeftWall, slope(), orders_, &left, give);
+    sortByStorey(furnitureSizesOnWallRight, Surface::RightWall, slope(), orders_, &right, give);
+    recordAnswer(Surface::LeftWall, left);
+    recordAnswer(Surface::RightWall, right);
 }
 
 void FurnitureManager::BubbleSortOnFloor() {

@@ -5,6 +5,7 @@
 #include "game/house/placement/DrawingOrder.h"
 
 #include "game/house/placement/IsoGeometry.h"
+#include "game/house/placement/StoreyOrders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -345,6 +346,115 @@ TEST(DrawingOrderBands, CarpetsWallPiecesAndFloorPiecesKeepTheirBandsAtAnySize) 
     EXPECT_EQ(bandOrder(Band::FloorPiece, 1 << 30, 1 << 30),
               bandOrder(Band::FloorPiece, game::drawing::kMaxStorey, last));
     EXPECT_EQ(bandOrder(Band::Carpet, -3, -1), 0);
+}
+
+// --- the sort the house uses, storey by storey
+
+std::vector<Corners> sortedBackToFront(Surface s, const std::vector<Corners>& list) {
+    std::vector<int> order(list.size());
+    std::iota(order.begin(), order.end(), 0);
+    game::drawing::sortBackToFront(order, list, s, {});
+    std::vector<Corners> out;
+    for (int i : order)
+        out.push_back(list[size_t(i)]);
+    return out;
+}
+
+// Whether the corner test orders the list: for every pair it says True one way round and not the
+// other, and those answers agree with one another (no three pieces each in front of the next), so
+// one order satisfies them all.
+bool testOrdersTheList(Surface s, const std::vector<Corners>& list) {
+    const size_t n = list.size();
+    std::vector<std::vector<bool>> before(n, std::vector<bool>(n, false));
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j)
+            if (i != j) before[i][j] = game::drawing::inOrder(s, list[i], list[j], {});
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (before[i][j] == before[j][i]) return false;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j)
+            if (before[i][j])
+                for (size_t k = 0; k < n; ++k)
+                    if (before[j][k] && !before[i][k]) return false;
+    return true;
+}
+
+TEST(DrawingOrder, WhereTheTestOrdersTheListTheHouseSortGivesTheFullBubbleSortsOrder) {
+    std::mt19937 rng(2024);
+    Reference reference;
+    int compared = 0, large = 0;
+    for (int n : {2, 3, 5, 8, 13, 30, 60, 120}) {
+        for (int round = 0; round < 40; ++round) {
+            std::vector<Corners> list = housedLayout(rng, n);
+            std::shuffle(list.begin(), list.end(), rng);
+            if (!testOrdersTheList(Surface::Floor, list)) continue;
+            ++compared;
+            if (n >= 30) ++large;
+            std::vector<Corners> expected = list;
+            reference.bubbleSort(Surface::Floor, expected);
+            ASSERT_TRUE(sameOrder(sortedBackToFront(Surface::Floor, list), expected))
+                << "n = " << n << ", round " << round;
+        }
+    }
+    EXPECT_GT(compared, 150) << "pieces that do not overlap are mostly ordered";
+    EXPECT_GE(large, 5) << "long lists among them";
+}
+
+TEST(DrawingOrder, WhereTheTestOrdersTheListWallPiecesSortAsTheFullBubbleSortDoes) {
+    std::mt19937 rng(31);
+    Reference reference;
+    int compared = 0;
+    for (bool right : {false, true})
+        for (int n : {2, 3, 6, 12})
+            for (int round = 0; round < 200; ++round) {
+                Surface s = right ? Surface::RightWall : Surface::LeftWall;
+                std::vector<Corners> list = wallLayout(rng, n, right);
+                if (!testOrdersTheList(s, list)) continue;
+                ++compared;
+                std::vector<Corners> expected = list;
+                reference.bubbleSort(s, expected);
+                ASSERT_TRUE(sameOrder(sortedBackToFront(s, list), expected)) << (right ? "right" : "left");
+            }
+    EXPECT_GT(compared, 300);
+}
+
+TEST(DrawingOrder, SortingAnOrderedListAgainChangesNothingEvenWherePiecesOverlap) {
+    std::mt19937 rng(8);
+    for (int n : {2, 5, 13, 40, 70}) {
+        for (int round = 0; round < 30; ++round) {
+            std::vector<Corners> once = sortedBackToFront(Surface::Floor, floorLayout(rng, n));
+            ASSERT_TRUE(sameOrder(sortedBackToFront(Surface::Floor, once), once)) << "n = " << n;
+        }
+    }
+}
+
+TEST(StoreyOrders, AListIsChangedWhenItsElementsTheirCornersOrderOrSortingOrdersAreNotWhatWasOrdered) {
+    using game::drawing::OrderedElement;
+    int a = 0, b = 0;
+    Corners here{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}};
+    Corners there{Vec2{2, 0}, Vec2{3, 0}, Vec2{2, 1}, Vec2{3, 1}};
+    std::vector<OrderedElement> ordered{{&a, 1, here, 10}, {&b, 2, there, 20}};
+    game::drawing::StoreyOrders orders;
+    EXPECT_TRUE(orders.changed(0, Surface::Floor, ordered)) << "never ordered";
+    orders.remember(0, Surface::Floor, ordered);
+    EXPECT_FALSE(orders.changed(0, Surface::Floor, ordered));
+    EXPECT_TRUE(orders.changed(1, Surface::Floor, ordered)) << "another storey";
+    EXPECT_TRUE(orders.changed(0, Surface::LeftWall, ordered)) << "another surface";
+
+    auto with = [&](auto change) {
+        std::vector<OrderedElement> list = ordered;
+        change(list);
+        return orders.changed(0, Surface::Floor, list);
+    };
+    EXPECT_TRUE(with([&](auto& l) { l[1].corners = here; })) << "moved";
+    EXPECT_TRUE(with([&](auto& l) { std::swap(l[0], l[1]); })) << "reordered by someone else";
+    EXPECT_TRUE(with([&](auto& l) { l[0].order = -90; })) << "its sorting order changed";
+    EXPECT_TRUE(with([&](auto& l) { l.pop_back(); })) << "one left";
+    EXPECT_TRUE(with([&](auto& l) { l[1].serial = 3; })) << "a new element where an old one was";
+
+    orders.keepOnly(Surface::Floor, {});
+    EXPECT_TRUE(orders.changed(0, Surface::Floor, ordered)) << "a storey that went is forgotten";
 }
 
 } // namespace

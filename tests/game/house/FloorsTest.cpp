@@ -16,13 +16,18 @@
 #include "game/house/furniture/furnitureSize.h"
 #include "game/house/furniture/selectFloorManager.h"
 #include "game/house/placement/DrawingOrder.h"
+#include "game/house/placement/IsoGeometry.h"
 #include "game/house/storeys/FloorManager.h"
 #include "game/house/storeys/FloorsManager.h"
 #include "game/house/storeys/VideoManager.h"
 #include "game/house/storeys/wallpaper.h"
 #include "game/manager/GameManager.h"
 
+#include <array>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -225,13 +230,19 @@ TEST_F(Storeys, OrdersFollowTheBandsWithTablesFiveAboveAndCatsAmongThePieces) {
     h.fm->layerSort();
 
     using drawing::Band;
+    // The list goes storey by storey; each element's orders follow its place on its storey.
     auto& list = h.fm->furnitureSizesOnFloor;
     ASSERT_EQ(list.size(), 5u);
+    std::map<int, int> place;
+    int lastStorey = -1;
     for (size_t k = 0; k < list.size(); ++k) {
         SortLayerObject* e = list[k].get();
+        EXPECT_GE(e->floorID, lastStorey) << "storey by storey";
+        lastStorey = e->floorID;
+        int onStorey = place[e->floorID]++;
         if (e == pot) continue;
         Band band = e->isCarpet() ? Band::Carpet : Band::FloorPiece;
-        EXPECT_EQ(e->layerOrder(0), drawing::bandOrder(band, e->floorID, int(k))) << k;
+        EXPECT_EQ(e->layerOrder(0), drawing::bandOrder(band, e->floorID, onStorey)) << k;
     }
     EXPECT_EQ(figure->sortingOrder(), cat->layerOrder(0));
     EXPECT_GE(cat->layerOrder(0), drawing::bandOrder(Band::FloorPiece, 0, 0));
@@ -270,6 +281,95 @@ TEST_F(Storeys, WallPiecesAreOrderedPerWallAndAWindowKeepsItsMaskOrder) {
     EXPECT_EQ(right->layerOrder(0), drawing::bandOrder(drawing::Band::WallPiece, 0, 0));
     for (auto* p : {frame, window})
         EXPECT_GE(p->layerOrder(0), drawing::bandOrder(drawing::Band::WallPiece, 0, 0));
+}
+
+// Every element's three orders, in floor-list order, then the wall lists'.
+std::vector<std::pair<const SortLayerObject*, std::array<int32_t, 3>>> ordersOf(FurnitureManager& fm) {
+    std::vector<std::pair<const SortLayerObject*, std::array<int32_t, 3>>> out;
+    auto add = [&](const SortLayerObject& e) {
+        out.push_back({&e, {e.layerOrder(0), e.layerOrder(1), e.layerOrder(2)}});
+    };
+    for (auto& e : fm.furnitureSizesOnFloor)
+        add(*e);
+    for (auto* side : {&fm.furnitureSizesOnWallLeft, &fm.furnitureSizesOnWallRight})
+        for (auto& e : *side)
+            add(*e);
+    return out;
+}
+
+// Two storeys with pieces that overlap on the screen (pairs the corner test cannot order), a
+// table with a pot, a carpet and pieces on both walls.
+struct OverlappingHouse {
+    HouseRun run;
+    furnitureSize* chair = nullptr;
+    furnitureSize* upstairs = nullptr;
+    furnitureSize* lampUpstairs = nullptr;
+    furnitureSize* carpet = nullptr;
+
+    explicit OverlappingHouse(const std::filesystem::path& folder)
+        : run(folder, noSaving()) {
+        auto& h = run.house();
+        furnitureSize* table = floorPieceAt(h, "树桩茶几33", 0, 4, 1);
+        if (table) onTable(h, "0_0007_茶壶-22", *table, 4);
+        carpet = floorPieceAt(h, "猫爪地毯5X4 (3)", 0, 0, 5);
+        chair = floorPieceAt(h, "0_0015_小熊椅子22", 0, 1, 1);
+        floorPieceAt(h, "0_0016_南瓜22", 0, 2, 3); // beside the chair, its picture over the chair's
+        upstairs = floorPieceAt(h, "0_0015_小熊椅子22", 1, 3, 3);
+        lampUpstairs = floorPieceAt(h, "0_0016_南瓜22", 1, 3, 5); // beside the chair
+        house_test::wallPieceAt(h, "雪花相框33", 0, false, 0, 0);
+        house_test::wallPieceAt(h, "秋日木窗5X5", 0, false, 3, 3);
+        house_test::wallPieceAt(h, "雪花相框33", 1, true, 1, 1);
+        h.fm->layerSort();
+    }
+};
+
+TEST_F(Storeys, AnUnchangedHouseIsNeverReordered) {
+    OverlappingHouse house(folder());
+    FurnitureManager& fm = *house.run.house().fm;
+    ASSERT_NE(house.chair, nullptr);
+    ASSERT_NE(house.upstairs, nullptr);
+    auto before = ordersOf(fm);
+    for (int i = 0; i < 3; ++i) {
+        fm.layerSort();
+        EXPECT_EQ(ordersOf(fm), before) << "sort " << i;
+    }
+}
+
+TEST_F(Storeys, OnlyTheStoreyWhereSomethingChangedIsOrderedAgain) {
+    OverlappingHouse house(folder());
+    FurnitureManager& fm = *house.run.house().fm;
+    ASSERT_NE(house.upstairs, nullptr);
+    ASSERT_NE(house.carpet, nullptr);
+    auto storey = [&](int s) {
+        auto all = ordersOf(fm);
+        std::erase_if(all, [&](auto& e) { return e.first->floorID != s; });
+        return all;
+    };
+    auto ground = storey(0);
+
+    // The chair upstairs set down in front of the lamp, then behind it, as a drag leaves it.
+    ASSERT_NE(house.lampUpstairs, nullptr);
+    engine::GameObject* root = house.upstairs->root();
+    ASSERT_NE(root, nullptr);
+    const engine::Vec3 home = root->transform().localPosition();
+    auto rowsDown = [&](int rows) { // from row 3 to row 3 + rows, same column
+        root->transform().setLocalPosition(
+            {home.x + float(rows) * game::iso::kStepX, home.y - float(rows) * game::iso::kStepY, home.z});
+        fm.layerSort();
+    };
+    rowsDown(3);
+    EXPECT_GT(house.upstairs->layerOrder(0), house.lampUpstairs->layerOrder(2)) << "in front: drawn over";
+    EXPECT_EQ(storey(0), ground) << "nothing moved on the ground floor";
+    rowsDown(-3);
+    EXPECT_LT(house.upstairs->layerOrder(2), house.lampUpstairs->layerOrder(0)) << "behind: drawn under";
+    EXPECT_EQ(storey(0), ground);
+
+    // A carpet lifted for editing drops below the house; the next sort gives its orders back.
+    int32_t carpetOrder = house.carpet->layerOrder(0);
+    house.carpet->setLayerOrders(-90, -90, -90);
+    fm.layerSort();
+    EXPECT_EQ(house.carpet->layerOrder(0), carpetOrder);
+    EXPECT_EQ(storey(0), ground);
 }
 
 } // namespace
