@@ -38,15 +38,25 @@ void GameObject::setLayer(int layer) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    // Asked for every component every frame: kept until the scene's hierarchy changes.
+    if (!scene_) {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (!o->activeSelf_) return false;
+        return true;
+    }
+    const uint64_t version = scene_->hierarchyVersion();
+    if (activeVersion_ != version) {
+        activeCached_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+        activeVersion_ = version;
+    }
+    return activeCached_;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    if (scene_) scene_->noteHierarchyChanged();
     bool now = activeInHierarchy();
     if (was != now && scene_ && scene_->isLive()) propagateActivation(now);
 }
@@ -115,6 +125,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (targetScene != scene_) setSceneRecursive(targetScene);
+    if (scene_) scene_->noteHierarchyChanged();
 
     if (worldPositionStays) {
         Transform* p = transform_.parent();
@@ -204,6 +215,7 @@ void GameObject::setSceneRecursive(Scene* scene) {
         if (scene) scene->registerComponent(*c);
     }
     scene_ = scene;
+    activeVersion_ = 0; // counted in another scene
     for (Component* c : listed)
         if (scene_) c->joinRegistries();
     for (auto& ch : children_)

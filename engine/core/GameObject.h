@@ -138,6 +138,9 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    // activeInHierarchy() as of its scene's hierarchy version activeVersion_ (0: not known).
+    mutable bool activeCached_ = false;
+    mutable uint64_t activeVersion_ = 0;
     bool destroying_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;

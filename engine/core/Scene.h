@@ -83,6 +83,11 @@ public:
     uint64_t transformChangeCount() const { return transformChanges_; }
     void noteTransformChanged() { ++transformChanges_; }
 
+    // Grows whenever an object of this scene is activated, deactivated or re-parented; objects
+    // keep their activeInHierarchy() until it changes.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void noteHierarchyChanged() { ++hierarchyVersion_; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -113,6 +118,7 @@ private:
     std::vector<Ref<Component>> destroyComponents_;
     bool needsCompaction_ = false;
     uint64_t transformChanges_ = 0;
+    uint64_t hierarchyVersion_ = 1;
     std::vector<std::pair<const RegistryKind*, std::unique_ptr<ComponentRegistry>>> registries_;
 };
 
