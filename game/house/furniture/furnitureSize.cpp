@@ -272,11 +272,13 @@ void furnitureSize::checkPlacement() {
     engine::GameObject* self = root();
     auto query = [&](engine::Vec3 at) { world->overlapPointAll(at.xy(), layermask, found); };
 
-    // 1. A wall piece takes the side of the wall it is on.
-    if (isWallPiece()) {
+    // 1. A wall piece takes the side of the wall it is on. A placed piece that has not moved is
+    // still on the side found where it stands (a house of a thousand pieces would otherwise query
+    // three points under every wall piece every frame).
+    const engine::Vec3 own = transform().position();
+    if (isWallPiece() && (removable || !sideFoundAt_ || !(*sideFoundAt_ == own))) {
         // The piece's own position lies on a cell border when its footprint is an even number of
         // cells wide; then its first eye, on this side or mirrored, tells the wall instead.
-        engine::Vec3 own = transform().position();
         engine::Vec3 probes[3] = {own, own, own};
         if (engine::GameObject* eye = eyes.empty() ? nullptr : eyes[0].get()) {
             probes[1] = eye->transform().position();
@@ -305,6 +307,7 @@ void furnitureSize::checkPlacement() {
                 if (!(is == want)) image->transform().setLocalScale(want);
             }
             isImage = right;
+            sideFoundAt_ = own;
         }
     }
 

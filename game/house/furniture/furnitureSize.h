@@ -25,8 +25,9 @@
 //
 // The placement check (Update, after the drag handler has moved the piece; shop copies never
 // check) queries under each eye with placement::rankedHit and its variants:
-//   wall pieces, always     the cell under the piece picks the wall: "wall" unmirrored, "rightWall"
-//                           mirrored (placement object and image scale x -1, isImage)
+//   wall pieces             the cell under the piece picks the wall: "wall" unmirrored, "rightWall"
+//                           mirrored (placement object and image scale x -1, isImage); a placed
+//                           piece looks again only when it stands somewhere else than last time
 //   nothing more unless `removable` (being moved); otherwise the piece is settled where it is
 //   carpet                  an eye fails on no cell or on a carpet or wall under it
 //   stands on tables (-1)   an eye fails on no cell, a taken cell or a wall; all eyes on one table
@@ -48,6 +49,7 @@
 #include "game/house/storeys/LampHolder.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,8 @@ private:
     void onCheckPassed();
     void setStorey(int storey);
     void setTopOrders(int base);
+    // Where a placed wall piece stood when the cell under it last picked its wall.
+    std::optional<engine::Vec3> sideFoundAt_;
 };
 
 } // namespace game
