@@ -3,7 +3,9 @@
 add_library(cathouse_options INTERFACE)
 add_library(cathouse::options ALIAS cathouse_options)
 
-target_compile_options(cathouse_options INTERFACE -Wall -Wextra)
+# Designated initializers that name only the fields they change ({.cat = c}) are how options
+# structs with defaults are filled here; GCC's -Wextra would flag every one of them.
+target_compile_options(cathouse_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 if(CATHOUSE_WERROR)
   target_compile_options(cathouse_options INTERFACE -Werror)
 endif()

@@ -55,8 +55,9 @@ TEST(RoofArt, EavesRestOnTheTopStoreysWalls) {
     for (float x = -kHalfWidth; x <= kHalfWidth + 1e-3f; x += kHalfWidth / 8) {
         float top = wallTopY(x);
         EXPECT_GT(r.alphaAt(x, top + 0.05f), 0.95f) << "the eave covers the wall's top edge at x " << x;
-        if (std::fabs(x) < kHalfWidth * 0.8f)
+        if (std::fabs(x) < kHalfWidth * 0.8f) {
             EXPECT_GT(r.alphaAt(x, top + 0.4f), 0.95f) << "tiles above the edge at x " << x;
+        }
         EXPECT_LT(r.alphaAt(x, top - 0.5f), 0.5f) << "at most a soft shadow on the wall at x " << x;
         EXPECT_LT(r.alphaAt(x, top - 1.2f), 0.02f) << "the wall shows below the eaves at x " << x;
     }

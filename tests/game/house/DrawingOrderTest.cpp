@@ -335,9 +335,10 @@ TEST(DrawingOrderBands, CarpetsWallPiecesAndFloorPiecesKeepTheirBandsAtAnySize) 
         EXPECT_LT(bandOrder(Band::WallPiece, storey, last) + 2, bandOrder(Band::FloorPiece, storey, 0));
         // The storey's surfaces under all of it, and the storey below under its surfaces.
         EXPECT_LT(bandOrder(Band::StoreySurface, storey, last), bandOrder(Band::Carpet, storey, 0));
-        if (storey > 0)
+        if (storey > 0) {
             EXPECT_LT(bandOrder(Band::FloorPiece, storey - 1, last) + 7,
                       bandOrder(Band::StoreySurface, storey, 0));
+        }
         // A piece on a table stays inside the table's slot.
         EXPECT_LT(bandOrder(Band::FloorPiece, storey, 5) + 2 + game::drawing::kTableTopRaise,
                   bandOrder(Band::FloorPiece, storey, 6));

@@ -111,7 +111,9 @@ TEST_F(Storeys, SlotDisplayModes) {
         EXPECT_EQ(slot.currentKey(), c.key);
         EXPECT_EQ(slot.spineAnimation->activeSelf(), c.expectAnimation);
         EXPECT_EQ(slot.videoPlayer->gameObject().activeSelf(), c.expectVideo);
-        if (c.expectVideo) EXPECT_TRUE(slot.videoPlayer->isPlaying());
+        if (c.expectVideo) {
+            EXPECT_TRUE(slot.videoPlayer->isPlaying());
+        }
         EXPECT_EQ(slot.sr->enabled(), c.expectPictureShown);
         EXPECT_EQ(slot.showsPicture(), c.picture);
     }

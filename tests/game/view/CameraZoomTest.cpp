@@ -33,7 +33,9 @@ TEST(CameraZoom, APinchZoomsInSmoothlyAndStopsAtTheLimit) {
         c.fingersMove(a - Vec2{10.0f * i, 0}, b + Vec2{10.0f * i, 0}); // 20 px more apart a frame
         EXPECT_LE(c.size(), last) << "frame " << i;
         EXPECT_GE(c.size(), 2.0f) << "frame " << i;
-        if (i == 1) EXPECT_GT(c.size(), 5 - 20 * 0.1f); // eased toward its goal, not jumped to it
+        if (i == 1) {
+            EXPECT_GT(c.size(), 5 - 20 * 0.1f); // eased toward its goal, not jumped to it
+        }
         last = c.size();
     }
     EXPECT_NEAR(c.size(), 2, 0.05);
