@@ -6,22 +6,13 @@
 // level 0, an edited file); attitudeStep clamps them, so a bar never reads a missing step.
 #pragma once
 
+#include "game/core/CatLevelInfo.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
 namespace game {
-
-struct CatLevelInfo {
-    int32_t num = 0;
-    int32_t exp = 0;
-
-    constexpr CatLevelInfo() = default;
-    constexpr CatLevelInfo(int32_t num_, int32_t exp_)
-        : num(num_)
-        , exp(exp_) {}
-    constexpr bool operator==(const CatLevelInfo&) const = default;
-};
 
 inline constexpr std::array<CatLevelInfo, 3> kAttitudeLevels{{{1, 100}, {2, 200}, {3, 300}}};
 

@@ -16,6 +16,7 @@
 #include "game/cats/CatCoats.h"
 #include "game/cats/CatManager.h"
 #include "game/cats/CatSetup.h"
+#include "game/cats/care/CatInfosController.h"
 #include "game/house/catalogue/FurnitureCatalogueFile.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/house/decorate/DecorationInterface.h"
@@ -25,6 +26,8 @@
 #include "game/house/view/CameraDrag.h"
 #include "game/house/view/CameraZoomController.h"
 #include "game/manager/GameManager.h"
+#include "game/scenes/catcare/CatPanels.h"
+#include "game/scenes/catcare/FishCoinPurse.h"
 #include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/litter/LitterScene.h"
@@ -147,6 +150,33 @@ void comingSoon(const house_scene::HouseInterface& ui, engine::ui::Button* butto
     });
 }
 
+// 猫咪 opens the cat information panel, over the house screen.
+void addCatPanels(Scene& scene, std::shared_ptr<const decorate::DecorationArt> art, MainSceneParts& parts) {
+    catpanels::CatPanelOptions options;
+    options.canvas = parts.ui.canvas.get();
+    options.cats = parts.cats.get();
+    if (parts.economy.fishCoins)
+        options.purse = std::make_shared<catpanels::FishCoinPurse>(parts.economy.fishCoins);
+    catpanels::CatPanels panels = catpanels::buildCatPanels(scene, std::move(art), options);
+    parts.catPanel = panels.info;
+    parts.feedingPanel = panels.feeding;
+    // The house holds still under the panel: no pan, no zoom.
+    engine::Ref<engine::Camera> camera = parts.house.camera;
+    if (CatInfosController* info = panels.info.get())
+        info->openChanged = [camera](bool open) {
+            engine::Camera* cam = camera.get();
+            if (!cam) return;
+            if (auto* pan = cam->gameObject().getComponent<CameraDrag>()) pan->setEnabled(!open);
+            if (auto* zoom = cam->gameObject().getComponent<CameraZoomController>()) zoom->setEnabled(!open);
+        };
+    engine::ui::Button* button = parts.ui.catsButton.get();
+    if (!button || !panels.info) return;
+    engine::Ref<CatInfosController> panel = panels.info;
+    button->onClick.addListener([panel] {
+        if (CatInfosController* p = panel.get()) p->Open();
+    });
+}
+
 } // namespace
 
 MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& options) {
@@ -193,7 +223,8 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
         parts.litter = litter_scene::buildLitter(scene, *art, ui);
         litter_scene::connectLitter(parts.litter, *gm, h, parts.economy.fishCoins.get());
     }
-    for (engine::ui::Button* b : {ui.catsButton.get(), ui.phoneButton.get()})
+    addCatPanels(scene, art, parts);
+    for (engine::ui::Button* b : {ui.phoneButton.get()})
         comingSoon(ui, b);
     parts.progression = house_scene::addProgression(scene, parts, art);
     addMusic(scene, *art);

@@ -17,7 +17,9 @@ struct LaunchOptions;
 
 namespace game {
 
+class CatInfosController;
 class CatManager;
+class FeedingController;
 
 // What the builder made, for tests and tools that furnish or inspect the house.
 struct MainSceneParts {
@@ -28,6 +30,8 @@ struct MainSceneParts {
     house_scene::HouseProgression progression; // experience, levels and the video button
     litter_scene::LitterParts litter;
     house_scene::StoreySelector storeys; // opened by decoration mode's 楼层
+    engine::Ref<CatInfosController> catPanel;
+    engine::Ref<FeedingController> feedingPanel;
 };
 
 MainSceneParts buildMainSceneParts(engine::Scene& scene, const engine::LaunchOptions& options);

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/story/FirstRunScenes.h"
+#include "game/scenes/tail/TailScene.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ constexpr SceneEntry kScenes[] = {
     {kConsentSceneName, &buildConsentScene}, {kMenuSceneName, &buildMenuScene},
     {kOpeningSceneName, &buildOpeningScene}, {kIntroSceneName, &buildIntroScene},
     {"mainScene", &buildMainScene},
+    {"tailScene", &buildTailScene},
 };
 } // namespace
 

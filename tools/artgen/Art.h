@@ -33,6 +33,9 @@ inline constexpr int kAdvertFrames = 40;
 void drawRewardArt(AssetWriter& out);
 // The screens before the house: menu, loading screen, job-hunting cut-in: Images/story.
 void drawStoryArt(AssetWriter& out);
+// The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
+// Images/Cat/CatInfo, Images/Food, Images/tail.
+void drawCatCareArt(AssetWriter& out);
 // Sound effects (Sounds/...) and the background-music loop (Music/...).
 void synthesiseSounds(AssetWriter& out);
 

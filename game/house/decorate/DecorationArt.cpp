@@ -26,7 +26,9 @@ DecorationArt::DecorationArt(engine::Engine& engine)
         // Only the interface's own folders: the furniture pictures belong to the sprite store.
         if (!path.starts_with("Images/ui/") && !path.starts_with("Images/icons/") &&
             !path.starts_with("Images/cursor/") && !path.starts_with("Images/scene/") &&
-            !path.starts_with("Images/cats/") && !path.starts_with("Images/litter/"))
+            !path.starts_with("Images/cats/") && !path.starts_with("Images/litter/") &&
+            !path.starts_with("Images/Cat/") && !path.starts_with("Images/Food/") &&
+            !path.starts_with("Images/tail/"))
             continue;
         if (!p.is_object()) continue;
         Entry e;
