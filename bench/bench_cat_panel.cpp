@@ -17,7 +17,7 @@
 #include "game/cats/CatManager.h"
 #include "game/cats/CatNames.h"
 #include "game/cats/care/CatInfosController.h"
-#include "game/house/FloorsManager.h"
+#include "game/house/storeys/FloorsManager.h"
 #include "game/scenes/MainScene.h"
 
 #include <benchmark/benchmark.h>
