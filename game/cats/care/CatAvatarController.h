@@ -40,7 +40,7 @@ public:
     std::string catName;        // the house cat's name, also without a record
     engine::ui::UiEvent<CatAvatarController&> clickEvent;
     std::string statePathPrefix = "Images/Cat/CatInfo/";
-    PictureSource pictures;
+    PictureLookup pictures;
 
     void Start() override;
     void Update() override;

@@ -63,7 +63,7 @@ public:
     std::string tailSceneName = "tailScene";
     // Told when the panel opens (true) and closes (false): the house holds its camera meanwhile.
     std::function<void(bool open)> openChanged;
-    PictureSource pictures;
+    PictureLookup pictures;
 
     void Update() override;
     void remapRefs(const engine::RefRemap& map) override;

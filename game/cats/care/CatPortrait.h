@@ -29,7 +29,7 @@ class Image;
 namespace game {
 
 // A picture by resource path ("Images/cats/portrait_orange"), or null when there is none.
-using PictureSource = std::function<engine::SpritePtr(const std::string& path)>;
+using PictureLookup = std::function<engine::SpritePtr(const std::string& path)>;
 
 class CatPortrait final : public engine::Component {
     ENGINE_COMPONENT(CatPortrait)

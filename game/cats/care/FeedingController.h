@@ -64,7 +64,7 @@ public:
     engine::Ref<engine::GameObject> stillOpenBelow;
     std::shared_ptr<CoinPurse> fishCoinController = std::make_shared<SaveRecordPurse>();
     std::string imagePathPrefix = "Images/Food/";
-    PictureSource pictures;
+    PictureLookup pictures;
 
     void Update() override;
     void remapRefs(const engine::RefRemap& map) override;

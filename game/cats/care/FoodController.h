@@ -49,7 +49,7 @@ public:
     Food* food = nullptr;
     engine::ui::UiEvent<Food&> feedingEvent;
     std::string imagePathPrefix; // scene setting: the folder of the dish pictures
-    PictureSource pictures;
+    PictureLookup pictures;
 
     // --- found when it first becomes active
     engine::Ref<engine::ui::Image> foodImage;

@@ -15,7 +15,7 @@ std::string portraitPath(const std::string& catName) {
     return "Images/cats/portrait_" + std::string(catCoat(catName));
 }
 
-PictureSource picturesOf(std::shared_ptr<const decorate::DecorationArt> art) {
+PictureLookup picturesOf(std::shared_ptr<const decorate::DecorationArt> art) {
     return [art](const std::string& path) -> engine::SpritePtr {
         return art && art->has(path) ? art->picture(path, {}) : nullptr;
     };
@@ -24,7 +24,7 @@ PictureSource picturesOf(std::shared_ptr<const decorate::DecorationArt> art) {
 void dressPortrait(engine::GameObject& portrait, std::shared_ptr<const decorate::DecorationArt> art) {
     auto* figure = portrait.getComponent<CatPortrait>();
     if (!figure) return;
-    PictureSource pictures = picturesOf(art);
+    PictureLookup pictures = picturesOf(art);
     figure->skinPicture = [pictures](const std::string& skin) { return pictures(portraitPath(skin)); };
     figure->attachmentPicture = [pictures](const std::string& attachment) {
         return pictures("Images/Food/dish_" + std::string(dishOfAttachment(attachment)));
