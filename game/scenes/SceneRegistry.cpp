@@ -14,8 +14,7 @@ namespace {
 constexpr SceneEntry kScenes[] = {
     {kConsentSceneName, &buildConsentScene}, {kMenuSceneName, &buildMenuScene},
     {kOpeningSceneName, &buildOpeningScene}, {kIntroSceneName, &buildIntroScene},
-    {"mainScene", &buildMainScene},
-    {"tailScene", &buildTailScene},
+    {"mainScene", &buildMainScene},          {"tailScene", &buildTailScene},
 };
 } // namespace
 
