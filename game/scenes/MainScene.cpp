@@ -28,6 +28,7 @@
 #include "game/manager/GameManager.h"
 #include "game/scenes/catcare/CatPanels.h"
 #include "game/scenes/catcare/FishCoinPurse.h"
+#include "game/scenes/garden/Garden.h"
 #include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/litter/LitterScene.h"
@@ -222,6 +223,8 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
         parts.economy = economy_scene::buildEconomy(scene, *art, h, ui);
         parts.litter = litter_scene::buildLitter(scene, *art, ui);
         litter_scene::connectLitter(parts.litter, *gm, h, parts.economy.fishCoins.get());
+        garden::buildGarden(scene, gm, ui, *art,
+                            h.camera ? h.camera->gameObject().getComponent<CameraDrag>() : nullptr);
     }
     addCatPanels(scene, art, parts);
     for (engine::ui::Button* b : {ui.phoneButton.get()})

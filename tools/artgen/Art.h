@@ -21,6 +21,8 @@ Canvas roofPicture(Pivot* pivot);
 void drawShopArt(AssetWriter& out);
 // The scooping game: tray, clumps of every litter kind, grains, shovel, book tiles: Images/litter.
 void drawLitterArt(AssetWriter& out);
+// The garden's pond and farm, their fish, tools, crops and tree: Images/minigames.
+void drawMinigameArt(AssetWriter& out);
 // Cat placeholders in several coats: Images/cats.
 void drawCatArt(AssetWriter& out);
 // The density of the cat pictures (drawn finer than furniture, shown smaller).
