@@ -20,23 +20,15 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"wait", ScriptCommandKind::Wait},
-    {"frames", ScriptCommandKind::Frames},
-    {"tap", ScriptCommandKind::Tap},
-    {"press", ScriptCommandKind::Press},
-    {"move", ScriptCommandKind::Move},
-    {"release", ScriptCommandKind::Release},
-    {"drag", ScriptCommandKind::Drag},
-    {"hold", ScriptCommandKind::Hold},
-    {"tapworld", ScriptCommandKind::TapWorld},
-    {"click", ScriptCommandKind::Click},
-    {"wheel", ScriptCommandKind::Wheel},
-    {"key", ScriptCommandKind::Key},
-    {"type", ScriptCommandKind::Type},
-    {"clock", ScriptCommandKind::Clock},
-    {"advance", ScriptCommandKind::Advance},
-    {"save", ScriptCommandKind::Save},
-    {"screenshot", ScriptCommandKind::Screenshot},
+    {"wait", ScriptCommandKind::Wait},       {"frames", ScriptCommandKind::Frames},
+    {"waitlog", ScriptCommandKind::WaitLog}, {"tap", ScriptCommandKind::Tap},
+    {"press", ScriptCommandKind::Press},     {"move", ScriptCommandKind::Move},
+    {"release", ScriptCommandKind::Release}, {"drag", ScriptCommandKind::Drag},
+    {"hold", ScriptCommandKind::Hold},       {"tapworld", ScriptCommandKind::TapWorld},
+    {"click", ScriptCommandKind::Click},     {"wheel", ScriptCommandKind::Wheel},
+    {"key", ScriptCommandKind::Key},         {"type", ScriptCommandKind::Type},
+    {"clock", ScriptCommandKind::Clock},     {"advance", ScriptCommandKind::Advance},
+    {"save", ScriptCommandKind::Save},       {"screenshot", ScriptCommandKind::Screenshot},
     {"quit", ScriptCommandKind::Quit},
 };
 
@@ -210,6 +202,9 @@ ScriptCommand parseCommand(ScriptCommandKind kind, std::string_view name, std::s
         break;
     case ScriptCommandKind::Type:
         c.text = p.restOfLine("the TEXT to type");
+        break;
+    case ScriptCommandKind::WaitLog:
+        c.text = p.restOfLine("the TEXT a log line must contain");
         break;
     case ScriptCommandKind::Clock: {
         p.expectCount(1, "YYYY-MM-DDTHH:MM:SS");

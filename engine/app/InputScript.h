@@ -22,6 +22,7 @@ inline constexpr Vec2 kScriptScreenSize{1080, 1920};
 enum class ScriptCommandKind {
     Wait,     // seconds
     Frames,   // count
+    WaitLog,  // text = what a log line must contain
     Tap,      // a
     Press,    // a
     Move,     // a
@@ -69,6 +70,9 @@ struct ParsedScript {
 };
 
 ParsedScript parseInputScript(std::string_view text);
+
+// The longest a `waitlog` waits before the run fails (seconds of game time).
+inline constexpr double kWaitLogLimitSeconds = 120;
 
 // Frames that `seconds` last at the script's 60 frames per second, rounded to the nearest.
 int64_t scriptFramesFor(double seconds);

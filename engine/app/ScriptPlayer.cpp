@@ -5,6 +5,7 @@
 #include "engine/app/InputActions.h"
 #include "engine/app/SaveRequest.h"
 #include "engine/app/ScreenPoints.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 
 #include <cstdio>
@@ -44,6 +45,7 @@ std::string describe(const ScriptCommand& c) {
     case ScriptCommandKind::Click:
     case ScriptCommandKind::Key:
     case ScriptCommandKind::Type:
+    case ScriptCommandKind::WaitLog:
     case ScriptCommandKind::Screenshot:
         return std::string(toString(c.kind)) + " " + c.text;
     case ScriptCommandKind::Save:
@@ -70,6 +72,8 @@ public:
             return act::frames(host_, scriptFramesFor(c.seconds));
         case K::Frames:
             return act::frames(host_, c.count);
+        case K::WaitLog:
+            return waitForLog(c.text, error);
         case K::Tap:
             return act::tap(host_, screen(c.a));
         case K::Press:
@@ -120,6 +124,24 @@ public:
     }
 
 private:
+    // Frame by frame until a line containing `text` is logged; lines of earlier commands do not
+    // count. Past the limit the run fails with the text it waited for.
+    bool waitForLog(const std::string& text, std::string& error) {
+        bool seen = false;
+        Log& log = engine_.log();
+        Log::ListenerId id = log.addListener([&seen, &text](const LogLine& line) {
+            if (line.message.find(text) != std::string::npos) seen = true;
+        });
+        bool running = true;
+        for (int64_t left = scriptFramesFor(kWaitLogLimitSeconds); !seen && running && left > 0; --left)
+            running = input_actions::frames(host_, 1);
+        log.removeListener(id);
+        if (!seen && running)
+            error = "waitlog: no log line with '" + text + "' in " +
+                    std::to_string(int(kWaitLogLimitSeconds)) + " s";
+        return running;
+    }
+
     Vec2 screen(Vec2 script) const { return {script.x * scale_.x, script.y * scale_.y}; }
 
     FrameHost& host_;

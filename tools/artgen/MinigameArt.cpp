@@ -240,7 +240,7 @@ void plots(AssetWriter& out) {
             else
                 at = {12 + (w * 0.5f - 12) * ((t - 0.75f) / 0.25f),
                       h * 0.5f - (h * 0.5f - 12) * ((t - 0.75f) / 0.25f)};
-            p.fill(shapes::ellipse(at, {6, 4}), lighten(palette::stone, 0.3f));
+            p.sticker(shapes::ellipse(at, {6, 4}), palette::stone, darken(palette::stone, 0.4f), 1.5f);
         }
         out.picture(kDir + "plot", c);
     }

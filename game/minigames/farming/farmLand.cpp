@@ -226,6 +226,7 @@ void farmLand::finishDig() {
     tint(m_soil.get(), 1);
     if (FarmPoint* plot = digging_.get()) plot->busy = false;
     digging_ = nullptr;
+    if (onAction) onAction("dug");
 }
 
 void farmLand::tianpingHandleAnimationStateEvent(const engine::SkeletonEvent& e) {
@@ -243,6 +244,7 @@ void farmLand::finishFill() {
         enable(plot->ownCollider(), true); // untouched again: it can be dug once more
     }
     filling_ = nullptr;
+    if (onAction) onAction("filled");
 }
 
 void farmLand::leaveFarm() {

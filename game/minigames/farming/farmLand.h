@@ -82,7 +82,8 @@ public:
     engine::Vec3 buttonOffset{0, 1.1f, -1};
     // The crop a seed grows into (the seed picture when empty).
     std::function<engine::SpritePtr(const engine::SpritePtr& seed)> cropFor;
-    // Told after each dig, planting and fill starts (for a word of feedback).
+    // Told when a dig starts ("dig") and ends ("dug"), a seed is planted ("plant"), a fill starts
+    // ("fill") and ends ("filled"): for a word of feedback.
     std::function<void(const std::string& what)> onAction;
 
     void Start() override;

@@ -51,6 +51,8 @@ constexpr Vec3 kFarm{5.4f, -8.6f, 0};
 constexpr Vec3 kTree{10.6f, -6.1f, 0};
 // The pond's fish area is 12.54 x 6.27 in its own units; at half scale it fills the water.
 constexpr float kPoolScale = 0.5f;
+// The marker, the figures and the buttons draw over every plot and crop.
+constexpr int kFarmTopOrder = 300;
 // The pier stands on the rim's lower right, its rod leaning out over the water; the rod tip is
 // where the pier picture draws it (from the picture's centre).
 constexpr Vec3 kPierFromPond{3.2f, -1.7f, 0};
@@ -176,7 +178,7 @@ void buildPond(const Kit& s, GameObject& root, Garden& g) {
     auto* skel = skeleton(*figure, s.data, "fish");
     skel->setStartingAnimation("idle", true);
     auto* look = figure->addComponent<engine::SkeletonFigureRenderer>();
-    look->setSize({1.1f, 1.9f});
+    look->setSize({1.6f, 2.7f}); // a koi big enough to follow at a glance
     look->setPivot({0.5f, 0.58f});
     look->setSortingLayer(kGardenLayer);
     look->setSortingOrder(5);
@@ -228,7 +230,7 @@ GameObject* farmButtonObject(const Kit& s, GameObject& farm, const std::string& 
                              const char* picture) {
     GameObject* o = child(farm, name, {0, 0, -1});
     o->setTag(tag);
-    sprite(*o, s.art, picture, 190, {150, 150});
+    sprite(*o, s.art, picture, kFarmTopOrder + 20, {150, 150});
     o->addComponent<engine::physics::BoxCollider2D>(Vec2{1.3f, 1.3f});
     o->SetActive(false);
     return o;
@@ -239,7 +241,7 @@ GameObject* figureObject(const Kit& s, GameObject& farm, const std::string& name
     GameObject* o = child(farm, name);
     auto* skel = skeleton(*o, s.data, data);
     GameObject* pic = child(*o, "Picture");
-    sprite(*pic, s.art, picture, 185, {200, 240});
+    sprite(*pic, s.art, picture, kFarmTopOrder + 10, {200, 240});
     auto* motion = pic->addComponent<mg::PoseSway>();
     motion->skeleton = skel;
     motion->motions = {{.animation = "watu", .swayDegrees = sway, .cycles = 2, .lift = 0.18f}};
@@ -259,8 +261,10 @@ void buildFarm(const Kit& s, GameObject& root, Garden& g, GardenInterface& ui) {
         for (int along = 0; along < 3; ++along) {
             float a = float(along) - 1, c = float(across) - 0.5f;
             Vec3 at{kPlotAlong.x * a + kPlotAcross.x * c, kPlotAlong.y * a + kPlotAcross.y * c, 0};
+            // Nearer plots (lower on the screen) draw later; each plot has four orders of its own.
             int depthRank = int(std::lround((2 - at.y) * 10));
             int order = 100 + depthRank * 4;
+            static_assert(100 + 40 * 4 < kFarmTopOrder, "the farm's tools draw over every plot");
             GameObject* plot = child(*farm, "Plot" + std::to_string(across * 3 + along + 1), at);
             plot->setTag("farm");
             sprite(*plot, s.art, "plot", order, {240, 140});
@@ -284,7 +288,7 @@ void buildFarm(const Kit& s, GameObject& root, Garden& g, GardenInterface& ui) {
         }
 
     GameObject* marker = child(*farm, "Marker");
-    sprite(*marker, s.art, "marker", 180, {260, 154});
+    sprite(*marker, s.art, "marker", kFarmTopOrder, {260, 154});
     marker->SetActive(false);
     land->cursor = marker;
     GameObject* dig = farmButtonObject(s, *farm, "DigButton", "wadi", "dig_button");

@@ -185,7 +185,8 @@ GardenInterface buildGardenInterface(engine::Scene& scene, const house_scene::Ho
     hint->gameObject().SetActive(false);
 
     ui::Image* toast = image(scene, art, *mainUI, "GardenToast", "Images/ui/panel_small", {760, 110}, true);
-    place(toast->gameObject(), {0.5f, 0}, {0.5f, 0}, {800, 110}, {0, 560});
+    place(toast->gameObject(), {0.5f, 0}, {0.5f, 0}, {800, 110},
+          {0, 1240}); // over the house, clear of the garden
     auto* toastGroup = toast->gameObject().addComponent<ui::CanvasGroup>();
     toastGroup->setAlpha(0);
     toastGroup->setBlocksRaycasts(false);
@@ -220,13 +221,17 @@ void connectGardenInterface(GardenInterface& out, Garden& g, CameraDrag* pan, en
     if (minigames::farmLand* land = g.land.get()) {
         land->onAction = [say, setHint](const std::string& what) {
             if (what == "dig") {
+                setHint("嘿咻嘿咻，正在挖土……");
+            } else if (what == "dug") {
                 setHint("挖好了！从种子袋选一颗种子，点挖好的土种下");
             } else if (what == "plant") {
                 say("种下啦！");
-                setHint("再点别的土继续种，或点一下田地上的土把它填平");
+                setHint("点种过的土可以把它填平，点空田地再挖一块");
             } else if (what == "fill") {
+                setHint("正在填土……");
+            } else if (what == "filled") {
                 say("填平了，这块地可以重新挖");
-                setHint("点一块田地，再点铲子挖土");
+                setHint("点一块田地，再点铲子挖土；点大树摇一摇");
             }
         };
     }

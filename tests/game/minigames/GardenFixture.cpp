@@ -29,7 +29,7 @@ std::filesystem::path shotFolder() {
     return dir;
 }
 
-GardenHouse::GardenHouse(std::filesystem::path dataFolder) {
+GardenHouse::GardenHouse(std::filesystem::path dataFolder, bool panDown) {
     engine::TestGameConfig config;
     if (dataFolder.empty()) {
         std::string error;
@@ -44,7 +44,7 @@ GardenHouse::GardenHouse(std::filesystem::path dataFolder) {
                 "mainScene");
     game_->step(3);
     garden_ = game_->scene().find("Garden");
-    lookAtGarden();
+    if (panDown) lookAtGarden();
 }
 
 void GardenHouse::lookAtGarden() {

@@ -28,8 +28,9 @@ std::filesystem::path shotFolder();
 
 class GardenHouse {
 public:
-    // In `dataFolder` when given (a restart reads the saves there), else a fresh folder.
-    explicit GardenHouse(std::filesystem::path dataFolder = {});
+    // In `dataFolder` when given (a restart reads the saves there), else a fresh folder; with
+    // `panDown` the camera is dragged down to the lawn first, as a player would.
+    explicit GardenHouse(std::filesystem::path dataFolder = {}, bool panDown = true);
 
     engine::TestGame& game() { return *game_; }
     void lookAtGarden();
