@@ -63,6 +63,10 @@ class ScrollRect;
 class Text;
 } // namespace engine::ui
 
+namespace game::minigames {
+class FarmMode;
+}
+
 namespace game {
 
 class DataPersistenceManager;
@@ -132,6 +136,12 @@ public:
     void boxDisappear();
     void phoneOpen();
     void phoneClose();
+    // Farm mode (GameManagerFarm.cpp): the switches of the garden's farm, `farmMode`, which holds
+    // the rules ("normal" <-> "farm"); without a farm they do nothing.
+    engine::Ref<minigames::FarmMode> farmMode;
+    void farmfarm();
+    void farmClose();
+    void FarmingDisappear();
 
     // --- codes entered on the phone
     void testData();

@@ -11,9 +11,9 @@
 #include "engine/render/standins/SkeletonFigureRenderer.h"
 #include "engine/storage/StorageModule.h"
 #include "game/cats/MouseController.h"
-#include "game/manager/GameManager.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/house/view/CameraDrag.h"
+#include "game/manager/GameManager.h"
 #include "game/minigames/MinigameData.h"
 #include "game/minigames/MinigameHost.h"
 #include "game/minigames/PoseSway.h"
@@ -372,7 +372,8 @@ Garden buildGarden(engine::Scene& scene, GameManager* gm, const house_scene::Hou
     GardenInterface ui = buildGardenInterface(scene, houseUi, art, data, g);
     buildPond(s, *root, g);
     buildFarm(s, *root, g, ui);
-    connectGardenInterface(ui, g, pan, kFarmView);
+    if (gm) gm->farmMode = g.farmMode;
+    connectGardenInterface(ui, g, gm, pan, kFarmView);
     return g;
 }
 

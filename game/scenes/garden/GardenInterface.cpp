@@ -16,6 +16,7 @@
 #include "game/core/GameLayers.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/house/view/CameraDrag.h"
+#include "game/manager/GameManager.h"
 #include "game/minigames/MinigameData.h"
 #include "game/minigames/farming/Chop.h"
 #include "game/minigames/farming/FarmMode.h"
@@ -207,7 +208,8 @@ GardenInterface buildGardenInterface(engine::Scene& scene, const house_scene::Ho
     return out;
 }
 
-void connectGardenInterface(GardenInterface& out, Garden& g, CameraDrag* pan, engine::Vec3 farmView) {
+void connectGardenInterface(GardenInterface& out, Garden& g, GameManager* gm, CameraDrag* pan,
+                            engine::Vec3 farmView) {
     auto say = out.say ? out.say : [](const std::string&) {};
     engine::Ref<ui::Text> hint = g.hint;
     auto setHint = [hint](const std::string& line) {
@@ -266,13 +268,21 @@ void connectGardenInterface(GardenInterface& out, Garden& g, CameraDrag* pan, en
             }
         };
     }
+    // The buttons go through the game manager's switches, as the mode is the manager's.
+    engine::Ref<GameManager> manager(gm);
     if (ui::Button* b = g.farmButton.get())
-        b->onClick.addListener([mode] {
-            if (minigames::FarmMode* m = mode.get()) m->farmfarm();
+        b->onClick.addListener([manager, mode] {
+            if (GameManager* m = manager.get())
+                m->farmfarm();
+            else if (minigames::FarmMode* f = mode.get())
+                f->farmfarm();
         });
     if (ui::Button* b = g.closeButton.get())
-        b->onClick.addListener([mode] {
-            if (minigames::FarmMode* m = mode.get()) m->farmClose();
+        b->onClick.addListener([manager, mode] {
+            if (GameManager* m = manager.get())
+                m->farmClose();
+            else if (minigames::FarmMode* f = mode.get())
+                f->farmClose();
         });
     if (ui::Button* b = g.bagButton.get())
         b->onClick.addListener([mode] {

@@ -19,7 +19,8 @@ class Scene;
 
 namespace game {
 class CameraDrag;
-}
+class GameManager;
+} // namespace game
 namespace game::decorate {
 class DecorationArt;
 }
@@ -48,6 +49,7 @@ GardenInterface buildGardenInterface(engine::Scene& scene, const house_scene::Ho
 
 // Wires the buttons, the feedback and the camera to the built garden. `farmView` is where the
 // camera goes in farm mode; it comes back to where it was when farm mode ends.
-void connectGardenInterface(GardenInterface& ui, Garden& garden, CameraDrag* pan, engine::Vec3 farmView);
+void connectGardenInterface(GardenInterface& ui, Garden& garden, GameManager* gm, CameraDrag* pan,
+                            engine::Vec3 farmView);
 
 } // namespace game::garden

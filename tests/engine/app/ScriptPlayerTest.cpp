@@ -270,3 +270,23 @@ TEST(ScriptPlayer, ScreenshotWritesAPngOfTheScreen) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->substr(1, 3), "PNG");
 }
+
+TEST(ScriptPlayer, WaitlogLetsFramesPassUntilTheLineIsLogged) {
+    TestGame game;
+    game.load([](engine::Scene&) {});
+    // Half a second from now the game says something; the script waits for exactly that.
+    game.engine().scheduler().invoke(nullptr, 0.5f, [&game] { game.log().info("the koi is catchable now"); });
+    int64_t before = game.frameCount();
+    ScriptOutcome out = game.runScript("waitlog catchable\n");
+    ASSERT_TRUE(out.ok()) << (out.error ? out.error->toString() : "");
+    EXPECT_NEAR(double(game.frameCount() - before), 30, 2);
+}
+
+TEST(ScriptPlayer, WaitlogFailsWithTheTextWhenTheLineNeverComes) {
+    TestGame game;
+    game.load([](engine::Scene&) {});
+    ScriptOutcome out = game.runScript("# a line that never comes\nwaitlog the moon\n");
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error->line, 2);
+    EXPECT_NE(out.error->message.find("'the moon'"), std::string::npos) << out.error->message;
+}

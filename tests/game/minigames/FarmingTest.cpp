@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/cats/MouseController.h"
 #include "game/core/DataPersistenceManager.h"
-#include "game/core/GameManager.h"
+#include "game/manager/GameManager.h"
 #include "game/minigames/farming/Chop.h"
 #include "game/minigames/farming/FarmMode.h"
 #include "game/minigames/farming/FarmPoint.h"
@@ -66,7 +66,7 @@ TEST(Farming, TheFarmButtonSwitchesFarmModeOnAndReturnSwitchesItOff) {
     EXPECT_TRUE(shown(h, "Canvas/mainUI/FarmBar"));
     EXPECT_FALSE(shown(h, "Canvas/mainUI/Buttons")) << "the house's buttons give way";
     EXPECT_TRUE(h.plot(3).ani->isInState("ease") || h.plot(3).ani->isInState("ready"));
-    h.farmMode().farmfarm(); // already on: nothing
+    h.gm().farmfarm(); // already on: nothing
     EXPECT_EQ(h.gm().state, "farm");
     h.game().stepSeconds(1);
     h.click(kClose);
@@ -74,10 +74,10 @@ TEST(Farming, TheFarmButtonSwitchesFarmModeOnAndReturnSwitchesItOff) {
     EXPECT_EQ(h.gm().state, "normal");
     EXPECT_TRUE(shown(h, "Canvas/mainUI/Buttons"));
     EXPECT_FALSE(shown(h, "Canvas/mainUI/FarmBar"));
-    h.farmMode().farmClose(); // already off: nothing
+    h.gm().farmClose(); // already off: nothing
     EXPECT_EQ(h.gm().state, "normal");
     h.gm().state = "furniture";
-    h.farmMode().farmfarm(); // decorating: the farm waits
+    h.gm().farmfarm(); // decorating: the farm waits
     EXPECT_EQ(h.gm().state, "furniture");
 }
 

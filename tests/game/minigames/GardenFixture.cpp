@@ -24,7 +24,7 @@ std::filesystem::path sourceDir() {
 
 std::filesystem::path shotFolder() {
     const char* build = std::getenv("CATHOUSE_BUILD_DIR");
-    std::filesystem::path dir = std::filesystem::path(build ? build : ".") / "screenshots" / "garden";
+    std::filesystem::path dir = std::filesystem::path(build ? build : ".") / "screenshots" / "minigames";
     std::filesystem::create_directories(dir);
     return dir;
 }

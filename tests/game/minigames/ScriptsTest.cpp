@@ -1,9 +1,9 @@
-// The input scripts of docs/scripts/garden-*.txt play in the real house scene and end where each
-// says it ends. Their screenshots land in build/screenshots/garden/.
+// The input scripts of docs/scripts/minigames-*.txt play in the real house scene and end where each
+// says it ends. Their screenshots land in build/screenshots/minigames/.
 #include "GardenFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/core/GameManager.h"
+#include "game/manager/GameManager.h"
 #include "game/minigames/farming/FarmPoint.h"
 #include "game/minigames/fishing/Fishing.h"
 #include "game/minigames/fishing/fish.h"
@@ -38,27 +38,27 @@ TEST_P(GardenScripts, PlayInTheHouseAndEndAsTheySay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Garden, GardenScripts,
-    ::testing::Values(Flow{"garden-catch.txt",
+    ::testing::Values(Flow{"minigames-catch.txt",
                            [](GardenHouse& h) {
                                EXPECT_EQ(h.fish().curState, game::minigames::StateTypeFish::round);
                                EXPECT_TRUE(h.fishing().fishLine->activeSelf());
                            }},
-                      Flow{"garden-miss.txt",
+                      Flow{"minigames-miss.txt",
                            [](GardenHouse& h) {
                                EXPECT_NE(h.fish().curState, game::minigames::StateTypeFish::round);
                                EXPECT_FALSE(h.fishing().m_hook);
                                EXPECT_FALSE(h.fishing().fishHook->activeSelf());
                            }},
-                      Flow{"garden-farm.txt",
+                      Flow{"minigames-farm.txt",
                            [](GardenHouse& h) {
                                EXPECT_EQ(h.gm().state, "normal");
                                EXPECT_TRUE(h.plot(1).soil->activeSelf()) << "dug again after the fill";
                                EXPECT_FALSE(h.plot(1).planted()) << "the fill buried the carrot";
                            }},
-                      Flow{"garden-branch.txt", [](GardenHouse& h) { EXPECT_EQ(h.branches(), 1); }}),
+                      Flow{"minigames-branch.txt", [](GardenHouse& h) { EXPECT_EQ(h.branches(), 1); }}),
     [](const ::testing::TestParamInfo<Flow>& info) {
         std::string name = info.param.script;
-        name = name.substr(7, name.size() - 11); // garden-NAME.txt
+        name = name.substr(10, name.size() - 14); // minigames-NAME.txt
         return name;
     });
 
