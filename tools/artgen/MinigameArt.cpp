@@ -335,6 +335,11 @@ void crops(AssetWriter& out) {
             p.fill(shapes::ellipse({75, 150}, {40, 10}), palette::caramel, 0.6f);
             drawCrop(p, crop, {34, 46, 82, 104});
             out.picture(kDir + "seed_" + crop.name, c);
+            // The seed in hand: the packet above and right of the picture's centre, where the
+            // pointer is, so the finger and the planted crop stay in sight.
+            Canvas hand(400, 400);
+            hand.draw(c, 230, 0);
+            out.picture(kDir + "hand_" + crop.name, hand);
         }
     }
 }

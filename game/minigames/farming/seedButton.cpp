@@ -21,6 +21,7 @@ void seedButton::seedButtonPressed() {
     engine::SpritePtr seed = picture ? picture->sprite() : nullptr;
     // Only a picture of its own can follow the pointer; a plain colour would be a stray box.
     if (seed && seed->isSolid()) seed = nullptr;
+    if (inHand && !inHand->isSolid()) seed = inHand;
     p->plant = seed;
     p->crosshair1 = seed;
     p->crosshai2 = seed;

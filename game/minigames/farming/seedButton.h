@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 
 namespace engine::ui {
 class Image;
@@ -20,6 +21,9 @@ class seedButton final : public engine::Component {
 public:
     engine::Ref<MouseController> pointer; // the scene's pointer controller
     engine::Ref<engine::ui::Image> image; // the seed's picture
+    // What the pointer shows while the seed is held (the packet drawn beside the pointer);
+    // empty: the seed's picture itself.
+    engine::SpritePtr inHand;
 
     void remapRefs(const engine::RefRemap& map) override;
     void seedButtonPressed();

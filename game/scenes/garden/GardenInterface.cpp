@@ -159,9 +159,12 @@ GardenInterface buildGardenInterface(engine::Scene& scene, const house_scene::Ho
         auto* sb = slot->addComponent<minigames::seedButton>();
         sb->pointer = g.pointer;
         sb->image = packet;
+        std::string hand = std::string("Images/minigames/hand_") + seed.key;
+        if (art.has(hand)) sb->inHand = art.picture(hand, {});
         g.seeds.push_back(sb);
-        crops->emplace_back(packet->sprite(),
-                            art.picture(std::string("Images/minigames/crop_") + seed.key, {130, 160}));
+        engine::SpritePtr crop = art.picture(std::string("Images/minigames/crop_") + seed.key, {130, 160});
+        crops->emplace_back(packet->sprite(), crop);
+        if (sb->inHand) crops->emplace_back(sb->inHand, crop);
     }
     out.cropFor = [crops](const engine::SpritePtr& seed) -> engine::SpritePtr {
         for (auto& [packet, crop] : *crops)
@@ -181,7 +184,8 @@ GardenInterface buildGardenInterface(engine::Scene& scene, const house_scene::Ho
 
     // The hint at the top of the farm, and the feedback line over the buttons.
     ui::Image* hint = image(scene, art, *mainUI, "FarmHint", "Images/ui/panel_small", {960, 100}, true);
-    place(hint->gameObject(), {0.5f, 1}, {0.5f, 1}, {1000, 104}, {0, -276}); // under the small print
+    place(hint->gameObject(), {0.5f, 1}, {0.5f, 1}, {1000, 104},
+          {0, -380}); // under the top bars and the small print
     g.hint = text(scene, hint->gameObject(), "", 40);
     hint->gameObject().SetActive(false);
 
@@ -304,7 +308,8 @@ void connectGardenInterface(GardenInterface& out, Garden& g, GameManager* gm, Ca
             if (!s || !l) return;
             // The same seed again puts it away: a phone has no second button to do that.
             MouseController* p = l->pointer.get();
-            if (l->holdingSeed() && p && s->image && p->plant == s->image->sprite()) {
+            if (l->holdingSeed() && p && s->image &&
+                (p->plant == s->image->sprite() || (s->inHand && p->plant == s->inHand))) {
                 l->dropSeed();
                 setHint("种子收起来了");
                 return;
