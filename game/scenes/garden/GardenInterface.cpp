@@ -112,10 +112,10 @@ GardenInterface buildGardenInterface(engine::Scene& scene, const house_scene::Ho
     if (!mainUI) return out;
     if (ui::Button* b = houseUi.decorateButton.get()) out.houseButtons = b->gameObject().parent();
 
-    // 农场: over the right end of the house's row of buttons.
+    // 农场: over the left end of the house's row of buttons (the scoop button has the right).
     ui::Button* farmButton =
-        roundButton(scene, art, *mainUI, "FarmButton", "green", "Images/icons/shovel", "农场");
-    place(farmButton->gameObject(), {1, 0}, {1, 0}, {176, 210}, {-40, 300});
+        roundButton(scene, art, *mainUI, "FarmButton", "green", "Images/minigames/crop_sunflower", "农场");
+    place(farmButton->gameObject(), {0, 0}, {0, 0}, {176, 210}, {40, 300});
     g.farmButton = farmButton;
 
     // The farm's bar: the seed bag, 种子袋 and 返回.

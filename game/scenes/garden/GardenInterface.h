@@ -1,4 +1,4 @@
-// The garden's part of the house screen: the 农场 button that opens farm mode (over the right
+// The garden's part of the house screen: the 农场 button that opens farm mode (over the left
 // end of the house's buttons), and in farm mode the bar at the bottom (the seed bag with four
 // seeds, 种子袋 to bring the bag back, 返回 to leave), a hint line at the top, and short words of
 // feedback for a catch, a missed bite, a dig, a planting, a filling and a branch picked up.
