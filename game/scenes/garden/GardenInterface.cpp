@@ -46,334 +46,292 @@ constexpr Color kInk = Color::rgba8(110, 72, 52);
 constexpr float kLowestCameraY = -4;
 
 struct Seed {
-  const char *key;
-  const char *caption;
+    const char* key;
+    const char* caption;
 };
-constexpr Seed kSeeds[] = {{"carrot", "胡萝卜"},
-                           {"tomato", "番茄"},
-                           {"sunflower", "向日葵"},
-                           {"zishu", "紫薯"}};
+constexpr Seed kSeeds[] = {
+    {"carrot", "胡萝卜"}, {"tomato", "番茄"}, {"sunflower", "向日葵"}, {"zishu", "紫薯"}};
 
-ui::RectTransform &place(GameObject &o, Vec2 anchor, Vec2 pivot, Vec2 size,
-                         Vec2 at) {
-  auto &r = ui::rectTransformOf(o);
-  r.setAnchors(anchor, anchor);
-  r.setPivot(pivot);
-  r.setSizeDelta(size);
-  r.setAnchoredPosition(at);
-  return r;
+ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
+    auto& r = ui::rectTransformOf(o);
+    r.setAnchors(anchor, anchor);
+    r.setPivot(pivot);
+    r.setSizeDelta(size);
+    r.setAnchoredPosition(at);
+    return r;
 }
 
-ui::Image *image(engine::Scene &scene, const decorate::DecorationArt &art,
-                 GameObject &parent, const std::string &name,
-                 const std::string &picture, engine::PixelSize standIn,
+ui::Image* image(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
+                 const std::string& name, const std::string& picture, engine::PixelSize standIn,
                  bool sliced = false) {
-  GameObject *o = ui::createUiObject(scene, name, &parent);
-  auto *img = o->addComponent<ui::Image>();
-  img->setSprite(art.picture(picture, standIn));
-  if (sliced)
-    img->setType(ui::ImageType::Sliced);
-  if (img->sprite()->isSolid())
-    img->setColor(Color::rgba8(255, 243, 226));
-  img->setRaycastTarget(false);
-  return img;
+    GameObject* o = ui::createUiObject(scene, name, &parent);
+    auto* img = o->addComponent<ui::Image>();
+    img->setSprite(art.picture(picture, standIn));
+    if (sliced) img->setType(ui::ImageType::Sliced);
+    if (img->sprite()->isSolid()) img->setColor(Color::rgba8(255, 243, 226));
+    img->setRaycastTarget(false);
+    return img;
 }
 
-ui::Text *text(engine::Scene &scene, GameObject &parent,
-               const std::string &value, float size) {
-  GameObject *o = ui::createUiObject(scene, "Text", &parent);
-  ui::rectTransformOf(*o).stretchToParent();
-  auto *t = o->addComponent<ui::Text>(value);
-  t->setFontSize(size);
-  t->setColor(kInk);
-  t->setAlignment(ui::TextAnchor::MiddleCenter);
-  t->setRaycastTarget(false);
-  return t;
+ui::Text* text(engine::Scene& scene, GameObject& parent, const std::string& value, float size) {
+    GameObject* o = ui::createUiObject(scene, "Text", &parent);
+    ui::rectTransformOf(*o).stretchToParent();
+    auto* t = o->addComponent<ui::Text>(value);
+    t->setFontSize(size);
+    t->setColor(kInk);
+    t->setAlignment(ui::TextAnchor::MiddleCenter);
+    t->setRaycastTarget(false);
+    return t;
 }
 
 // A round button with an icon and a caption under it, as the house's own
 // buttons are.
-ui::Button *roundButton(engine::Scene &scene,
-                        const decorate::DecorationArt &art, GameObject &parent,
-                        const std::string &name, const std::string &colour,
-                        const std::string &icon, const std::string &caption) {
-  GameObject *o = ui::createUiObject(scene, name, &parent);
-  ui::rectTransformOf(*o).setSizeDelta({176, 210});
-  ui::Image *face = image(scene, art, *o, "Face",
-                          "Images/ui/button_round_" + colour, {160, 160});
-  place(face->gameObject(), {0.5f, 1}, {0.5f, 1}, {160, 160}, {0, 0});
-  face->setRaycastTarget(true);
-  ui::Image *glyph =
-      image(scene, art, face->gameObject(), "Icon", icon, {90, 90});
-  place(glyph->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 4});
-  GameObject *captionHolder = ui::createUiObject(scene, "Caption", o);
-  place(*captionHolder, {0.5f, 0}, {0.5f, 0}, {200, 52}, {0, 0});
-  text(scene, *captionHolder, caption, 38);
-  auto *button = o->addComponent<ui::Button>();
-  button->setTargetGraphic(face);
-  return button;
+ui::Button* roundButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
+                        const std::string& name, const std::string& colour, const std::string& icon,
+                        const std::string& caption) {
+    GameObject* o = ui::createUiObject(scene, name, &parent);
+    ui::rectTransformOf(*o).setSizeDelta({176, 210});
+    ui::Image* face = image(scene, art, *o, "Face", "Images/ui/button_round_" + colour, {160, 160});
+    place(face->gameObject(), {0.5f, 1}, {0.5f, 1}, {160, 160}, {0, 0});
+    face->setRaycastTarget(true);
+    ui::Image* glyph = image(scene, art, face->gameObject(), "Icon", icon, {90, 90});
+    place(glyph->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 4});
+    GameObject* captionHolder = ui::createUiObject(scene, "Caption", o);
+    place(*captionHolder, {0.5f, 0}, {0.5f, 0}, {200, 52}, {0, 0});
+    text(scene, *captionHolder, caption, 38);
+    auto* button = o->addComponent<ui::Button>();
+    button->setTargetGraphic(face);
+    return button;
 }
 
 } // namespace
 
-GardenInterface buildGardenInterface(engine::Scene &scene,
-                                     const house_scene::HouseInterface &houseUi,
-                                     const decorate::DecorationArt &art,
-                                     const minigames::MinigameData &data,
-                                     Garden &g) {
-  GardenInterface out;
-  GameObject *mainUI = houseUi.mainUI.get();
-  if (!mainUI)
-    return out;
-  if (ui::Button *b = houseUi.decorateButton.get())
-    out.houseButtons = b->gameObject().parent();
+GardenInterface buildGardenInterface(engine::Scene& scene, const house_scene::HouseInterface& houseUi,
+                                     const decorate::DecorationArt& art, const minigames::MinigameData& data,
+                                     Garden& g) {
+    GardenInterface out;
+    GameObject* mainUI = houseUi.mainUI.get();
+    if (!mainUI) return out;
+    if (ui::Button* b = houseUi.decorateButton.get()) out.houseButtons = b->gameObject().parent();
 
-  // 农场: over the left end of the house's row of buttons (the scoop button has
-  // the right).
-  ui::Button *farmButton =
-      roundButton(scene, art, *mainUI, "FarmButton", "green",
-                  "Images/minigames/crop_sunflower", "农场");
-  place(farmButton->gameObject(), {0, 0}, {0, 0}, {176, 210}, {40, 300});
-  g.farmButton = farmButton;
+    // 农场: over the left end of the house's row of buttons (the scoop button has
+    // the right).
+    ui::Button* farmButton =
+        roundButton(scene, art, *mainUI, "FarmButton", "green", "Images/minigames/crop_sunflower", "农场");
+    place(farmButton->gameObject(), {0, 0}, {0, 0}, {176, 210}, {40, 300});
+    g.farmButton = farmButton;
 
-  // The farm's bar: the seed bag, 种子袋 and 返回.
-  ui::Image *bar = image(scene, art, *mainUI, "FarmBar",
-                         "Images/ui/panel_peach", {1080, 330}, true);
-  GameObject *barObject = &bar->gameObject();
-  place(*barObject, {0.5f, 0}, {0.5f, 0}, {1060, 330}, {0, 10});
-  bar->setRaycastTarget(true); // taps on the bar never reach the farm behind it
-  g.farmBar = barObject;
+    // The farm's bar: the seed bag, 种子袋 and 返回.
+    ui::Image* bar = image(scene, art, *mainUI, "FarmBar", "Images/ui/panel_peach", {1080, 330}, true);
+    GameObject* barObject = &bar->gameObject();
+    place(*barObject, {0.5f, 0}, {0.5f, 0}, {1060, 330}, {0, 10});
+    bar->setRaycastTarget(true); // taps on the bar never reach the farm behind it
+    g.farmBar = barObject;
 
-  GameObject *bag = ui::createUiObject(scene, "SeedBag", barObject);
-  place(*bag, {0, 0.5f}, {0, 0.5f}, {700, 290}, {24, 0});
-  auto *bagGroup = bag->addComponent<ui::CanvasGroup>();
-  auto *bagAni =
-      bag->addComponent<engine::Animator>(data.controller("seedBag"));
-  bagAni->bindAlpha(*bagGroup);
-  engine::Ref<ui::CanvasGroup> groupRef(bagGroup);
-  bagAni->onStateEntered([groupRef](const std::string &state) {
-    if (ui::CanvasGroup *grp = groupRef.get()) {
-      grp->setBlocksRaycasts(state == "out");
-      grp->setInteractable(state == "out");
+    GameObject* bag = ui::createUiObject(scene, "SeedBag", barObject);
+    place(*bag, {0, 0.5f}, {0, 0.5f}, {700, 290}, {24, 0});
+    auto* bagGroup = bag->addComponent<ui::CanvasGroup>();
+    auto* bagAni = bag->addComponent<engine::Animator>(data.controller("seedBag"));
+    bagAni->bindAlpha(*bagGroup);
+    engine::Ref<ui::CanvasGroup> groupRef(bagGroup);
+    bagAni->onStateEntered([groupRef](const std::string& state) {
+        if (ui::CanvasGroup* grp = groupRef.get()) {
+            grp->setBlocksRaycasts(state == "out");
+            grp->setInteractable(state == "out");
+        }
+    });
+    bagGroup->setAlpha(0);
+    bagGroup->setBlocksRaycasts(false);
+    g.seedBag = bag;
+    out.seedBagAni = bagAni;
+
+    auto crops = std::make_shared<std::vector<std::pair<engine::SpritePtr, engine::SpritePtr>>>();
+    for (size_t i = 0; i < std::size(kSeeds); ++i) {
+        const Seed& seed = kSeeds[i];
+        GameObject* slot = ui::createUiObject(scene, std::string("Seed_") + seed.key, bag);
+        place(*slot, {0, 0.5f}, {0, 0.5f}, {160, 260}, {4 + 164 * float(i), 0});
+        ui::Image* packet =
+            image(scene, art, *slot, "Packet", std::string("Images/minigames/seed_") + seed.key, {150, 180});
+        place(packet->gameObject(), {0.5f, 1}, {0.5f, 1}, {150, 180}, {0, 0});
+        packet->setRaycastTarget(true);
+        GameObject* caption = ui::createUiObject(scene, "Caption", slot);
+        place(*caption, {0.5f, 0}, {0.5f, 0}, {170, 60}, {0, 4});
+        text(scene, *caption, seed.caption, 34);
+        auto* button = slot->addComponent<ui::Button>();
+        button->setTargetGraphic(packet);
+        auto* sb = slot->addComponent<minigames::seedButton>();
+        sb->pointer = g.pointer;
+        sb->image = packet;
+        std::string hand = std::string("Images/minigames/hand_") + seed.key;
+        if (art.has(hand)) sb->inHand = art.picture(hand, {});
+        g.seeds.push_back(sb);
+        engine::SpritePtr crop = art.picture(std::string("Images/minigames/crop_") + seed.key, {130, 160});
+        crops->emplace_back(packet->sprite(), crop);
+        if (sb->inHand) crops->emplace_back(sb->inHand, crop);
     }
-  });
-  bagGroup->setAlpha(0);
-  bagGroup->setBlocksRaycasts(false);
-  g.seedBag = bag;
-  out.seedBagAni = bagAni;
+    out.cropFor = [crops](const engine::SpritePtr& seed) -> engine::SpritePtr {
+        for (auto& [packet, crop] : *crops)
+            if (packet == seed) return crop;
+        return crops->empty() ? seed : crops->front().second;
+    };
 
-  auto crops = std::make_shared<
-      std::vector<std::pair<engine::SpritePtr, engine::SpritePtr>>>();
-  for (size_t i = 0; i < std::size(kSeeds); ++i) {
-    const Seed &seed = kSeeds[i];
-    GameObject *slot =
-        ui::createUiObject(scene, std::string("Seed_") + seed.key, bag);
-    place(*slot, {0, 0.5f}, {0, 0.5f}, {160, 260}, {4 + 164 * float(i), 0});
-    ui::Image *packet =
-        image(scene, art, *slot, "Packet",
-              std::string("Images/minigames/seed_") + seed.key, {150, 180});
-    place(packet->gameObject(), {0.5f, 1}, {0.5f, 1}, {150, 180}, {0, 0});
-    packet->setRaycastTarget(true);
-    GameObject *caption = ui::createUiObject(scene, "Caption", slot);
-    place(*caption, {0.5f, 0}, {0.5f, 0}, {170, 60}, {0, 4});
-    text(scene, *caption, seed.caption, 34);
-    auto *button = slot->addComponent<ui::Button>();
-    button->setTargetGraphic(packet);
-    auto *sb = slot->addComponent<minigames::seedButton>();
-    sb->pointer = g.pointer;
-    sb->image = packet;
-    std::string hand = std::string("Images/minigames/hand_") + seed.key;
-    if (art.has(hand))
-      sb->inHand = art.picture(hand, {});
-    g.seeds.push_back(sb);
-    engine::SpritePtr crop = art.picture(
-        std::string("Images/minigames/crop_") + seed.key, {130, 160});
-    crops->emplace_back(packet->sprite(), crop);
-    if (sb->inHand)
-      crops->emplace_back(sb->inHand, crop);
-  }
-  out.cropFor = [crops](const engine::SpritePtr &seed) -> engine::SpritePtr {
-    for (auto &[packet, crop] : *crops)
-      if (packet == seed)
-        return crop;
-    return crops->empty() ? seed : crops->front().second;
-  };
+    ui::Button* bagButton =
+        roundButton(scene, art, *barObject, "BagButton", "yellow", "Images/icons/bag", "种子袋");
+    place(bagButton->gameObject(), {1, 0.5f}, {1, 0.5f}, {176, 210}, {-200, 0});
+    g.bagButton = bagButton;
+    ui::Button* close =
+        roundButton(scene, art, *barObject, "CloseButton", "orange", "Images/icons/house", "返回");
+    place(close->gameObject(), {1, 0.5f}, {1, 0.5f}, {176, 210}, {-20, 0});
+    g.closeButton = close;
+    barObject->SetActive(false);
 
-  ui::Button *bagButton = roundButton(scene, art, *barObject, "BagButton",
-                                      "yellow", "Images/icons/bag", "种子袋");
-  place(bagButton->gameObject(), {1, 0.5f}, {1, 0.5f}, {176, 210}, {-200, 0});
-  g.bagButton = bagButton;
-  ui::Button *close = roundButton(scene, art, *barObject, "CloseButton",
-                                  "orange", "Images/icons/house", "返回");
-  place(close->gameObject(), {1, 0.5f}, {1, 0.5f}, {176, 210}, {-20, 0});
-  g.closeButton = close;
-  barObject->SetActive(false);
+    // The hint at the top of the farm, and the feedback line over the buttons.
+    ui::Image* hint = image(scene, art, *mainUI, "FarmHint", "Images/ui/panel_small", {960, 100}, true);
+    place(hint->gameObject(), {0.5f, 1}, {0.5f, 1}, {1000, 104},
+          {0, -380}); // under the top bars and the small print
+    g.hint = text(scene, hint->gameObject(), "", 40);
+    hint->gameObject().SetActive(false);
 
-  // The hint at the top of the farm, and the feedback line over the buttons.
-  ui::Image *hint = image(scene, art, *mainUI, "FarmHint",
-                          "Images/ui/panel_small", {960, 100}, true);
-  place(hint->gameObject(), {0.5f, 1}, {0.5f, 1}, {1000, 104},
-        {0, -380}); // under the top bars and the small print
-  g.hint = text(scene, hint->gameObject(), "", 40);
-  hint->gameObject().SetActive(false);
-
-  ui::Image *toast = image(scene, art, *mainUI, "GardenToast",
-                           "Images/ui/panel_small", {760, 110}, true);
-  place(toast->gameObject(), {0.5f, 0}, {0.5f, 0}, {800, 110},
-        {0, 1240}); // over the house, clear of the garden
-  auto *toastGroup = toast->gameObject().addComponent<ui::CanvasGroup>();
-  toastGroup->setAlpha(0);
-  toastGroup->setBlocksRaycasts(false);
-  g.toast = text(scene, toast->gameObject(), "", 42);
-  engine::Ref<ui::Text> toastText = g.toast;
-  engine::Ref<ui::CanvasGroup> toastRef(toastGroup);
-  out.say = [toastText, toastRef](const std::string &line) {
-    ui::Text *t = toastText.get();
-    ui::CanvasGroup *grp = toastRef.get();
-    if (!t || !grp)
-      return;
-    t->setText(line);
-    auto &tweens = engine::TweenManager::of(t->engine());
-    tweens.killTweensOf(*grp);
-    grp->setAlpha(1);
-    tweens.fade(*grp, 0, 0.6f).setDelay(1.8f).setUpdate(true);
-  };
-  layers::putOnLayer(*farmButton->gameObject().parent(), layers::kUI);
-  return out;
+    ui::Image* toast = image(scene, art, *mainUI, "GardenToast", "Images/ui/panel_small", {760, 110}, true);
+    place(toast->gameObject(), {0.5f, 0}, {0.5f, 0}, {800, 110},
+          {0, 1240}); // over the house, clear of the garden
+    auto* toastGroup = toast->gameObject().addComponent<ui::CanvasGroup>();
+    toastGroup->setAlpha(0);
+    toastGroup->setBlocksRaycasts(false);
+    g.toast = text(scene, toast->gameObject(), "", 42);
+    engine::Ref<ui::Text> toastText = g.toast;
+    engine::Ref<ui::CanvasGroup> toastRef(toastGroup);
+    out.say = [toastText, toastRef](const std::string& line) {
+        ui::Text* t = toastText.get();
+        ui::CanvasGroup* grp = toastRef.get();
+        if (!t || !grp) return;
+        t->setText(line);
+        auto& tweens = engine::TweenManager::of(t->engine());
+        tweens.killTweensOf(*grp);
+        grp->setAlpha(1);
+        tweens.fade(*grp, 0, 0.6f).setDelay(1.8f).setUpdate(true);
+    };
+    layers::putOnLayer(*farmButton->gameObject().parent(), layers::kUI);
+    return out;
 }
 
-void connectGardenInterface(GardenInterface &out, Garden &g, GameManager *gm,
-                            CameraDrag *pan, engine::Vec3 farmView) {
-  auto say = out.say ? out.say : [](const std::string &) {};
-  engine::Ref<ui::Text> hint = g.hint;
-  auto setHint = [hint](const std::string &line) {
-    if (ui::Text *t = hint.get())
-      t->setText(line);
-  };
-  if (minigames::Fishing *spot = g.fishing.get()) {
-    spot->onCast = [say] { say("浮漂动了别急，出现「！」时再点鱼竿"); };
-    spot->onCaught = [say] { say("钓到啦！一条漂亮的锦鲤"); };
-    spot->onMissed = [say] { say("鱼儿溜走了，再抛一次竿吧"); };
-  }
-  if (minigames::farmLand *land = g.land.get()) {
-    land->onAction = [say, setHint](const std::string &what) {
-      if (what == "dig") {
-        setHint("嘿咻嘿咻，正在挖土……");
-      } else if (what == "dug") {
-        setHint("挖好了！从种子袋选一颗种子，点挖好的土种下");
-      } else if (what == "plant") {
-        say("种下啦！");
-        setHint("点种过的土可以把它填平，点空田地再挖一块");
-      } else if (what == "fill") {
-        setHint("正在填土……");
-      } else if (what == "filled") {
-        say("填平了，这块地可以重新挖");
-        setHint("点一块田地，再点铲子挖土；点大树摇一摇");
-      }
+void connectGardenInterface(GardenInterface& out, Garden& g, GameManager* gm, CameraDrag* pan,
+                            engine::Vec3 farmView) {
+    auto say = out.say ? out.say : [](const std::string&) {};
+    engine::Ref<ui::Text> hint = g.hint;
+    auto setHint = [hint](const std::string& line) {
+        if (ui::Text* t = hint.get()) t->setText(line);
     };
-  }
-  if (minigames::Chop *tree = g.tree.get(); tree && tree->branch)
-    if (auto *b = tree->branch->getComponent<minigames::branch>())
-      b->onPicked = [say] { say("捡到一根树枝，放进背包了"); };
+    if (minigames::Fishing* spot = g.fishing.get()) {
+        spot->onCast = [say] { say("浮漂动了别急，出现「！」时再点鱼竿"); };
+        spot->onCaught = [say] { say("钓到啦！一条漂亮的锦鲤"); };
+        spot->onMissed = [say] { say("鱼儿溜走了，再抛一次竿吧"); };
+    }
+    if (minigames::farmLand* land = g.land.get()) {
+        land->onAction = [say, setHint](const std::string& what) {
+            if (what == "dig") {
+                setHint("嘿咻嘿咻，正在挖土……");
+            } else if (what == "dug") {
+                setHint("挖好了！从种子袋选一颗种子，点挖好的土种下");
+            } else if (what == "plant") {
+                say("种下啦！");
+                setHint("点种过的土可以把它填平，点空田地再挖一块");
+            } else if (what == "fill") {
+                setHint("正在填土……");
+            } else if (what == "filled") {
+                say("填平了，这块地可以重新挖");
+                setHint("点一块田地，再点铲子挖土；点大树摇一摇");
+            }
+        };
+    }
+    if (minigames::Chop* tree = g.tree.get(); tree && tree->branch)
+        if (auto* b = tree->branch->getComponent<minigames::branch>())
+            b->onPicked = [say] { say("捡到一根树枝，放进背包了"); };
 
-  engine::Ref<minigames::FarmMode> mode = g.farmMode;
-  engine::Ref<minigames::farmLand> land = g.land;
-  engine::Ref<CameraDrag> camera(pan);
-  if (pan)
-    pan->minY = std::min(pan->minY, kLowestCameraY);
-  auto cameraBefore = std::make_shared<engine::Vec3>();
-  engine::Ref<GameObject> houseButtons = out.houseButtons, farmBar = g.farmBar,
-                          hintBox;
-  if (ui::Text *t = g.hint.get())
-    hintBox = t->gameObject().parent();
-  engine::Ref<GameObject> farmButton;
-  if (ui::Button *b = g.farmButton.get())
-    farmButton = &b->gameObject();
-  if (minigames::FarmMode *m = mode.get()) {
-    // Other round buttons over the house's row (the scoop button) step aside in
-    // farm mode too, and come back as they were.
-    auto asideWasShown = std::make_shared<bool>(false);
-    m->onFarmMode = [=](bool farming) {
-      for (auto &[o, on] :
-           {std::pair{houseButtons, !farming}, std::pair{farmButton, !farming},
-            std::pair{farmBar, farming}, std::pair{hintBox, farming}})
-        if (GameObject *obj = o.get())
-          obj->SetActive(on);
-      GameObject *row = houseButtons.get();
-      GameObject *mainUI = row ? row->parent() : nullptr;
-      if (GameObject *aside = mainUI ? mainUI->find("ScoopButton") : nullptr) {
-        if (farming)
-          *asideWasShown = aside->activeSelf();
-        aside->SetActive(!farming && *asideWasShown);
-      }
-      if (farming) {
-        setHint("点一块田地，再点铲子挖土；点大树摇一摇");
-        if (minigames::FarmMode *fm = mode.get())
-          fm->FarmingAppear();
-      }
-      if (CameraDrag *c = camera.get()) {
-        if (farming)
-          *cameraBefore = c->targetPosition;
-        engine::Vec3 to =
-            farming ? engine::Vec3{farmView.x, farmView.y, c->targetPosition.z}
-                    : *cameraBefore;
-        c->targetPosition = {std::clamp(to.x, c->minX, c->maxX),
-                             std::clamp(to.y, c->minY, c->maxY), to.z};
-      }
-    };
-  }
-  // The buttons go through the game manager's switches, as the mode is the
-  // manager's.
-  engine::Ref<GameManager> manager(gm);
-  if (ui::Button *b = g.farmButton.get())
-    b->onClick.addListener([manager, mode] {
-      if (GameManager *m = manager.get())
-        m->farmfarm();
-      else if (minigames::FarmMode *f = mode.get())
-        f->farmfarm();
-    });
-  if (ui::Button *b = g.closeButton.get())
-    b->onClick.addListener([manager, mode] {
-      if (GameManager *m = manager.get())
-        m->farmClose();
-      else if (minigames::FarmMode *f = mode.get())
-        f->farmClose();
-    });
-  if (ui::Button *b = g.bagButton.get())
-    b->onClick.addListener([mode] {
-      minigames::FarmMode *m = mode.get();
-      if (!m || !m->FarmingAni)
-        return;
-      if (m->FarmingAni->isInState("in"))
-        m->FarmingAppear();
-      else
-        m->FarmingDisappear();
-    });
-  for (auto &seedRef : g.seeds) {
-    minigames::seedButton *sb = seedRef.get();
-    auto *button = sb ? sb->gameObject().getComponent<ui::Button>() : nullptr;
-    if (!button)
-      continue;
-    engine::Ref<minigames::seedButton> seed(sb);
-    button->onClick.addListener([seed, land, setHint] {
-      minigames::seedButton *s = seed.get();
-      minigames::farmLand *l = land.get();
-      if (!s || !l)
-        return;
-      // The same seed again puts it away: a phone has no second button to do
-      // that.
-      MouseController *p = l->pointer.get();
-      if (l->holdingSeed() && p && s->image &&
-          (p->plant == s->image->sprite() ||
-           (s->inHand && p->plant == s->inHand))) {
-        l->dropSeed();
-        setHint("种子收起来了");
-        return;
-      }
-      s->seedButtonPressed();
-      setHint("点一块挖好的土种下；再点这颗种子收起");
-    });
-  }
+    engine::Ref<minigames::FarmMode> mode = g.farmMode;
+    engine::Ref<minigames::farmLand> land = g.land;
+    engine::Ref<CameraDrag> camera(pan);
+    if (pan) pan->minY = std::min(pan->minY, kLowestCameraY);
+    auto cameraBefore = std::make_shared<engine::Vec3>();
+    engine::Ref<GameObject> houseButtons = out.houseButtons, farmBar = g.farmBar, hintBox;
+    if (ui::Text* t = g.hint.get()) hintBox = t->gameObject().parent();
+    engine::Ref<GameObject> farmButton;
+    if (ui::Button* b = g.farmButton.get()) farmButton = &b->gameObject();
+    if (minigames::FarmMode* m = mode.get()) {
+        // Other round buttons over the house's row (the scoop button) step aside in
+        // farm mode too, and come back as they were.
+        auto asideWasShown = std::make_shared<bool>(false);
+        m->onFarmMode = [=](bool farming) {
+            for (auto& [o, on] : {std::pair{houseButtons, !farming}, std::pair{farmButton, !farming},
+                                  std::pair{farmBar, farming}, std::pair{hintBox, farming}})
+                if (GameObject* obj = o.get()) obj->SetActive(on);
+            GameObject* row = houseButtons.get();
+            GameObject* mainUI = row ? row->parent() : nullptr;
+            if (GameObject* aside = mainUI ? mainUI->find("ScoopButton") : nullptr) {
+                if (farming) *asideWasShown = aside->activeSelf();
+                aside->SetActive(!farming && *asideWasShown);
+            }
+            if (farming) {
+                setHint("点一块田地，再点铲子挖土；点大树摇一摇");
+                if (minigames::FarmMode* fm = mode.get()) fm->FarmingAppear();
+            }
+            if (CameraDrag* c = camera.get()) {
+                if (farming) *cameraBefore = c->targetPosition;
+                engine::Vec3 to =
+                    farming ? engine::Vec3{farmView.x, farmView.y, c->targetPosition.z} : *cameraBefore;
+                c->targetPosition = {std::clamp(to.x, c->minX, c->maxX), std::clamp(to.y, c->minY, c->maxY),
+                                     to.z};
+            }
+        };
+    }
+    // The buttons go through the game manager's switches, as the mode is the
+    // manager's.
+    engine::Ref<GameManager> manager(gm);
+    if (ui::Button* b = g.farmButton.get())
+        b->onClick.addListener([manager, mode] {
+            if (GameManager* m = manager.get())
+                m->farmfarm();
+            else if (minigames::FarmMode* f = mode.get())
+                f->farmfarm();
+        });
+    if (ui::Button* b = g.closeButton.get())
+        b->onClick.addListener([manager, mode] {
+            if (GameManager* m = manager.get())
+                m->farmClose();
+            else if (minigames::FarmMode* f = mode.get())
+                f->farmClose();
+        });
+    if (ui::Button* b = g.bagButton.get())
+        b->onClick.addListener([mode] {
+            minigames::FarmMode* m = mode.get();
+            if (!m || !m->FarmingAni) return;
+            if (m->FarmingAni->isInState("in"))
+                m->FarmingAppear();
+            else
+                m->FarmingDisappear();
+        });
+    for (auto& seedRef : g.seeds) {
+        minigames::seedButton* sb = seedRef.get();
+        auto* button = sb ? sb->gameObject().getComponent<ui::Button>() : nullptr;
+        if (!button) continue;
+        engine::Ref<minigames::seedButton> seed(sb);
+        button->onClick.addListener([seed, land, setHint] {
+            minigames::seedButton* s = seed.get();
+            minigames::farmLand* l = land.get();
+            if (!s || !l) return;
+            // The same seed again puts it away: a phone has no second button to do
+            // that.
+            MouseController* p = l->pointer.get();
+            if (l->holdingSeed() && p && s->image &&
+                (p->plant == s->image->sprite() || (s->inHand && p->plant == s->inHand))) {
+                l->dropSeed();
+                setHint("种子收起来了");
+                return;
+            }
+            s->seedButtonPressed();
+            setHint("点一块挖好的土种下；再点这颗种子收起");
+        });
+    }
 }
 
 } // namespace game::garden
