@@ -251,7 +251,19 @@ void connectGardenInterface(GardenInterface& out, Garden& g, GameManager* gm, Ca
     engine::Ref<minigames::FarmMode> mode = g.farmMode;
     engine::Ref<minigames::farmLand> land = g.land;
     engine::Ref<CameraDrag> camera(pan);
-    if (pan) pan->minY = std::min(pan->minY, kLowestCameraY);
+    if (pan) {
+        pan->minY = std::min(pan->minY, kLowestCameraY);
+        // The pan keeps the garden in view as well as the house: the lawn, the pond and the tree.
+        auto house = pan->keepInView;
+        pan->keepInView = [house] {
+            const engine::Rect garden{-8, -12.5f, 21, 12.5f};
+            if (!house) return garden;
+            engine::Rect r = house();
+            float x0 = std::min(r.x, garden.x), y0 = std::min(r.y, garden.y);
+            float x1 = std::max(r.xMax(), garden.xMax()), y1 = std::max(r.yMax(), garden.yMax());
+            return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+        };
+    }
     auto cameraBefore = std::make_shared<engine::Vec3>();
     engine::Ref<GameObject> houseButtons = out.houseButtons, farmBar = g.farmBar, hintBox;
     if (ui::Text* t = g.hint.get()) hintBox = t->gameObject().parent();
