@@ -18,6 +18,7 @@
 #include "game/house/view/CameraDrag.h"
 #include "game/manager/GameManager.h"
 #include "game/minigames/MinigameData.h"
+#include "game/minigames/MinigameHost.h"
 #include "game/minigames/farming/Chop.h"
 #include "game/minigames/farming/FarmMode.h"
 #include "game/minigames/farming/branch.h"
@@ -253,12 +254,13 @@ void connectGardenInterface(GardenInterface& out, Garden& g, GameManager* gm, Ca
     engine::Ref<CameraDrag> camera(pan);
     if (pan) {
         pan->minY = std::min(pan->minY, kLowestCameraY);
-        // The pan keeps the garden in view as well as the house: the lawn, the pond and the tree.
+        // In farm mode the pan keeps the farm and the tree in view as well as the house.
         auto house = pan->keepInView;
-        pan->keepInView = [house] {
+        std::shared_ptr<const minigames::MinigameHost> host = g.host;
+        pan->keepInView = [house, host] {
+            engine::Rect r = house ? house() : engine::Rect{-8, -12.5f, 21, 12.5f};
+            if (!host || host->currentState() != "farm") return r;
             const engine::Rect garden{-8, -12.5f, 21, 12.5f};
-            if (!house) return garden;
-            engine::Rect r = house();
             float x0 = std::min(r.x, garden.x), y0 = std::min(r.y, garden.y);
             float x1 = std::max(r.xMax(), garden.xMax()), y1 = std::max(r.yMax(), garden.yMax());
             return engine::Rect{x0, y0, x1 - x0, y1 - y0};
