@@ -3,12 +3,24 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace engine {
 
 namespace {
+std::string uniqueWriteTag() {
+    static const uint64_t process = (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
+    static std::atomic<uint64_t> writes{0};
+    char tag[48];
+    std::snprintf(tag, sizeof tag, "%016llx-%llu", static_cast<unsigned long long>(process),
+                  static_cast<unsigned long long>(writes.fetch_add(1)));
+    return tag;
+}
+
 SDL_Surface* surfaceOf(const Image& image) {
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
                                               image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -22,8 +34,9 @@ bool savePng(const Image& image, const std::string& path, std::string* error) {
         return false;
     }
     // Written next to the destination and renamed, so a cut-short write never leaves a
-    // truncated file where a complete one was expected.
-    std::string temp = path + ".part";
+    // truncated file where a complete one was expected. The temporary name is unique to this
+    // write: two writers of the same picture (parallel test runs) must not rename each other's.
+    std::string temp = path + "." + uniqueWriteTag() + ".part";
     bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
     SDL_FreeSurface(s);
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
