@@ -31,7 +31,7 @@ public:
     engine::Ref<Fishing> fishing;
     engine::Ref<fish> m_fish;
     std::shared_ptr<engine::GameObject> waterWave; // template of a ripple
-    engine::Ref<engine::GameObject> fish_;         // the fish's object (the spec's `fish`)
+    engine::Ref<engine::GameObject> fish_;         // the fish's object (`fish`)
 
     void Start() override;
     void remapRefs(const engine::RefRemap& map) override;
