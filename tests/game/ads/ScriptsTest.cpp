@@ -1,6 +1,7 @@
 // The input scripts of the rewarded video (docs/scripts/ads-*.txt) play in the real house scene
 // from their prepared save and end where each says it ends. Their screenshots land in
 // build/screenshots/ads/.
+#include "../HouseScriptRun.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -24,38 +25,9 @@
 
 namespace {
 
-std::filesystem::path sourceDir() {
-    if (const char* dir = std::getenv("CATHOUSE_SOURCE_DIR"); dir && *dir) return dir;
-    return CATHOUSE_SOURCE_DIR_DEFAULT;
-}
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct ScriptRun {
-    engine::TemporaryFolder folder;
-    std::unique_ptr<engine::TestGame> game;
-    game::MainSceneParts parts;
-
-    explicit ScriptRun(const std::string& save) {
-        std::string error;
-        EXPECT_TRUE(folder.create("reward-script", &error)) << error;
-        std::filesystem::create_directories(folder.path() / "saveSlots");
-        std::filesystem::copy_file(sourceDir() / "docs/scripts" / save,
-                                   folder.path() / "saveSlots" / "2024-05-01_11-00-00");
-        engine::TestGameConfig config;
-        config.dataFolder = folder.path();
-        game = std::make_unique<engine::TestGame>(std::move(config));
-        game->storage().settings().setInt("DeveloperKeys", 1);
-        game->load(
-            [this](engine::Scene& s) { parts = game::buildMainSceneParts(s, engine::LaunchOptions{}); },
-            "mainScene");
-    }
-    int coins() { return parts.house.persistence->GetGameData()->money->fishCoin; }
-    int views() { return game->storage().settings().getInt("rewardAd1_count"); }
-};
+using house_scripts::readText;
+using house_scripts::ScriptRun;
+using house_scripts::sourceDir;
 
 struct Flow {
     const char* script;
