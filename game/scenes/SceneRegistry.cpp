@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/story/FirstRunScenes.h"
+#include "game/scenes/story/chapters/ChapterScenes.h"
 #include "game/scenes/tail/TailScene.h"
 
 #include <string>
@@ -12,9 +13,19 @@ namespace game {
 namespace {
 // The first entry is where the game starts; the main menu's new game opens the scene after it.
 constexpr SceneEntry kScenes[] = {
-    {kConsentSceneName, &buildConsentScene}, {kMenuSceneName, &buildMenuScene},
-    {kOpeningSceneName, &buildOpeningScene}, {kIntroSceneName, &buildIntroScene},
-    {"mainScene", &buildMainScene},          {"tailScene", &buildTailScene},
+    {kConsentSceneName, &buildConsentScene},
+    {kMenuSceneName, &buildMenuScene},
+    {kOpeningSceneName, &buildOpeningScene},
+    {kIntroSceneName, &buildIntroScene},
+    {"mainScene", &buildMainScene},
+    {"tailScene", &buildTailScene},
+    // The story chapters, opened from the diary.
+    {kStory01SceneName, &buildStory01Scene},
+    {kStory02SceneName, &buildStory02Scene},
+    {kStory03SceneName, &buildStory03Scene},
+    {kStory04SceneName, &buildStory04Scene},
+    {kStory05SceneName, &buildStory05Scene},
+    {kStory07SceneName, &buildStory07Scene},
 };
 } // namespace
 
