@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/PixelTexture.h"
+
 namespace engine {
 
 std::shared_ptr<const Sprite> Sprite::fromTexture(std::string texture, std::string bundle,
@@ -21,14 +23,27 @@ std::shared_ptr<const Sprite> Sprite::solid(PixelSize size, Vec2 pivot, float pi
     return s;
 }
 
+std::shared_ptr<const Sprite> Sprite::fromPixels(std::shared_ptr<const PixelTexture> pixels, std::string name,
+                                                 float pixelsPerUnit) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    if (pixels) s->textureSize = {pixels->image().width, pixels->image().height};
+    s->pixels = std::move(pixels);
+    s->pixelsPerUnit = pixelsPerUnit;
+    return s;
+}
+
 std::string Sprite::textureKey() const {
+    if (pixels) return pixels->key();
     return bundle.empty() ? texture : bundle + ":" + texture;
 }
 
 Rect spritePixelRect(const Sprite& sprite, TextureInfo* info) {
     if (sprite.rect.width > 0 && sprite.rect.height > 0) return sprite.rect;
     PixelSize size = sprite.textureSize;
-    if (info && !sprite.isSolid())
+    if (sprite.pixels)
+        size = {sprite.pixels->image().width, sprite.pixels->image().height};
+    else if (info && !sprite.isSolid())
         if (auto known = info->textureSize(sprite)) size = *known;
     if (size.empty()) return {};
     return {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};

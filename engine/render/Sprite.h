@@ -7,6 +7,7 @@
 //   bundle "furnitures"  `texture` is an asset of that zip bundle ("sofa")
 //   texture empty     a plain white rectangle of `size` pixels, tinted by the renderer's colour
 //                     (test fixtures, placeholder shapes, solid panels)
+//   pixels set        a picture painted in memory (PixelTexture), kept up to date as it changes
 #pragma once
 
 #include "engine/base/Math.h"
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace engine {
+
+class PixelTexture;
 
 // Integer size in pixels.
 struct PixelSize {
@@ -44,6 +47,8 @@ struct Sprite {
     // The texture's size when known without decoding it (set by whoever built the sprite,
     // or by the null backend's tests); a TextureInfo provider overrides it.
     PixelSize textureSize{};
+    // A picture painted in memory instead of a file; `texture` and `bundle` stay empty.
+    std::shared_ptr<const PixelTexture> pixels;
 
     // A sprite of a whole texture, pivot at the centre.
     static std::shared_ptr<const Sprite> fromTexture(std::string texture, std::string bundle = {},
@@ -51,9 +56,13 @@ struct Sprite {
     // A white rectangle of `size` pixels (tinted when drawn).
     static std::shared_ptr<const Sprite> solid(PixelSize size, Vec2 pivot = {0.5f, 0.5f},
                                                float pixelsPerUnit = 100);
+    // A sprite of a whole picture painted in memory, pivot at the centre.
+    static std::shared_ptr<const Sprite> fromPixels(std::shared_ptr<const PixelTexture> pixels,
+                                                    std::string name = "pixels", float pixelsPerUnit = 100);
 
-    bool isSolid() const { return texture.empty(); }
-    // Identifies the texture in caches: "bundle:asset" or the resource path.
+    bool isSolid() const { return texture.empty() && !pixels; }
+    // Identifies the texture in caches: "bundle:asset", the resource path, or the painted
+    // picture's own key.
     std::string textureKey() const;
 };
 

@@ -132,7 +132,73 @@ void Textures::fail(Slot& slot, const Sprite& sprite, const std::string& why) {
         std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+void Textures::beginFrame() {
+    ++frame_;
+    for (auto it = painted_.begin(); it != painted_.end();) {
+        if (!it->second.expired()) {
+            ++it;
+            continue;
+        }
+        if (auto slot = slots_.find(it->first); slot != slots_.end()) {
+            release(slot->second);
+            slots_.erase(slot);
+        }
+        it = painted_.erase(it);
+    }
+}
+
+void Textures::dropMirrors(SDL_Texture* texture) {
+    for (auto& cache : mirrored_)
+        if (auto it = cache.find(texture); it != cache.end()) {
+            if (it->second != it->first) SDL_DestroyTexture(it->second);
+            cache.erase(it);
+        }
+}
+
+namespace {
+// Uploads `area` (bottom-left origin) of `image` into the same place of `texture`.
+void uploadArea(SDL_Texture* texture, const Image& image, PixelRect area) {
+    int top = image.height - (area.y + area.height);
+    std::vector<uint8_t> pixels(size_t(area.width) * area.height * 4);
+    const uint8_t* from = image.rgba.data() + (size_t(top) * image.width + area.x) * 4;
+    SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGBA32, from, image.width * 4, kTextureFormat,
+                      pixels.data(), area.width * 4);
+    SDL_Rect to{area.x, top, area.width, area.height};
+    SDL_UpdateTexture(texture, &to, pixels.data(), area.width * 4);
+}
+} // namespace
+
+const Textures::Entry* Textures::getPainted(const std::shared_ptr<const PixelTexture>& pixels) {
+    const Image& image = pixels->image();
+    if (image.empty()) return nullptr;
+    Slot& slot = slots_[pixels->key()];
+    painted_.try_emplace(pixels->key(), pixels);
+    PixelSize size{image.width, image.height};
+    if (slot.entry.texture && slot.entry.size == size) {
+        PixelRect area = pixels->changedSince(slot.paintedVersion);
+        if (!area.empty()) {
+            dropMirrors(slot.entry.texture);
+            residentBytes_ -= std::min(residentBytes_, slot.bytes - bytesOf(size));
+            slot.bytes = bytesOf(size);
+            uploadArea(slot.entry.texture, image, area);
+        }
+    } else {
+        release(slot);
+        makeRoom(bytesOf(size));
+        slot.entry.texture = textureFromImage(renderer_, image);
+        if (!slot.entry.texture) return nullptr;
+        slot.entry.size = size;
+        slot.bytes = bytesOf(size);
+        residentBytes_ += slot.bytes;
+        ++loaded_;
+    }
+    slot.paintedVersion = pixels->version();
+    touch(slot);
+    return &slot.entry;
+}
+
 const Textures::Entry* Textures::get(const Sprite& sprite) {
+    if (sprite.pixels) return getPainted(sprite.pixels);
     if (sprite.isSolid()) return &white_;
     Slot& slot = slots_[sprite.textureKey()];
     if (slot.entry.texture) {
@@ -145,12 +211,18 @@ const Textures::Entry* Textures::get(const Sprite& sprite) {
 
 const Textures::Entry* Textures::peek(const Sprite& sprite) const {
     if (sprite.isSolid()) return &white_;
+    if (sprite.pixels) { // only a copy of the newest version counts
+        auto it = slots_.find(sprite.textureKey());
+        bool current = it != slots_.end() && it->second.entry.texture &&
+                       it->second.paintedVersion == sprite.pixels->version();
+        return current ? &it->second.entry : nullptr;
+    }
     auto it = slots_.find(sprite.textureKey());
     return it != slots_.end() && it->second.entry.texture ? &it->second.entry : nullptr;
 }
 
 const Textures::Entry* Textures::getReduced(const Sprite& sprite, PixelSize shown) {
-    if (sprite.isSolid() || shown.empty()) return get(sprite);
+    if (sprite.isSolid() || sprite.pixels || shown.empty()) return get(sprite);
     std::optional<PixelSize> full = textureSize(sprite);
     if (!full || full->empty()) return get(sprite);
     bool whole = sprite.rect.width <= 0 || sprite.rect.height <= 0 ||
@@ -220,11 +292,7 @@ const Textures::Entry* Textures::load(Slot& slot, const Sprite& sprite, int redu
 
 void Textures::release(Slot& slot) {
     if (!slot.entry.texture) return;
-    for (auto& cache : mirrored_)
-        if (auto it = cache.find(slot.entry.texture); it != cache.end()) {
-            if (it->second != it->first) SDL_DestroyTexture(it->second);
-            cache.erase(it);
-        }
+    dropMirrors(slot.entry.texture);
     SDL_DestroyTexture(slot.entry.texture);
     slot.entry.texture = nullptr;
     residentBytes_ -= std::min(residentBytes_, slot.bytes);
@@ -264,6 +332,10 @@ void Textures::define(const std::string& key, const Image& image) {
 }
 
 std::optional<PixelSize> Textures::textureSize(const Sprite& sprite) {
+    if (sprite.pixels) {
+        const Image& image = sprite.pixels->image();
+        return image.empty() ? std::nullopt : std::optional(PixelSize{image.width, image.height});
+    }
     if (sprite.isSolid())
         return sprite.textureSize.empty() ? std::nullopt : std::optional(sprite.textureSize);
     Slot& slot = slots_[sprite.textureKey()];

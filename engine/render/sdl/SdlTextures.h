@@ -10,17 +10,23 @@
 // pass may still be drawing with them; textures defined by the caller (defineTexture) are never evicted
 // either, having no file to come back from. An evicted picture is decoded again when it is next drawn.
 //
+// A picture painted in memory (a sprite with `pixels`) is uploaded on first draw and brought up
+// to date at each later draw, only the rectangle that changed since; it is dropped once its
+// painter lets it go. Like a decoded one it may be evicted, and is uploaded again when drawn.
+//
 // A picture drawn much smaller than it is (an icon of a large piece) can be asked for reduced:
 // it is decoded, shrunk by the power of two that keeps it at least as large as asked, and
 // only the small copy is kept.
 #pragma once
 
 #include "engine/render/Image.h"
+#include "engine/render/PixelTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -63,7 +69,7 @@ public:
     // copy by way of its slow rotation path, so it draws flipped sprites from these.
     SDL_Texture* mirrored(const Entry& entry, bool flipX, bool flipY);
     // Called as each frame starts: textures of earlier frames are no longer being drawn with.
-    void beginFrame() { ++frame_; }
+    void beginFrame();
     int loaded() const { return loaded_; }
     int evicted() const { return evicted_; }
     size_t residentBytes() const { return residentBytes_; }
@@ -80,7 +86,10 @@ private:
         uint64_t lastUse = 0;
         uint64_t lastFrame = 0;
         size_t bytes = 0; // of the texture and its mirrored copies
+        uint64_t paintedVersion = 0;
     };
+    const Entry* getPainted(const std::shared_ptr<const PixelTexture>& pixels);
+    void dropMirrors(SDL_Texture* texture);
     void fail(Slot& slot, const Sprite& sprite, const std::string& why);
     const Entry* load(Slot& slot, const Sprite& sprite, int reduction);
     void touch(Slot& slot) {
@@ -96,6 +105,8 @@ private:
     Log* log_;
     Entry white_;
     std::unordered_map<std::string, Slot> slots_;
+    // The painted pictures with a slot, to drop the slots of those no painter holds any more.
+    std::unordered_map<std::string, std::weak_ptr<const PixelTexture>> painted_;
     std::unordered_map<const SDL_Texture*, SDL_Texture*> mirrored_[3]; // by flip: x, y, both
     int loaded_ = 0;
     int evicted_ = 0;

@@ -3,6 +3,7 @@
 // undecoded while they cannot show, pictures decoded at about the size they are shown at, and the
 // stored setting that replaces the budget.
 #include "ScreenshotFixture.h"
+#include "engine/render/PixelTexture.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/StorageModule.h"
 
@@ -114,6 +115,31 @@ TEST(TextureCache, AnIconIsDecodedAtAboutTheSizeItIsShown) {
     // 512 halves three times to 64, the first size not below 60.
     EXPECT_EQ(f.backend->stats().textureBytes, size_t(64 * 64 * 4));
     EXPECT_TRUE(near(img.pixel(130, 130), kRed));
+}
+
+TEST(TextureCache, APaintedPictureIsKeptUpToDateAndLetGoWithItsPainter) {
+    ScreenshotFixture f;
+    auto painted = std::make_shared<PixelTexture>(filled(32, 32, kRed));
+    SpritePtr sprite = Sprite::fromPixels(painted);
+    f.graphics.addInterfaceSource([&sprite](std::vector<DrawCommand>& out) {
+        if (sprite) out.push_back(DrawCommand{.rect = {100, 100, 64, 64}, .sprite = sprite});
+    });
+    Image first = f.shot("texture_painted_red");
+    EXPECT_TRUE(near(first.pixel(110, 110), kRed));
+    for (int y = 0; y < 16; ++y) // the bottom half turns blue
+        for (int x = 0; x < 32; ++x)
+            painted->edit().setPixel(x, y, kBlue);
+    painted->markChanged({0, 0, 32, 16});
+    Image second = f.shot("texture_painted_half_blue");
+    EXPECT_TRUE(near(second.pixel(110, 110), kBlue));
+    EXPECT_TRUE(near(second.pixel(110, 155), kRed));
+    EXPECT_EQ(f.backend->stats().texturesLoaded, 1) << "a change is uploaded, not a new texture";
+
+    sprite.reset();
+    painted.reset();
+    f.frame();
+    f.frame();
+    EXPECT_EQ(f.backend->stats().textureBytes, 0u);
 }
 
 TEST(TextureCache, TheStoredSettingSetsTheBudget) {
