@@ -16,6 +16,7 @@ void installEngineModules(Engine& engine, EngineModulesConfig config) {
     // whole frame, before any Start or Update.
     auto& storage = engine.addModule<StorageModule>(config.paths, engine.log());
     storage.bundles().setHandOverAtNextPoll(config.fixedStepFrames);
+    engine.time().realTimeFrames = !config.fixedStepFrames;
     // Physics steps next in preUpdate, so queries, contacts and the interface's pointer see
     // the bodies where this frame puts them.
     engine.addModule<physics::PhysicsWorld>();

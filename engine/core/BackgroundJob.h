@@ -8,8 +8,11 @@
 //
 // The job never waits for its worker: a job dropped (or the game quit) while work() still runs
 // leaves the worker to finish into a result nobody reads, so work() must own everything it uses.
+// wait() is for runtimes whose frames are not real time (headless runs, tests): there a result
+// handed over at whatever frame the worker happened to finish would make runs differ.
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,11 +32,19 @@ public:
             T result = work();
             std::lock_guard lock(state->mutex);
             state->result = std::move(result);
+            state->done.notify_all();
         }).detach();
     }
 
     // True from start() until the result has been taken.
     bool running() const { return state_ != nullptr; }
+
+    // Blocks until the running job's worker has finished (nothing to wait for: returns at once).
+    void wait() {
+        if (!state_) return;
+        std::unique_lock lock(state_->mutex);
+        state_->done.wait(lock, [&] { return state_->result.has_value(); });
+    }
 
     // The worker's result once it has finished; empty before that, and after it was taken.
     std::optional<T> take() {
@@ -50,6 +61,7 @@ public:
 private:
     struct State {
         std::mutex mutex;
+        std::condition_variable done;
         std::optional<T> result;
     };
     std::shared_ptr<State> state_;

@@ -15,6 +15,10 @@ struct Time {
     double timeSinceLevelLoad = 0; // scaled seconds since the active scene was loaded
     int64_t frameCount = 0; // number of the current frame (1 for the first); between frames, the last one
     int targetFrameRate = 60;
+    // False where frames are not real time (headless runs, tests: fixed 1/60 s frames as fast as
+    // the machine goes). Work handed over from other threads then waits for a fixed frame, so a
+    // run shows the same frames on any machine.
+    bool realTimeFrames = true;
 
     void advance(float unscaledSeconds) {
         unscaledDeltaTime = unscaledSeconds;

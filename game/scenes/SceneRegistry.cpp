@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/RunServices.h"
 #include "game/scenes/story/FirstRunScenes.h"
 #include "game/scenes/story/chapters/ChapterScenes.h"
 #include "game/scenes/tail/TailScene.h"
@@ -36,8 +37,10 @@ std::span<const SceneEntry> sceneTable() {
 void registerScenes(engine::SceneManager& scenes, const engine::LaunchOptions& options) {
     for (const SceneEntry& entry : kScenes) {
         SceneBuilder build = entry.build;
-        scenes.add(std::string(entry.name),
-                   [build, options](engine::Scene& scene) { build(scene, options); });
+        scenes.add(std::string(entry.name), [build, options](engine::Scene& scene) {
+            build(scene, options);
+            addRunServices(scene, options);
+        });
     }
 }
 

@@ -92,7 +92,8 @@ engine::Coroutine GameClockUI::tick(uint64_t generation) {
     while (generation == generation_) {
         co_await engine::WaitForSecondsRealtime{1.0f};
         if (generation != generation_) break;
-        currentTime = base_.addSeconds(time().unscaledTime - baseAt_);
+        // With no network clock in the game the device clock is the time, also when it is changed.
+        currentTime = deviceFallback_ ? clock().now() : base_.addSeconds(time().unscaledTime - baseAt_);
         show();
     }
 }

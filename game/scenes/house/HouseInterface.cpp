@@ -14,6 +14,7 @@
 #include "game/core/GameLayers.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/manager/GameManager.h"
+#include "game/time/GameClockUI.h"
 
 namespace game::house_scene {
 
@@ -162,7 +163,8 @@ HouseInterface buildHouseInterface(engine::Scene& scene, const decorate::Decorat
 }
 
 void connect(GameManager& gm, const HouseInterface& ui) {
-    gm.timeText = ui.timeText;
+    // The clock runs on the network time (the game manager's own label is the device clock's).
+    if (ui.timeText) ui.timeText->gameObject().addComponent<GameClockUI>()->timeText = ui.timeText;
     gm.textFPS = ui.textFPS;
     gm.textResolution = ui.textResolution;
     gm.textXiaoyugan = ui.textXiaoyugan;

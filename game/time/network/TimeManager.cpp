@@ -37,7 +37,8 @@ void TimeManager::readServerSettings() {
         if (!host.empty())
             serverHost = host;
         else
-            log().warning("TimeManager: the setting \"TimeServerHost\" is empty; using " + serverHost);
+            log().warning("TimeManager: the setting \"TimeServerHost\" is empty; using " +
+                          (serverHost.empty() ? std::string("the device clock") : serverHost));
     }
     if (settings.hasKey(kPortSetting)) {
         int32_t port = settings.getInt(kPortSetting, -1);
@@ -63,11 +64,17 @@ void TimeManager::StartFetchTime() {
     if (_isFetching) return;
     _isFetching = true;
     attempts_ = 0;
+    if (serverHost.empty()) {
+        log().info("TimeManager: no time server is set; using the device clock");
+        useDeviceClock();
+        return;
+    }
     startAttempt();
 }
 
 void TimeManager::startAttempt() {
     waitingForRetry_ = false;
+    attemptFrame_ = time().frameCount;
     // The worker owns copies of everything it uses: the game may quit while it waits.
     query_.start([host = serverHost, port = serverPort, timeout = receiveTimeout] {
         NtpClient client(host, port, timeout);
@@ -76,6 +83,10 @@ void TimeManager::startAttempt() {
 }
 
 void TimeManager::Update() {
+    if (handOverAtNextFrame && query_.running()) {
+        if (time().frameCount <= attemptFrame_) return;
+        query_.wait();
+    }
     if (auto result = query_.take()) finishAttempt(*result);
 }
 
@@ -97,6 +108,10 @@ void TimeManager::finishAttempt(const NtpResult& result) {
         return;
     }
     log().warning("多次尝试后仍无法获取网络时间，将使用系统时间");
+    useDeviceClock();
+}
+
+void TimeManager::useDeviceClock() {
     _networkTime = clock().now();
     finishFetch();
 }

@@ -14,7 +14,15 @@
 //
 // Start-up: the first TimeManager becomes Instance() and survives scene changes; a later one
 // destroys itself and the first keeps its time. Start logs "初始时间: {time}" and fetches.
-// The server's host and port are the settings "TimeServerHost" and "TimeServerPort".
+// The server's host and port are the settings "TimeServerHost" and "TimeServerPort". With no
+// host at all (an empty serverHost and no setting) nothing is asked: the device clock is taken
+// at once, as after failed attempts. The game does that where frames are not real time and no
+// server was set, so headless runs and their screenshots stay repeatable.
+//
+// With handOverAtNextFrame (set by the game where frames are not real time) an answer is handed
+// over at the first frame after its query started (that frame waits for the worker), never at
+// whatever frame the worker happened to finish: the same run shows the same frames on any
+// machine. Without it (real-time frames) no frame ever waits.
 #pragma once
 
 #include "engine/core/BackgroundJob.h"
@@ -45,6 +53,7 @@ public:
     std::string serverHost = NtpClient::kDefaultServer;
     uint16_t serverPort = NtpClient::kDefaultPort;
     std::chrono::milliseconds receiveTimeout = NtpClient::kReceiveTimeout;
+    bool handOverAtNextFrame = false;
 
     void Awake() override;
     void Start() override;
@@ -67,6 +76,7 @@ public:
 private:
     void readServerSettings();
     void startAttempt();
+    void useDeviceClock();
     void finishAttempt(const NtpResult& result);
     void finishFetch();
     void notify();
@@ -78,6 +88,7 @@ private:
     bool fetched_ = false;
     int32_t attempts_ = 0;
     bool waitingForRetry_ = false;
+    int64_t attemptFrame_ = 0; // the frame the running query started in
     engine::BackgroundJob<NtpResult> query_;
     std::map<ListenerId, Listener> listeners_;
     ListenerId lastListener_ = 0;

@@ -148,7 +148,8 @@ TEST(MainScene, ANewGameOpensOnTwoStoreysWithOneCatAndTheLabelsRunning) {
     ASSERT_TRUE(h.parts.cats);
     EXPECT_EQ(h.parts.cats->catNames, (std::vector<std::string>{"大招"}));
     EXPECT_EQ(h.parts.ui.textResolution->text(), "1080 1920");
-    EXPECT_EQ(h.parts.ui.timeText->text(), "05-01 12:00:00");
+    EXPECT_EQ(h.parts.ui.timeText->text(), "24-05-01 12:00:00")
+        << "with no network clock in the game, the device clock";
     EXPECT_EQ(h.house().gm->state, "normal");
     EXPECT_EQ(h.house().fm->wallpaperNames,
               (std::vector<std::string>{"Lorrimay-纯色壁纸", "Lorrimay-纯色壁纸", "", "", "默认地板",
