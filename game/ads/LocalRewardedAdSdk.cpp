@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameLayers.h"
+#include "game/widgets/UiKit.h"
 
 #include <cmath>
 #include <map>
@@ -52,15 +53,6 @@ private:
     std::map<std::string, engine::SpritePtr> frames_;
     std::string shown_;
 };
-
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
-}
 
 } // namespace
 
@@ -234,24 +226,15 @@ LocalAdPlayer* buildLocalAdPlayer(engine::Scene& scene, const LocalAdPlayerOptio
     });
 
     // The count-down and the 广告 tag on a soft strip at the top.
-    GameObject* strip = ui::createUiObject(scene, "Strip", overlay);
-    place(*strip, {0.5f, 1}, {0.5f, 1}, {1080, 150}, {0, 0});
-    strip->addComponent<ui::Image>()->setColor(Color::rgba8(0, 0, 0, 110));
-    strip->getComponent<ui::Image>()->setRaycastTarget(false);
-    GameObject* label = ui::createUiObject(scene, "Countdown", strip);
-    place(*label, {0, 0.5f}, {0, 0.5f}, {760, 100}, {40, 0});
-    auto* text = label->addComponent<ui::Text>("");
-    text->setFontSize(44);
-    text->setColor(Color::rgba8(255, 250, 240));
-    text->setAlignment(ui::TextAnchor::MiddleLeft);
-    text->setRaycastTarget(false);
+    GameObject* strip = uikit::box(*overlay, "Strip", {0.5f, 1}, {0.5f, 1}, {1080, 150}, {0, 0});
+    uikit::addImage(*strip, nullptr)->setColor(Color::rgba8(0, 0, 0, 110));
+    GameObject* label = uikit::box(*strip, "Countdown", {0, 0.5f}, {0, 0.5f}, {760, 100}, {40, 0});
+    ui::Text* text = uikit::addText(*label, "", 44, Color::rgba8(255, 250, 240), ui::TextAnchor::MiddleLeft);
 
-    GameObject* close = ui::createUiObject(scene, "CloseButton", strip);
-    place(*close, {1, 0.5f}, {1, 0.5f}, {120, 120}, {-24, 0});
+    GameObject* close = uikit::box(*strip, "CloseButton", {1, 0.5f}, {1, 0.5f}, {120, 120}, {-24, 0});
     auto* closeImage = close->addComponent<ui::Image>();
     if (options.picture) closeImage->setSprite(options.picture("Images/icons/close", {120, 120}));
-    auto* closeButton = close->addComponent<ui::Button>();
-    closeButton->setTargetGraphic(closeImage);
+    ui::Button* closeButton = uikit::makeButton(*closeImage);
     closeButton->onClick.addListener([ref] {
         if (LocalAdPlayer* p = ref.get()) p->closeVideo();
     });

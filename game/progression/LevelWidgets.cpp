@@ -13,6 +13,7 @@
 #include "game/core/GameLayers.h"
 #include "game/progression/ExperienceUI.h"
 #include "game/progression/UiFigure.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 
@@ -23,18 +24,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kInk = Color::rgba8(110, 72, 52);
 // Over the shop and every other screen: a level may come with a purchase.
 constexpr int kPanelCanvasOrder = 100;
 
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
-}
+using uikit::place;
 
 class Builder {
 public:
@@ -49,26 +42,11 @@ public:
         return s;
     }
 
+    // The level's pictures come as they are: a stand-in stays white.
     ui::Image* image(GameObject& parent, const std::string& name, const std::string& path,
                      engine::PixelSize standIn, bool sliced = false) {
-        GameObject* g = ui::createUiObject(scene_, name, &parent);
-        auto* img = g->addComponent<ui::Image>();
-        img->setSprite(picture(path, standIn));
-        if (sliced) img->setType(ui::ImageType::Sliced);
-        img->setRaycastTarget(false);
-        return img;
-    }
-
-    ui::Text* text(GameObject& parent, const std::string& name, const std::string& value, float size,
-                   Color color = kInk) {
-        GameObject* g = ui::createUiObject(scene_, name, &parent);
-        ui::rectTransformOf(*g).stretchToParent();
-        auto* t = g->addComponent<ui::Text>(value);
-        t->setFontSize(size);
-        t->setColor(color);
-        t->setAlignment(ui::TextAnchor::MiddleCenter);
-        t->setRaycastTarget(false);
-        return t;
+        return uikit::image(parent, name, picture(path, standIn),
+                            {.sliced = sliced, .standIn = std::nullopt});
     }
 
     // A star with the level, a bar with the points into the level.
@@ -84,10 +62,10 @@ public:
         fill->setFillMethod(engine::FillMethod::Horizontal);
         fill->setFillAmount(0);
         display.experienceBar = fill;
-        display.experienceText = text(frame->gameObject(), "Experience", "", 32);
+        display.experienceText = uikit::label(frame->gameObject(), "Experience", "", 32);
         ui::Image* star = image(*root, "Star", "Images/icons/star", {96, 96});
         place(star->gameObject(), {0, 0.5f}, {0, 0.5f}, {120, 120}, {-10, 0});
-        ui::Text* level = text(star->gameObject(), "Level", "1级", 28, Color::rgba8(110, 62, 20));
+        ui::Text* level = uikit::label(star->gameObject(), "Level", "1级", 28, Color::rgba8(110, 62, 20));
         ui::rectTransformOf(level->gameObject()).setOffsetMin({0, -4});
         display.levelText = level;
         return root;
@@ -131,24 +109,23 @@ public:
 
         ui::Image* ribbon = image(c, "Ribbon", "Images/ui/ribbon", {720, 160}, true);
         place(ribbon->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {760, 168}, {0, -10});
-        ui::Text* title = text(ribbon->gameObject(), "Title", "", 52, Color::rgba8(255, 250, 240));
+        ui::Text* title = uikit::label(ribbon->gameObject(), "Title", "", 52, Color::rgba8(255, 250, 240));
         ui::rectTransformOf(title->gameObject()).setOffsetMin({0, 30});
         display.titleText = title;
 
         GameObject* words = ui::createUiObject(scene_, "Words", &c);
         place(*words, {0.5f, 0}, {0.5f, 0}, {780, 110}, {0, 300});
-        display.newCatText = text(*words, "newCatText", "", 62);
+        display.newCatText = uikit::label(*words, "newCatText", "", 62);
         display.newCatText->setSupportRichText(true);
         GameObject* hint = ui::createUiObject(scene_, "Hint", &c);
         place(*hint, {0.5f, 0}, {0.5f, 0}, {780, 70}, {0, 230});
-        display.hintText = text(*hint, "hintText", "", 40, Color::rgba8(150, 118, 96));
+        display.hintText = uikit::label(*hint, "hintText", "", 40, uikit::kSoftInk);
 
         ui::Image* face = image(c, "closeButton", "Images/ui/button_green", {380, 140}, true);
         place(face->gameObject(), {0.5f, 0}, {0.5f, 0}, {380, 140}, {0, 70});
         face->setRaycastTarget(true);
-        auto* button = face->gameObject().addComponent<ui::Button>();
-        button->setTargetGraphic(face);
-        text(face->gameObject(), "Label", "好的", 54, Color::rgba8(255, 255, 255));
+        ui::Button* button = uikit::makeButton(*face);
+        uikit::label(face->gameObject(), "Label", "好的", 54, Color::rgba8(255, 255, 255));
         engine::Ref<ExperienceUI> target = &display;
         button->onClick.addListener([target] {
             if (ExperienceUI* d = target.get()) d->close();

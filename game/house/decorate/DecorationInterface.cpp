@@ -33,6 +33,7 @@
 #include "game/house/furniture/furnitureSize.h"
 #include "game/house/hub/HouseHub.h"
 #include "game/widgets/ScrollRectDragChecker.h"
+#include "game/widgets/UiKit.h"
 #include "game/widgets/smoke.h"
 
 #include <set>
@@ -48,7 +49,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 // The palette of the interface art: warm browns on cream.
-constexpr Color kInk = Color::rgba8(110, 72, 52);
 constexpr Color kCream = Color::rgba8(255, 246, 232);
 
 // Panel geometry, in canvas pixels (the items area in panel pixels at kItemsScale).
@@ -66,66 +66,36 @@ constexpr float kFloatRowLift = 230;
 // How fast a piece's picture follows its snapped placement (share of the way per second).
 constexpr float kPictureSpeed = 24;
 
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
-}
+using uikit::place;
+using uikit::stretch;
 
-void stretch(GameObject& o, Vec2 offsetMin = {}, Vec2 offsetMax = {}) {
-    auto& r = ui::rectTransformOf(o);
-    r.stretchToParent();
-    r.setOffsetMin(offsetMin);
-    r.setOffsetMax(offsetMax);
-}
+// How decoration's pictures are shown: a missing picture is a card of the panel's cream; faces
+// and panels take taps, the pictures on them do not.
+constexpr uikit::ImageLook kFace{.raycast = true, .standIn = kCream};
+constexpr uikit::ImageLook kSlicedFace{.sliced = true, .raycast = true, .standIn = kCream};
+constexpr uikit::ImageLook kPicture{.standIn = kCream};
 
-ui::Image* addImage(GameObject& o, engine::SpritePtr sprite, bool sliced = false, bool raycast = true) {
-    auto* image = o.addComponent<ui::Image>();
-    image->setSprite(sprite);
-    if (sliced) image->setType(ui::ImageType::Sliced);
-    if (sprite && sprite->isSolid()) image->setColor(kCream);
-    image->setRaycastTarget(raycast);
-    return image;
-}
-
-ui::Text* addLabel(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
-                   float size, Color color) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    auto* t = o->addComponent<ui::Text>(text);
-    t->setFontSize(size);
-    t->setColor(color);
-    t->setAlignment(ui::TextAnchor::MiddleCenter);
-    t->setRaycastTarget(false);
-    return t;
-}
-
-// A round button with an icon and a caption under it.
-ui::Button* roundButton(engine::Scene& scene, const DecorationArt& art, GameObject& parent,
-                        const std::string& name, const std::string& colour, const std::string& icon,
-                        const std::string& caption, Vec2 anchor, Vec2 at) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    place(*o, anchor, {0.5f, 0.5f}, kRoundButton, at);
-    ui::Image* face = addImage(*o, art.picture("Images/ui/button_round_" + colour, {120, 120}));
-    GameObject* glyph = ui::createUiObject(scene, "Icon", o);
-    place(*glyph, {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72}, {0, 8});
-    addImage(*glyph, art.picture(icon, {72, 72}), false, false);
+// A small round button with an icon and a caption under it (decoration's own, smaller than the
+// house's: its caption hangs below the face).
+ui::Button* roundButton(const DecorationArt& art, GameObject& parent, const std::string& name,
+                        const std::string& colour, const std::string& icon, const std::string& caption,
+                        Vec2 anchor, Vec2 at) {
+    GameObject* o = uikit::box(parent, name, anchor, {0.5f, 0.5f}, kRoundButton, at);
+    ui::Image* face = uikit::addImage(*o, art.picture("Images/ui/button_round_" + colour, {120, 120}), kFace);
+    GameObject* glyph = uikit::box(*o, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72}, {0, 8});
+    uikit::addImage(*glyph, art.picture(icon, {72, 72}), kPicture);
     if (!caption.empty()) {
-        ui::Text* label = addLabel(scene, *o, "Caption", caption, 30, kInk);
+        ui::Text* label = uikit::label(*o, "Caption", caption, 30);
         place(label->gameObject(), {0.5f, 0}, {0.5f, 1}, {160, 40}, {0, -2});
     }
-    auto* button = o->addComponent<ui::Button>();
-    button->setTargetGraphic(face);
-    return button;
+    return uikit::makeButton(*face);
 }
 
 TemplatePtr makeButtonTemplate(const DecorationArt& art) {
     TemplatePtr t = GameObject::createTemplate("FurnitureButton");
     ui::rectTransformOf(*t).setSizeDelta({kButtonCell, kButtonCell});
     auto* button = t->addComponent<FurnitureButton>();
-    ui::Image* face = addImage(*t, art.picture("Images/ui/panel_small", {240, 240}), true);
+    ui::Image* face = uikit::addImage(*t, art.picture("Images/ui/panel_small", {240, 240}), kSlicedFace);
     button->icon = face;
     auto* press = t->addComponent<ui::Button>();
     press->setTargetGraphic(face);
@@ -133,20 +103,13 @@ TemplatePtr makeButtonTemplate(const DecorationArt& art) {
 
     GameObject* picture = t->createChild("furniture");
     place(*picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120}, {0, 0});
-    button->furniture = addImage(*picture, nullptr, false, false);
+    button->furniture = uikit::addImage(*picture, nullptr, kPicture);
     button->furniture->setPreserveAspect(true);
 
     GameObject* badge = t->createChild("badge");
     place(*badge, {1, 1}, {0.5f, 0.5f}, {84, 84}, {-30, -30});
-    addImage(*badge, art.picture("Images/ui/badge", {84, 84}), false, false);
-    GameObject* count = badge->createChild("count");
-    ui::rectTransformOf(*count).stretchToParent();
-    auto* text = count->addComponent<ui::Text>("0");
-    text->setFontSize(44);
-    text->setColor(Color::white());
-    text->setAlignment(ui::TextAnchor::MiddleCenter);
-    text->setRaycastTarget(false);
-    button->m_text = text;
+    uikit::addImage(*badge, art.picture("Images/ui/badge", {84, 84}), kPicture);
+    button->m_text = uikit::label(*badge, "count", "0", 44, Color::white());
     layers::putOnLayer(*t, layers::kUI);
     return t;
 }
@@ -155,21 +118,15 @@ TemplatePtr makeTabTemplate(const DecorationArt& art) {
     TemplatePtr t = GameObject::createTemplate("typeButton");
     ui::rectTransformOf(*t).setSizeDelta(kTabCell);
     auto* tab = t->addComponent<furnitureTypeButton>();
-    tab->face = addImage(*t, art.picture("Images/ui/tab_off", {124, 132}), true);
+    tab->face = uikit::addImage(*t, art.picture("Images/ui/tab_off", {124, 132}), kSlicedFace);
     t->addComponent<ui::Button>()->setTargetGraphic(tab->face.get());
     GameObject* picture = t->createChild("picture");
     place(*picture, {0.5f, 1}, {0.5f, 1}, {84, 84}, {0, -6});
     // The tab picture keeps its native size, shown smaller to leave room for the label.
     picture->transform().setLocalScale({kTabPictureScale, kTabPictureScale, 1});
-    tab->m_image = addImage(*picture, nullptr, false, false);
-    GameObject* label = t->createChild("label");
-    place(*label, {0.5f, 0}, {0.5f, 0}, {124, 36}, {0, 4});
-    auto* text = label->addComponent<ui::Text>("");
-    text->setFontSize(24);
-    text->setColor(kInk);
-    text->setAlignment(ui::TextAnchor::MiddleCenter);
-    text->setRaycastTarget(false);
-    tab->label = text;
+    tab->m_image = uikit::addImage(*picture, nullptr, kPicture);
+    GameObject* label = uikit::box(*t, "label", {0.5f, 0}, {0.5f, 0}, {124, 36}, {0, 4});
+    tab->label = uikit::addText(*label, "", 24);
     layers::putOnLayer(*t, layers::kUI);
     return t;
 }
@@ -286,7 +243,7 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, HouseHub& gm,
     panelAni->setUnscaledTime(true);
     GameObject* background = ui::createUiObject(scene, "background", slide);
     stretch(*background, {-20, -60}, {20, 0});
-    addImage(*background, art.picture("Images/ui/panel_peach", {512, 512}), true);
+    uikit::addImage(*background, art.picture("Images/ui/panel_peach", {512, 512}), kSlicedFace);
     d.panel = panel;
 
     // Tabs, scrolling sideways, with room for the two round buttons at the right.
@@ -296,7 +253,7 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, HouseHub& gm,
     tabsRect.setPivot({0, 1});
     tabsRect.setSizeDelta({-330, kTabStripHeight});
     tabsRect.setAnchoredPosition({36, -22});
-    addImage(*tabs, engine::Sprite::solid({4, 4}))->setColor(Color{1, 1, 1, 0});
+    uikit::addImage(*tabs, engine::Sprite::solid({4, 4}), kFace)->setColor(Color{1, 1, 1, 0});
     tabs->addComponent<ui::RectMask2D>();
     GameObject* tabContent = ui::createUiObject(scene, "content", tabs);
     auto& tabContentRect = ui::rectTransformOf(*tabContent);
@@ -321,17 +278,17 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, HouseHub& gm,
     d.tabRow = tabContent;
 
     // Storey and close buttons.
-    d.closeButton = roundButton(scene, art, *slide, "closeButton", "red", "Images/icons/close", "关闭",
-                                {1, 1}, {-84, -86});
-    d.storeyButton = roundButton(scene, art, *slide, "storeyButton", "blue", "Images/icons/house", "楼层",
-                                 {1, 1}, {-224, -86});
+    d.closeButton =
+        roundButton(art, *slide, "closeButton", "red", "Images/icons/close", "关闭", {1, 1}, {-84, -86});
+    d.storeyButton =
+        roundButton(art, *slide, "storeyButton", "blue", "Images/icons/house", "楼层", {1, 1}, {-224, -86});
     if (!options.storeySelector) d.storeyButton->gameObject().SetActive(false);
 
     // Items: two rows in panel pixels, shown at half scale.
     GameObject* items = ui::createUiObject(scene, "items", slide);
     place(*items, {0.5f, 0}, {0.5f, 0}, kItemsViewport, {0, 34});
     items->transform().setLocalScale({kItemsScale, kItemsScale, 1});
-    addImage(*items, engine::Sprite::solid({4, 4}))->setColor(Color{1, 1, 1, 0});
+    uikit::addImage(*items, engine::Sprite::solid({4, 4}), kFace)->setColor(Color{1, 1, 1, 0});
     items->addComponent<ui::RectMask2D>();
     GameObject* content = ui::createUiObject(scene, "content", items);
     auto& contentRect = ui::rectTransformOf(*content);
@@ -353,8 +310,7 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, HouseHub& gm,
     d.itemsScroll = itemsScroll;
     d.itemsViewport = items;
     d.itemsContent = content;
-    ui::Text* hint = addLabel(scene, *items, "emptyHint", "还没有可以摆放的家具，去商店挑几件吧", 64, kInk);
-    ui::rectTransformOf(hint->gameObject()).stretchToParent();
+    ui::Text* hint = uikit::label(*items, "emptyHint", "还没有可以摆放的家具，去商店挑几件吧", 64);
     d.emptyHint = &hint->gameObject();
 
     // --- the floating buttons over the selection
@@ -366,12 +322,12 @@ DecorationInterface buildDecorationInterface(engine::Scene& scene, HouseHub& gm,
     floating->addComponent<FloatButtonsGate>();
     GameObject* row = ui::createUiObject(scene, "row", floating);
     place(*row, {0.5f, 0.5f}, {0.5f, 0.5f}, {480, 140}, {0, kFloatRowLift});
-    d.flipButton = roundButton(scene, art, *row, "flipButton", "blue", "Images/icons/arrow", "翻转",
-                               {0.5f, 0.5f}, {-150, 0});
-    d.deleteButton = roundButton(scene, art, *row, "deleteButton", "red", "Images/icons/minus", "收回",
-                                 {0.5f, 0.5f}, {0, 0});
-    d.doneButton = roundButton(scene, art, *row, "doneButton", "green", "Images/icons/check", "完成",
-                               {0.5f, 0.5f}, {150, 0});
+    d.flipButton =
+        roundButton(art, *row, "flipButton", "blue", "Images/icons/arrow", "翻转", {0.5f, 0.5f}, {-150, 0});
+    d.deleteButton =
+        roundButton(art, *row, "deleteButton", "red", "Images/icons/minus", "收回", {0.5f, 0.5f}, {0, 0});
+    d.doneButton =
+        roundButton(art, *row, "doneButton", "green", "Images/icons/check", "完成", {0.5f, 0.5f}, {150, 0});
     d.floatButtons = floating;
 
     // --- where the icons are made: over the panel

@@ -10,6 +10,7 @@
 #include "game/cats/care/CatMenuSounds.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/widgets/ProgressBarController.h"
+#include "game/widgets/UiKit.h"
 
 namespace game::catpanels {
 
@@ -17,48 +18,11 @@ namespace ui = engine::ui;
 using engine::GameObject;
 using engine::Vec2;
 
-GameObject* uiChild(GameObject& parent, const std::string& name) {
-    GameObject* o = parent.createChild(name);
-    ui::rectTransformOf(*o);
-    return o;
-}
-
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
-}
-
-GameObject* box(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    GameObject* o = uiChild(parent, name);
-    place(*o, anchor, pivot, size, at);
-    return o;
-}
-
-ui::Text* label(GameObject& parent, const std::string& name, const std::string& text, float size,
-                engine::Color color, ui::TextAnchor align) {
-    GameObject* o = uiChild(parent, name);
-    ui::rectTransformOf(*o).stretchToParent();
-    auto* t = o->addComponent<ui::Text>(text);
-    t->setFontSize(size);
-    t->setColor(color);
-    t->setAlignment(align);
-    t->setRaycastTarget(false);
-    return t;
-}
-
 ui::Image* picture(GameObject& o, const decorate::DecorationArt& art, const std::string& path, bool sliced,
                    bool raycast) {
-    auto* image = o.addComponent<ui::Image>();
     Vec2 size = ui::rectTransformOf(o).sizeDelta();
-    image->setSprite(art.picture(path, {int(size.x), int(size.y)}));
-    if (sliced) image->setType(ui::ImageType::Sliced);
-    if (image->sprite() && image->sprite()->isSolid()) image->setColor(kCream);
-    image->setRaycastTarget(raycast);
-    return image;
+    return uikit::addImage(o, art.picture(path, {int(size.x), int(size.y)}),
+                           {.sliced = sliced, .raycast = raycast, .standIn = kCream});
 }
 
 ui::Button* pillButton(const decorate::DecorationArt& art, GameObject& parent, const std::string& name,
@@ -75,8 +39,7 @@ ui::Button* pillButton(const decorate::DecorationArt& art, GameObject& parent, c
     }
     GameObject* holder = box(*o, "Caption", {0.5f, 0.5f}, {0.5f, 0.5f}, size, {textLeft * 0.5f, 4});
     label(*holder, "Text", caption, size.y * 0.42f, engine::Color::white());
-    auto* button = o->addComponent<ui::Button>();
-    button->setTargetGraphic(face);
+    ui::Button* button = uikit::makeButton(*face);
     clickSound(*button, art);
     return button;
 }
@@ -86,8 +49,7 @@ ui::Button* closeButton(const decorate::DecorationArt& art, GameObject& parent) 
     ui::Image* face = picture(*o, art, "Images/ui/button_round_red", false, true);
     GameObject* glyph = box(*o, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {70, 70}, {0, 4});
     picture(*glyph, art, "Images/icons/close");
-    auto* button = o->addComponent<ui::Button>();
-    button->setTargetGraphic(face);
+    ui::Button* button = uikit::makeButton(*face);
     // No click sound: the panel it closes is gone before a sound on it could play.
     return button;
 }

@@ -1,10 +1,11 @@
-// Small builders shared by the cat panels of the house scene: placed rectangles, labels,
-// pictures, buttons and the progress bar, in the warm browns-on-cream look of the interface.
+// Small builders shared by the cat panels of the house scene: pictures sized by their object,
+// pills, the close button and the progress bar, in the warm browns-on-cream look of the interface.
 #pragma once
 
 #include "engine/base/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/widgets/UiKit.h"
 
 #include <string>
 
@@ -27,19 +28,16 @@ class DecorationArt;
 
 namespace game::catpanels {
 
-inline constexpr engine::Color kInk = engine::Color::rgba8(110, 72, 52);
-inline constexpr engine::Color kSoftInk = engine::Color::rgba8(150, 118, 96);
+using uikit::kInk;
+using uikit::kSoftInk;
 inline constexpr engine::Color kCream = engine::Color::rgba8(255, 246, 232);
 
-// A child with a rect transform; works under templates as well as in a scene.
-engine::GameObject* uiChild(engine::GameObject& parent, const std::string& name);
-engine::ui::RectTransform& place(engine::GameObject& o, engine::Vec2 anchor, engine::Vec2 pivot,
-                                 engine::Vec2 size, engine::Vec2 at);
-engine::GameObject* box(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                        engine::Vec2 pivot, engine::Vec2 size, engine::Vec2 at);
-engine::ui::Text* label(engine::GameObject& parent, const std::string& name, const std::string& text,
-                        float size, engine::Color color,
-                        engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter);
+// The general pieces come from the interface kit.
+using uikit::box;
+using uikit::label;
+using uikit::place;
+using uikit::uiChild;
+
 // A picture filling `o`; sliced pictures keep their corners. A missing picture is a cream card.
 engine::ui::Image* picture(engine::GameObject& o, const decorate::DecorationArt& art, const std::string& path,
                            bool sliced = false, bool raycast = false);

@@ -27,6 +27,7 @@
 #include "game/minigames/fishing/Fishing.h"
 #include "game/scenes/garden/Garden.h"
 #include "game/scenes/house/HouseInterface.h"
+#include "game/widgets/UiKit.h"
 
 #include <algorithm>
 #include <utility>
@@ -41,7 +42,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kInk = Color::rgba8(110, 72, 52);
 // The camera may go this far down in the plain house view too, so the whole
 // lawn can be seen.
 constexpr float kLowestCameraY = -4;
@@ -53,56 +53,15 @@ struct Seed {
 constexpr Seed kSeeds[] = {
     {"carrot", "胡萝卜"}, {"tomato", "番茄"}, {"sunflower", "向日葵"}, {"zishu", "紫薯"}};
 
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
-}
-
-ui::Image* image(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                 const std::string& name, const std::string& picture, engine::PixelSize standIn,
-                 bool sliced = false) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(art.picture(picture, standIn));
-    if (sliced) img->setType(ui::ImageType::Sliced);
-    if (img->sprite()->isSolid()) img->setColor(Color::rgba8(255, 243, 226));
-    img->setRaycastTarget(false);
-    return img;
-}
-
-ui::Text* text(engine::Scene& scene, GameObject& parent, const std::string& value, float size) {
-    GameObject* o = ui::createUiObject(scene, "Text", &parent);
-    ui::rectTransformOf(*o).stretchToParent();
-    auto* t = o->addComponent<ui::Text>(value);
-    t->setFontSize(size);
-    t->setColor(kInk);
-    t->setAlignment(ui::TextAnchor::MiddleCenter);
-    t->setRaycastTarget(false);
-    return t;
-}
+using uikit::place;
 
 // A round button with an icon and a caption under it, as the house's own
-// buttons are.
-ui::Button* roundButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                        const std::string& name, const std::string& colour, const std::string& icon,
-                        const std::string& caption) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    ui::rectTransformOf(*o).setSizeDelta({176, 210});
-    ui::Image* face = image(scene, art, *o, "Face", "Images/ui/button_round_" + colour, {160, 160});
-    place(face->gameObject(), {0.5f, 1}, {0.5f, 1}, {160, 160}, {0, 0});
-    face->setRaycastTarget(true);
-    ui::Image* glyph = image(scene, art, face->gameObject(), "Icon", icon, {90, 90});
-    place(glyph->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 4});
-    GameObject* captionHolder = ui::createUiObject(scene, "Caption", o);
-    place(*captionHolder, {0.5f, 0}, {0.5f, 0}, {200, 52}, {0, 0});
-    text(scene, *captionHolder, caption, 38);
-    auto* button = o->addComponent<ui::Button>();
-    button->setTargetGraphic(face);
-    return button;
+// buttons are (a little wider, for the longer captions).
+ui::Button* roundButton(const decorate::DecorationArt& art, GameObject& parent, const std::string& name,
+                        const std::string& colour, const std::string& icon, const std::string& caption) {
+    engine::SpritePtr face = art.picture("Images/ui/button_round_" + colour, {160, 160});
+    engine::SpritePtr glyph = art.picture(icon, {90, 90});
+    return uikit::roundButton(parent, name, face, glyph, caption, {.icon = 96, .captionWidth = 200});
 }
 
 } // namespace
@@ -118,12 +77,13 @@ GardenInterface buildGardenInterface(engine::Scene& scene, const house_scene::Ho
     // 农场: over the left end of the house's row of buttons (the scoop button has
     // the right).
     ui::Button* farmButton =
-        roundButton(scene, art, *mainUI, "FarmButton", "green", "Images/minigames/crop_sunflower", "农场");
+        roundButton(art, *mainUI, "FarmButton", "green", "Images/minigames/crop_sunflower", "农场");
     place(farmButton->gameObject(), {0, 0}, {0, 0}, {176, 210}, {40, 300});
     g.farmButton = farmButton;
 
     // The farm's bar: the seed bag, 种子袋 and 返回.
-    ui::Image* bar = image(scene, art, *mainUI, "FarmBar", "Images/ui/panel_peach", {1080, 330}, true);
+    ui::Image* bar =
+        uikit::picture(art, *mainUI, "FarmBar", "Images/ui/panel_peach", {1080, 330}, {.sliced = true});
     GameObject* barObject = &bar->gameObject();
     place(*barObject, {0.5f, 0}, {0.5f, 0}, {1060, 330}, {0, 10});
     bar->setRaycastTarget(true); // taps on the bar never reach the farm behind it
@@ -151,13 +111,13 @@ GardenInterface buildGardenInterface(engine::Scene& scene, const house_scene::Ho
         const Seed& seed = kSeeds[i];
         GameObject* slot = ui::createUiObject(scene, std::string("Seed_") + seed.key, bag);
         place(*slot, {0, 0.5f}, {0, 0.5f}, {160, 260}, {4 + 164 * float(i), 0});
-        ui::Image* packet =
-            image(scene, art, *slot, "Packet", std::string("Images/minigames/seed_") + seed.key, {150, 180});
+        ui::Image* packet = uikit::picture(art, *slot, "Packet",
+                                           std::string("Images/minigames/seed_") + seed.key, {150, 180});
         place(packet->gameObject(), {0.5f, 1}, {0.5f, 1}, {150, 180}, {0, 0});
         packet->setRaycastTarget(true);
         GameObject* caption = ui::createUiObject(scene, "Caption", slot);
         place(*caption, {0.5f, 0}, {0.5f, 0}, {170, 60}, {0, 4});
-        text(scene, *caption, seed.caption, 34);
+        uikit::label(*caption, "Text", seed.caption, 34);
         auto* button = slot->addComponent<ui::Button>();
         button->setTargetGraphic(packet);
         auto* sb = slot->addComponent<minigames::seedButton>();
@@ -176,30 +136,30 @@ GardenInterface buildGardenInterface(engine::Scene& scene, const house_scene::Ho
         return crops->empty() ? seed : crops->front().second;
     };
 
-    ui::Button* bagButton =
-        roundButton(scene, art, *barObject, "BagButton", "yellow", "Images/icons/bag", "种子袋");
+    ui::Button* bagButton = roundButton(art, *barObject, "BagButton", "yellow", "Images/icons/bag", "种子袋");
     place(bagButton->gameObject(), {1, 0.5f}, {1, 0.5f}, {176, 210}, {-200, 0});
     g.bagButton = bagButton;
-    ui::Button* close =
-        roundButton(scene, art, *barObject, "CloseButton", "orange", "Images/icons/house", "返回");
+    ui::Button* close = roundButton(art, *barObject, "CloseButton", "orange", "Images/icons/house", "返回");
     place(close->gameObject(), {1, 0.5f}, {1, 0.5f}, {176, 210}, {-20, 0});
     g.closeButton = close;
     barObject->SetActive(false);
 
     // The hint at the top of the farm, and the feedback line over the buttons.
-    ui::Image* hint = image(scene, art, *mainUI, "FarmHint", "Images/ui/panel_small", {960, 100}, true);
+    ui::Image* hint =
+        uikit::picture(art, *mainUI, "FarmHint", "Images/ui/panel_small", {960, 100}, {.sliced = true});
     place(hint->gameObject(), {0.5f, 1}, {0.5f, 1}, {1000, 104},
           {0, -380}); // under the top bars and the small print
-    g.hint = text(scene, hint->gameObject(), "", 40);
+    g.hint = uikit::label(hint->gameObject(), "Text", "", 40);
     hint->gameObject().SetActive(false);
 
-    ui::Image* toast = image(scene, art, *mainUI, "GardenToast", "Images/ui/panel_small", {760, 110}, true);
+    ui::Image* toast =
+        uikit::picture(art, *mainUI, "GardenToast", "Images/ui/panel_small", {760, 110}, {.sliced = true});
     place(toast->gameObject(), {0.5f, 0}, {0.5f, 0}, {800, 110},
           {0, 1240}); // over the house, clear of the garden
     auto* toastGroup = toast->gameObject().addComponent<ui::CanvasGroup>();
     toastGroup->setAlpha(0);
     toastGroup->setBlocksRaycasts(false);
-    g.toast = text(scene, toast->gameObject(), "", 42);
+    g.toast = uikit::label(toast->gameObject(), "Text", "", 42);
     engine::Ref<ui::Text> toastText = g.toast;
     engine::Ref<ui::CanvasGroup> toastRef(toastGroup);
     out.say = [toastText, toastRef](const std::string& line) {

@@ -32,6 +32,7 @@
 #include "game/progression/ExperienceUI.h"
 #include "game/progression/PlayerExperience.h"
 #include "game/scenes/MainScene.h"
+#include "game/widgets/UiKit.h"
 
 #include <algorithm>
 #include <tuple>
@@ -46,7 +47,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kInk = Color::rgba8(110, 72, 52);
 // Where the house camera starts (the builder of the house scene puts it there).
 constexpr float kStartCameraY = 6.5f;
 
@@ -54,15 +54,6 @@ constexpr float kStartCameraY = 6.5f;
 // floor and the first storey, each higher storey one storey's height further up.
 float cameraYFor(int storey) {
     return kStartCameraY + float(std::max(storey - 1, 0)) * FloorsManager::kStoreyHeight;
-}
-
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
 }
 
 // A storey that comes with a level is a room, as the first two are: plain walls and the default
@@ -163,29 +154,17 @@ struct AdButtonLook {
 };
 
 // A pill with a video icon, what the video gives, and the views left today.
-std::pair<ui::Button*, ui::Text*> addAdButton(engine::Scene& scene, const decorate::DecorationArt& art,
-                                              GameObject& parent, const AdButtonLook& look) {
-    GameObject* o = ui::createUiObject(scene, look.name, &parent);
-    place(*o, look.anchor, look.anchor, {400, 124}, look.at);
-    auto* face = o->addComponent<ui::Image>();
-    face->setSprite(art.picture("Images/ui/button_yellow", {400, 124}));
-    face->setType(ui::ImageType::Sliced);
-    auto* button = o->addComponent<ui::Button>();
-    button->setTargetGraphic(face);
-    GameObject* icon = ui::createUiObject(scene, "Icon", o);
-    place(*icon, {0, 0.5f}, {0, 0.5f}, {92, 92}, {20, 4});
-    auto* iconImage = icon->addComponent<ui::Image>();
-    iconImage->setSprite(art.picture("Images/icons/video", {92, 92}));
-    iconImage->setRaycastTarget(false);
+std::pair<ui::Button*, ui::Text*> addAdButton(const decorate::DecorationArt& art, GameObject& parent,
+                                              const AdButtonLook& look) {
+    GameObject* o = uikit::box(parent, look.name, look.anchor, look.anchor, {400, 124}, look.at);
+    ui::Image* face = uikit::addImage(*o, art.picture("Images/ui/button_yellow", {400, 124}),
+                                      {.sliced = true, .raycast = true, .standIn = std::nullopt});
+    ui::Button* button = uikit::makeButton(*face);
+    GameObject* icon = uikit::box(*o, "Icon", {0, 0.5f}, {0, 0.5f}, {92, 92}, {20, 4});
+    uikit::addImage(*icon, art.picture("Images/icons/video", {92, 92}), {.standIn = std::nullopt});
     auto text = [&](const std::string& name, const std::string& value, float size, float y, float height) {
-        GameObject* g = ui::createUiObject(scene, name, o);
-        place(*g, {0, 0.5f}, {0, 0.5f}, {270, height}, {120, y});
-        auto* t = g->addComponent<ui::Text>(value);
-        t->setFontSize(size);
-        t->setColor(kInk);
-        t->setAlignment(ui::TextAnchor::MiddleCenter);
-        t->setRaycastTarget(false);
-        return t;
+        GameObject* g = uikit::box(*o, name, {0, 0.5f}, {0, 0.5f}, {270, height}, {120, y});
+        return uikit::addText(*g, value, size);
     };
     text("Caption", look.caption, 40, 18, 56);
     ui::Text* remaining = text("Remaining", "", 28, -30, 40);
@@ -262,11 +241,11 @@ HouseProgression addProgression(engine::Scene& scene, MainSceneParts& parts,
     // 100 fish coins under the house's clock; a new stock in the shop, above its tip line.
     if (GameObject* mainUI = parts.ui.mainUI.get())
         std::tie(out.adButton, out.adRemaining) =
-            addAdButton(scene, art, *mainUI, {"AdButton", "看视频 +100", {1, 1}, {-36, -166}});
+            addAdButton(art, *mainUI, {"AdButton", "看视频 +100", {1, 1}, {-36, -166}});
     ShopManager* shop = parts.economy.shop.get();
     if (GameObject* shopUI = parts.economy.shopUI.get(); shop && shopUI)
         std::tie(out.shopAdButton, out.shopAdRemaining) =
-            addAdButton(scene, art, *shopUI, {"AdButton", "看视频换一批", {1, 0}, {-36, 230}});
+            addAdButton(art, *shopUI, {"AdButton", "看视频换一批", {1, 0}, {-36, 230}});
     GameObject* adObject = scene.createGameObject("RewardAdButton");
     adObject->SetActive(false); // wired first, so Awake sees the buttons
     auto* ad = adObject->addComponent<RewardAdButton>();

@@ -16,6 +16,7 @@
 #include "game/house/furniture/cleanFurnitureButton.h"
 #include "game/house/furniture/selectFloorManager.h"
 #include "game/house/storeys/FloorsManager.h"
+#include "game/widgets/UiKit.h"
 
 namespace game::house_scene {
 
@@ -26,8 +27,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kInk = Color::rgba8(110, 72, 52);
-constexpr Color kSoftInk = Color::rgba8(150, 118, 96);
+using uikit::kInk;
+using uikit::kSoftInk;
 constexpr Color kDim{0.16f, 0.1f, 0.08f, 0.55f};
 
 // The storey buttons: five a row; the card shows two rows (the ten storeys cats can fill) and
@@ -37,40 +38,15 @@ constexpr float kStoreySpacing = 24;
 constexpr int kStoreyColumns = 5;
 constexpr float kStoreyRowsShown = 2;
 
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
-}
+using uikit::addText;
+using uikit::place;
 
-ui::Text* addText(GameObject& o, const std::string& s, float size, Color color) {
-    auto* t = o.addComponent<ui::Text>(s);
-    t->setFontSize(size);
-    t->setColor(color);
-    t->setAlignment(ui::TextAnchor::MiddleCenter);
-    t->setRaycastTarget(false);
+// A line of text in a box at the top of the card, `at` below its top edge.
+ui::Text* cardLine(GameObject& card, const std::string& name, const std::string& s, float size, Color color,
+                   Vec2 boxSize, Vec2 at) {
+    ui::Text* t = uikit::label(card, name, s, size, color);
+    place(t->gameObject(), {0.5f, 1}, {0.5f, 1}, boxSize, at);
     return t;
-}
-
-ui::Text* label(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& s,
-                float size, Color color, Vec2 boxSize, Vec2 at) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    place(*o, {0.5f, 1}, {0.5f, 1}, boxSize, at);
-    return addText(*o, s, size, color);
-}
-
-ui::Image* picture(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                   const std::string& name, const std::string& path, engine::PixelSize standIn, bool sliced) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(art.picture(path, standIn));
-    if (sliced) img->setType(ui::ImageType::Sliced);
-    if (img->sprite() && img->sprite()->isSolid()) img->setColor(Color::rgba8(255, 243, 226));
-    img->setRaycastTarget(false);
-    return img;
 }
 
 // A dimmed backdrop over the whole screen that keeps taps from the house and panels behind.
@@ -82,19 +58,12 @@ void dimBackdrop(engine::Scene& scene, GameObject& parent) {
     img->setColor(kDim);
 }
 
-ui::Button* wideButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                       const std::string& name, const std::string& colour, const std::string& caption,
-                       Vec2 at) {
-    ui::Image* face = picture(scene, art, parent, name, "Images/ui/button_" + colour, {300, 130}, true);
-    face->setRaycastTarget(true);
-    place(face->gameObject(), {0.5f, 0}, {0.5f, 0}, {300, 130}, at);
-    GameObject* text = ui::createUiObject(scene, "Caption", &face->gameObject());
-    auto& r = ui::rectTransformOf(*text);
-    r.stretchToParent();
-    r.setOffsetMin({0, 10});
-    addText(*text, caption, 52, Color::white());
-    auto* button = face->gameObject().addComponent<ui::Button>();
-    button->setTargetGraphic(face);
+ui::Button* wideButton(const decorate::DecorationArt& art, GameObject& parent, const std::string& name,
+                       const std::string& colour, const std::string& caption, Vec2 at) {
+    ui::Button* button =
+        uikit::textButton(parent, name, art.picture("Images/ui/button_" + colour, {300, 130}), caption, 52,
+                          {300, 130}, {0, 10}, {0, 0});
+    place(button->gameObject(), {0.5f, 0}, {0.5f, 0}, {300, 130}, at);
     return button;
 }
 
@@ -135,13 +104,14 @@ StoreySelector buildStoreySelector(engine::Scene& scene, const decorate::Decorat
     // --- the card with the storey buttons
     const float gridWidth = kStoreyColumns * kStoreyCell.x + (kStoreyColumns - 1) * kStoreySpacing;
     const float gridHeight = kStoreyRowsShown * kStoreyCell.y + (kStoreyRowsShown - 1) * kStoreySpacing;
-    ui::Image* card = picture(scene, art, *root, "Card", "Images/ui/panel_peach", {512, 512}, true);
+    ui::Image* card =
+        uikit::picture(art, *root, "Card", "Images/ui/panel_peach", {512, 512}, {.sliced = true});
     card->setRaycastTarget(true);
     place(card->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {gridWidth + 140, gridHeight + 460}, {0, 40});
     GameObject& c = card->gameObject();
-    label(scene, c, "Title", "清空哪一层？", 60, kInk, {gridWidth, 90}, {0, -60});
-    label(scene, c, "Hint", "那一层的家具、灯、壁纸和地板会收回背包", 34, kSoftInk, {gridWidth + 40, 60},
-          {0, -150});
+    cardLine(c, "Title", "清空哪一层？", 60, kInk, {gridWidth, 90}, {0, -60});
+    cardLine(c, "Hint", "那一层的家具、灯、壁纸和地板会收回背包", 34, kSoftInk, {gridWidth + 40, 60},
+             {0, -150});
 
     GameObject* viewport = ui::createUiObject(scene, "Storeys", &c);
     auto& viewRect = place(*viewport, {0.5f, 1}, {0.5f, 1}, {gridWidth, gridHeight}, {0, -240});
@@ -168,28 +138,29 @@ StoreySelector buildStoreySelector(engine::Scene& scene, const decorate::Decorat
     scroll->setMovementType(ui::MovementType::Clamped);
     s.storeyButtons = content;
 
-    s.cancelButton = wideButton(scene, art, c, "CancelButton", "orange", "取消", {0, 50});
+    s.cancelButton = wideButton(art, c, "CancelButton", "orange", "取消", {0, 50});
 
     // --- the confirmation
     GameObject* confirm = ui::createUiObject(scene, "Confirm", root);
     ui::rectTransformOf(*confirm).stretchToParent();
     dimBackdrop(scene, *confirm);
-    ui::Image* box = picture(scene, art, *confirm, "Card", "Images/ui/panel_peach", {512, 512}, true);
+    ui::Image* box =
+        uikit::picture(art, *confirm, "Card", "Images/ui/panel_peach", {512, 512}, {.sliced = true});
     box->setRaycastTarget(true);
     place(box->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 820}, {0, 40});
     GameObject& b = box->gameObject();
-    label(scene, b, "Title", "确定清空这一层吗？", 60, kInk, {760, 90}, {0, -60});
-    ui::Image* badge = picture(scene, art, b, "Storey", "Images/ui/button_round_blue", {190, 190}, false);
+    cardLine(b, "Title", "确定清空这一层吗？", 60, kInk, {760, 90}, {0, -60});
+    ui::Image* badge = uikit::picture(art, b, "Storey", "Images/ui/button_round_blue", {190, 190});
     place(badge->gameObject(), {0.5f, 1}, {0.5f, 1}, {190, 190}, {0, -170});
     GameObject* number = ui::createUiObject(scene, "number", &badge->gameObject());
     ui::rectTransformOf(*number).stretchToParent();
     ui::rectTransformOf(*number).setOffsetMin({0, 10});
     s.storeyNumber = addText(*number, "1", 96, Color::white());
-    label(scene, b, "Floor", "楼", 40, kSoftInk, {190, 50}, {0, -365});
-    label(scene, b, "Hint", "家具、灯、壁纸和地板都会收回背包，", 34, kSoftInk, {780, 50}, {0, -430});
-    label(scene, b, "Hint2", "随时可以重新摆放。", 34, kSoftInk, {780, 50}, {0, -480});
-    ui::Button* clean = wideButton(scene, art, b, "CleanButton", "red", "清空", {-170, 60});
-    ui::Button* back = wideButton(scene, art, b, "BackButton", "grey", "取消", {170, 60});
+    cardLine(b, "Floor", "楼", 40, kSoftInk, {190, 50}, {0, -365});
+    cardLine(b, "Hint", "家具、灯、壁纸和地板都会收回背包，", 34, kSoftInk, {780, 50}, {0, -430});
+    cardLine(b, "Hint2", "随时可以重新摆放。", 34, kSoftInk, {780, 50}, {0, -480});
+    ui::Button* clean = wideButton(art, b, "CleanButton", "red", "清空", {-170, 60});
+    ui::Button* back = wideButton(art, b, "BackButton", "grey", "取消", {170, 60});
     auto* cleaner = clean->gameObject().addComponent<cleanFurnitureButton>();
     cleaner->gm = &furniture;
     cleaner->text = s.storeyNumber.get();

@@ -54,19 +54,18 @@ CleaningScreen buildCleaningScreen(engine::Scene& scene, const decorate::Decorat
 // The picture book overlay (hidden): a ShitPicBook with its tiles' template and card.
 ShitPicBook* buildBook(engine::Scene& scene, const decorate::DecorationArt& art, engine::GameObject& canvas);
 
-// Small interface helpers shared by the screens.
-namespace widgets {
-engine::GameObject* image(engine::Scene& scene, const decorate::DecorationArt& art,
-                          engine::GameObject& parent, const std::string& name, const std::string& picture,
-                          engine::Vec2 size, bool sliced = false);
-engine::ui::Text* text(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                       const std::string& words, int size, engine::Vec2 at, engine::Vec2 box);
-engine::ui::Button* button(engine::Scene& scene, const decorate::DecorationArt& art,
-                           engine::GameObject& parent, const std::string& name, const std::string& colour,
-                           const std::string& caption, engine::Vec2 anchor, engine::Vec2 at,
-                           engine::Vec2 size);
-void place(engine::GameObject& o, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 size,
-           engine::Vec2 at);
-} // namespace widgets
+// The screens' pictures, captions and pills, in the look of the interface art (game/widgets/UiKit.h
+// for anything else).
+// A picture of `size` pixels at the centre of `parent` (place it to move it).
+engine::GameObject* picture(const decorate::DecorationArt& art, engine::GameObject& parent,
+                            const std::string& name, const std::string& path, engine::Vec2 size,
+                            bool sliced = false);
+// A line of brown text in a `box` at `at` from the centre of `parent`.
+engine::ui::Text* textBox(engine::GameObject& parent, const std::string& name, const std::string& words,
+                          int size, engine::Vec2 at, engine::Vec2 box);
+// A captioned pill of the `colour` button art, placed by its `anchor` corner.
+engine::ui::Button* pill(const decorate::DecorationArt& art, engine::GameObject& parent,
+                         const std::string& name, const std::string& colour, const std::string& caption,
+                         engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size);
 
 } // namespace game::litter_scene

@@ -13,6 +13,7 @@
 #include "game/litter/ShitPicBook.h"
 #include "game/litter/shitButton.h"
 #include "game/scenes/litter/LitterBuild.h"
+#include "game/widgets/UiKit.h"
 
 namespace game::litter_scene {
 
@@ -22,79 +23,53 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-constexpr Color kInk = Color::rgba8(110, 72, 52);
-constexpr Color kSoftInk = Color::rgba8(150, 118, 96);
+using uikit::kInk;
+using uikit::kSoftInk;
 } // namespace
 
-namespace widgets {
-
-void place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
+GameObject* picture(const decorate::DecorationArt& art, GameObject& parent, const std::string& name,
+                    const std::string& path, Vec2 size, bool sliced) {
+    ui::Image* img =
+        uikit::image(parent, name, art.picture(path, {int(size.x), int(size.y)}), {.sliced = sliced});
+    uikit::place(img->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0});
+    return &img->gameObject();
 }
 
-GameObject* image(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                  const std::string& name, const std::string& picture, Vec2 size, bool sliced) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    place(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0});
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(art.picture(picture, {int(size.x), int(size.y)}));
-    if (sliced) img->setType(ui::ImageType::Sliced);
-    if (img->sprite()->isSolid()) img->setColor(Color::rgba8(255, 243, 226));
-    img->setRaycastTarget(false);
-    return o;
-}
-
-ui::Text* text(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& words,
-               int size, Vec2 at, Vec2 box) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    place(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, box, at);
-    auto* t = o->addComponent<ui::Text>(words);
-    t->setFontSize(float(size));
-    t->setColor(kInk);
-    t->setAlignment(ui::TextAnchor::MiddleCenter);
-    t->setRaycastTarget(false);
+ui::Text* textBox(GameObject& parent, const std::string& name, const std::string& words, int size, Vec2 at,
+                  Vec2 box) {
+    ui::Text* t = uikit::label(parent, name, words, float(size), kInk);
+    uikit::place(t->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, box, at);
     return t;
 }
 
-ui::Button* button(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                   const std::string& name, const std::string& colour, const std::string& caption,
-                   Vec2 anchor, Vec2 at, Vec2 size) {
-    GameObject* o = image(scene, art, parent, name, "Images/ui/button_" + colour, size, true);
-    place(*o, anchor, anchor, size, at);
-    auto* face = o->getComponent<ui::Image>();
-    face->setRaycastTarget(true);
-    ui::Text* t = text(scene, *o, "Caption", caption, 44, {0, 4}, size);
-    t->setColor(Color::white());
-    auto* b = o->addComponent<ui::Button>();
-    b->setTargetGraphic(face);
+ui::Button* pill(const decorate::DecorationArt& art, GameObject& parent, const std::string& name,
+                 const std::string& colour, const std::string& caption, Vec2 anchor, Vec2 at, Vec2 size) {
+    ui::Button* b =
+        uikit::textButton(parent, name, art.picture("Images/ui/button_" + colour, {int(size.x), int(size.y)}),
+                          caption, 44, size);
+    uikit::place(b->gameObject(), anchor, anchor, size, at);
     return b;
 }
-
-} // namespace widgets
 
 ScoopButton buildScoopButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& mainUI) {
     ScoopButton out;
     GameObject* o = ui::createUiObject(scene, "ScoopButton", &mainUI);
-    widgets::place(*o, {1, 0}, {1, 0}, {250, 270}, {-22, 292});
-    GameObject* face = widgets::image(scene, art, *o, "Face", "Images/ui/button_round_green", {190, 190});
-    widgets::place(*face, {0.5f, 1}, {0.5f, 1}, {190, 190}, {0, 0});
+    uikit::place(*o, {1, 0}, {1, 0}, {250, 270}, {-22, 292});
+    GameObject* face = picture(art, *o, "Face", "Images/ui/button_round_green", {190, 190});
+    uikit::place(*face, {0.5f, 1}, {0.5f, 1}, {190, 190}, {0, 0});
     auto* faceImage = face->getComponent<ui::Image>();
     faceImage->setRaycastTarget(true);
-    GameObject* icon = widgets::image(scene, art, *face, "Icon", "Images/icons/shovel", {110, 110});
-    widgets::place(*icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 110}, {0, 6});
+    GameObject* icon = picture(art, *face, "Icon", "Images/icons/shovel", {110, 110});
+    uikit::place(*icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {110, 110}, {0, 6});
     // The time still to wait, as a shadow that shrinks clockwise over the face.
-    GameObject* shade = widgets::image(scene, art, *face, "Wait", "Images/litter/timer_disc", {176, 176});
+    GameObject* shade = picture(art, *face, "Wait", "Images/litter/timer_disc", {176, 176});
     auto* fill = shade->getComponent<ui::Image>();
     fill->setType(ui::ImageType::Filled);
     fill->setFillMethod(engine::FillMethod::Radial360);
     fill->setColor(Color::rgba8(90, 70, 60, 120));
-    GameObject* caption = widgets::image(scene, art, *o, "Label", "Images/ui/panel_small", {250, 70}, true);
-    widgets::place(*caption, {0.5f, 0}, {0.5f, 0}, {250, 70}, {0, 0});
-    ui::Text* label = widgets::text(scene, *caption, "Text", "", 34, {0, 0}, {236, 64});
+    GameObject* caption = picture(art, *o, "Label", "Images/ui/panel_small", {250, 70}, true);
+    uikit::place(*caption, {0.5f, 0}, {0.5f, 0}, {250, 70}, {0, 0});
+    ui::Text* label = textBox(*caption, "Text", "", 34, {0, 0}, {236, 64});
     auto* b = o->addComponent<ui::Button>();
     b->setTargetGraphic(faceImage);
     out.button = b;
@@ -109,20 +84,17 @@ namespace {
 void resultSlot(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& card, int k,
                 CleanShit& cleaning) {
     GameObject* slot = ui::createUiObject(scene, "result" + std::to_string(k), &card);
-    widgets::place(*slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 330}, {(k - 1) * 280.0f, 10});
-    GameObject* frame = widgets::image(scene, art, *slot, "Frame", "Images/litter/tile", {220, 220}, true);
-    widgets::place(*frame, {0.5f, 1}, {0.5f, 1}, {220, 220}, {0, 0});
-    GameObject* picture = widgets::image(scene, art, *frame, "Picture", "Images/litter/tile", {180, 166});
-    auto* img = picture->getComponent<ui::Image>();
+    uikit::place(*slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 330}, {(k - 1) * 280.0f, 10});
+    GameObject* frame = picture(art, *slot, "Frame", "Images/litter/tile", {220, 220}, true);
+    uikit::place(*frame, {0.5f, 1}, {0.5f, 1}, {220, 220}, {0, 0});
+    auto* img = picture(art, *frame, "Picture", "Images/litter/tile", {180, 166})->getComponent<ui::Image>();
     img->setPreserveAspect(true);
-    ui::Text* name = widgets::text(scene, *slot, "Name", "", 34, {0, -128}, {270, 80});
+    ui::Text* name = textBox(*slot, "Name", "", 34, {0, -128}, {270, 80});
     name->setColor(kInk);
-    GameObject* badge = widgets::image(scene, art, *slot, "new", "Images/litter/badge_new", {100, 100});
-    widgets::place(*badge, {1, 1}, {0.5f, 0.5f}, {100, 100}, {-34, -14});
-    ui::Text* words = widgets::text(scene, *badge, "Text", "新!", 36, {0, 2}, {100, 100});
+    GameObject* badge = picture(art, *slot, "new", "Images/litter/badge_new", {100, 100});
+    uikit::place(*badge, {1, 1}, {0.5f, 0.5f}, {100, 100}, {-34, -14});
+    ui::Text* words = textBox(*badge, "Text", "新!", 36, {0, 2}, {100, 100});
     words->setColor(Color::white());
-    GameObject* slots[] = {nullptr, nullptr, nullptr};
-    (void)slots;
     switch (k) {
     case 0:
         cleaning.result0 = slot, cleaning.new0 = badge, cleaning.resultImage0 = img,
@@ -148,25 +120,23 @@ CleaningScreen buildCleaningScreen(engine::Scene& scene, const decorate::Decorat
     ui::rectTransformOf(*root).stretchToParent();
     out.root = root;
 
-    GameObject* title = widgets::image(scene, art, *root, "Title", "Images/ui/ribbon", {560, 140}, true);
-    widgets::place(*title, {0.5f, 1}, {0.5f, 1}, {560, 140}, {0, -60});
-    ui::Text* t = widgets::text(scene, *title, "Text", "铲屎时间", 56, {0, 8}, {560, 120});
+    GameObject* title = picture(art, *root, "Title", "Images/ui/ribbon", {560, 140}, true);
+    uikit::place(*title, {0.5f, 1}, {0.5f, 1}, {560, 140}, {0, -60});
+    ui::Text* t = textBox(*title, "Text", "铲屎时间", 56, {0, 8}, {560, 120});
     t->setColor(Color::white());
 
-    GameObject* hint = widgets::image(scene, art, *root, "Hint", "Images/ui/panel_small", {860, 120}, true);
-    widgets::place(*hint, {0.5f, 1}, {0.5f, 1}, {860, 120}, {0, -230});
-    widgets::text(scene, *hint, "Text", "按住铲子，左右敲打猫砂团，把沙子抖干净", 38, {0, 0}, {840, 110});
+    GameObject* hint = picture(art, *root, "Hint", "Images/ui/panel_small", {860, 120}, true);
+    uikit::place(*hint, {0.5f, 1}, {0.5f, 1}, {860, 120}, {0, -230});
+    textBox(*hint, "Text", "按住铲子，左右敲打猫砂团，把沙子抖干净", 38, {0, 0}, {840, 110});
     out.hint = hint;
     cleaning.hint = hint;
 
-    out.close =
-        widgets::button(scene, art, *root, "CloseButton", "red", "离开", {1, 1}, {-40, -60}, {200, 110});
+    out.close = pill(art, *root, "CloseButton", "red", "离开", {1, 1}, {-40, -60}, {200, 110});
     cleaning.closeButton = &out.close->gameObject();
-    out.book =
-        widgets::button(scene, art, *root, "BookButton", "purple", "图鉴", {0, 1}, {40, -60}, {200, 110});
+    out.book = pill(art, *root, "BookButton", "purple", "图鉴", {0, 1}, {40, -60}, {200, 110});
 
     // The results card: a dimmed screen and a card; a tap anywhere on it goes back to the house.
-    GameObject* card = widgets::image(scene, art, *root, "ResultCard", "Images/ui/panel", {1080, 1920});
+    GameObject* card = picture(art, *root, "ResultCard", "Images/ui/panel", {1080, 1920});
     ui::rectTransformOf(*card).stretchToParent();
     auto* dim = card->getComponent<ui::Image>();
     dim->setSprite(nullptr);
@@ -174,23 +144,22 @@ CleaningScreen buildCleaningScreen(engine::Scene& scene, const decorate::Decorat
     dim->setRaycastTarget(true);
     out.card = card->addComponent<ui::Button>();
     out.card->setTargetGraphic(dim);
-    GameObject* panel = widgets::image(scene, art, *card, "Panel", "Images/ui/panel", {960, 820}, true);
-    widgets::place(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {960, 820}, {0, 60});
-    GameObject* ribbon = widgets::image(scene, art, *panel, "Ribbon", "Images/ui/ribbon", {620, 140}, true);
-    widgets::place(*ribbon, {0.5f, 1}, {0.5f, 0.5f}, {620, 140}, {0, 0});
-    ui::Text* heading = widgets::text(scene, *ribbon, "Text", "铲得真干净！", 54, {0, 8}, {620, 120});
+    GameObject* panel = picture(art, *card, "Panel", "Images/ui/panel", {960, 820}, true);
+    uikit::place(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {960, 820}, {0, 60});
+    GameObject* ribbon = picture(art, *panel, "Ribbon", "Images/ui/ribbon", {620, 140}, true);
+    uikit::place(*ribbon, {0.5f, 1}, {0.5f, 0.5f}, {620, 140}, {0, 0});
+    ui::Text* heading = textBox(*ribbon, "Text", "铲得真干净！", 54, {0, 8}, {620, 120});
     heading->setColor(Color::white());
     for (int k = 0; k < 3; ++k)
         resultSlot(scene, art, *panel, k, cleaning);
-    GameObject* reward =
-        widgets::image(scene, art, *panel, "Reward", "Images/ui/panel_small", {440, 110}, true);
-    widgets::place(*reward, {0.5f, 0}, {0.5f, 0}, {440, 110}, {0, 120});
-    GameObject* coin = widgets::image(scene, art, *reward, "Icon", "Images/icons/fish_coin", {84, 84});
-    widgets::place(*coin, {0, 0.5f}, {0, 0.5f}, {84, 84}, {40, 0});
-    widgets::text(scene, *reward, "Text", "小鱼干 +" + std::to_string(CleanShit::kFishCoinsPerScoop), 44,
-                  {40, 0}, {300, 100});
-    ui::Text* more = widgets::text(scene, *panel, "Continue", "轻点任意处回家", 32, {0, 0}, {600, 60});
-    widgets::place(more->gameObject(), {0.5f, 0}, {0.5f, 0}, {600, 60}, {0, 40});
+    GameObject* reward = picture(art, *panel, "Reward", "Images/ui/panel_small", {440, 110}, true);
+    uikit::place(*reward, {0.5f, 0}, {0.5f, 0}, {440, 110}, {0, 120});
+    GameObject* coin = picture(art, *reward, "Icon", "Images/icons/fish_coin", {84, 84});
+    uikit::place(*coin, {0, 0.5f}, {0, 0.5f}, {84, 84}, {40, 0});
+    textBox(*reward, "Text", "小鱼干 +" + std::to_string(CleanShit::kFishCoinsPerScoop), 44, {40, 0},
+            {300, 100});
+    ui::Text* more = textBox(*panel, "Continue", "轻点任意处回家", 32, {0, 0}, {600, 60});
+    uikit::place(more->gameObject(), {0.5f, 0}, {0.5f, 0}, {600, 60}, {0, 40});
     more->setColor(kSoftInk);
     card->SetActive(false);
     cleaning.resultCard = card;
@@ -200,7 +169,7 @@ CleaningScreen buildCleaningScreen(engine::Scene& scene, const decorate::Decorat
 }
 
 ShitPicBook* buildBook(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& canvas) {
-    GameObject* root = widgets::image(scene, art, canvas, "LitterBook", "Images/ui/panel", {1080, 1920});
+    GameObject* root = picture(art, canvas, "LitterBook", "Images/ui/panel", {1080, 1920});
     ui::rectTransformOf(*root).stretchToParent();
     auto* dim = root->getComponent<ui::Image>();
     dim->setSprite(nullptr);
@@ -208,19 +177,18 @@ ShitPicBook* buildBook(engine::Scene& scene, const decorate::DecorationArt& art,
     dim->setRaycastTarget(true); // the book takes every tap over the screen behind it
     auto* book = root->addComponent<ShitPicBook>();
 
-    GameObject* panel = widgets::image(scene, art, *root, "Panel", "Images/ui/panel", {1000, 1200}, true);
-    widgets::place(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 1200}, {0, -20});
-    GameObject* ribbon = widgets::image(scene, art, *panel, "Ribbon", "Images/ui/ribbon", {600, 140}, true);
-    widgets::place(*ribbon, {0.5f, 1}, {0.5f, 0.5f}, {600, 140}, {0, 0});
-    ui::Text* heading = widgets::text(scene, *ribbon, "Text", "猫砂图鉴", 54, {0, 8}, {600, 120});
+    GameObject* panel = picture(art, *root, "Panel", "Images/ui/panel", {1000, 1200}, true);
+    uikit::place(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 1200}, {0, -20});
+    GameObject* ribbon = picture(art, *panel, "Ribbon", "Images/ui/ribbon", {600, 140}, true);
+    uikit::place(*ribbon, {0.5f, 1}, {0.5f, 0.5f}, {600, 140}, {0, 0});
+    ui::Text* heading = textBox(*ribbon, "Text", "猫砂图鉴", 54, {0, 8}, {600, 120});
     heading->setColor(Color::white());
-    ui::Text* sub =
-        widgets::text(scene, *panel, "Subtitle", "铲屎时遇到的新花样都会收进这里", 34, {0, 0}, {900, 60});
-    widgets::place(sub->gameObject(), {0.5f, 1}, {0.5f, 1}, {900, 60}, {0, -90});
+    ui::Text* sub = textBox(*panel, "Subtitle", "铲屎时遇到的新花样都会收进这里", 34, {0, 0}, {900, 60});
+    uikit::place(sub->gameObject(), {0.5f, 1}, {0.5f, 1}, {900, 60}, {0, -90});
     sub->setColor(kSoftInk);
 
     GameObject* grid = ui::createUiObject(scene, "Tiles", panel);
-    widgets::place(*grid, {0.5f, 1}, {0.5f, 1}, {900, 760}, {0, -170});
+    uikit::place(*grid, {0.5f, 1}, {0.5f, 1}, {900, 760}, {0, -170});
     auto* layout = grid->addComponent<ui::GridLayoutGroup>();
     layout->setCellSize({140, 140});
     layout->setSpacing({12, 12});
@@ -238,7 +206,7 @@ ShitPicBook* buildBook(engine::Scene& scene, const decorate::DecorationArt& art,
     press->setTargetGraphic(frame);
     tileComponent->button = press;
     GameObject* pic = tile->createChild("image");
-    widgets::place(*pic, {0.5f, 0.5f}, {0.5f, 0.5f}, {116, 108}, {0, 0});
+    uikit::place(*pic, {0.5f, 0.5f}, {0.5f, 0.5f}, {116, 108}, {0, 0});
     auto* picImage = pic->addComponent<ui::Image>();
     picImage->setPreserveAspect(true);
     picImage->setRaycastTarget(false);
@@ -251,15 +219,14 @@ ShitPicBook* buildBook(engine::Scene& scene, const decorate::DecorationArt& art,
     tileComponent->mask = mask;
     book->shitButton = tile;
 
-    ui::Button* close =
-        widgets::button(scene, art, *panel, "CloseButton", "orange", "合上", {0.5f, 0}, {0, 50}, {300, 110});
+    ui::Button* close = pill(art, *panel, "CloseButton", "orange", "合上", {0.5f, 0}, {0, 50}, {300, 110});
     engine::Ref<ShitPicBook> self = book;
     close->onClick.addListener([self] {
         if (auto* b = self.get()) b->ShitPicBookClose();
     });
 
     // The card of one kind: picture, name, description; a tap on it closes it.
-    GameObject* card = widgets::image(scene, art, *root, "Discribe", "Images/ui/panel", {1080, 1920});
+    GameObject* card = picture(art, *root, "Discribe", "Images/ui/panel", {1080, 1920});
     ui::rectTransformOf(*card).stretchToParent();
     auto* cardDim = card->getComponent<ui::Image>();
     cardDim->setSprite(nullptr);
@@ -270,16 +237,16 @@ ShitPicBook* buildBook(engine::Scene& scene, const decorate::DecorationArt& art,
     cardPress->onClick.addListener([self] {
         if (auto* b = self.get()) b->ShitPicBookDiscribeClose();
     });
-    GameObject* bg1 = widgets::image(scene, art, *card, "Background1", "Images/ui/panel", {820, 591}, true);
-    widgets::place(*bg1, {0.5f, 0.5f}, {0.5f, 1}, {820, 591}, {0, 420});
-    GameObject* bg = widgets::image(scene, art, *bg1, "Background", "Images/ui/panel_small", {740, 95}, true);
-    widgets::place(*bg, {0.5f, 0}, {0.5f, 0}, {740, 95}, {0, 40});
-    GameObject* cardPic = widgets::image(scene, art, *bg1, "Picture", "Images/litter/tile", {260, 240});
-    widgets::place(*cardPic, {0.5f, 1}, {0.5f, 1}, {260, 240}, {0, -40});
+    GameObject* bg1 = picture(art, *card, "Background1", "Images/ui/panel", {820, 591}, true);
+    uikit::place(*bg1, {0.5f, 0.5f}, {0.5f, 1}, {820, 591}, {0, 420});
+    GameObject* bg = picture(art, *bg1, "Background", "Images/ui/panel_small", {740, 95}, true);
+    uikit::place(*bg, {0.5f, 0}, {0.5f, 0}, {740, 95}, {0, 40});
+    GameObject* cardPic = picture(art, *bg1, "Picture", "Images/litter/tile", {260, 240});
+    uikit::place(*cardPic, {0.5f, 1}, {0.5f, 1}, {260, 240}, {0, -40});
     cardPic->getComponent<ui::Image>()->setPreserveAspect(true);
-    ui::Text* cardName = widgets::text(scene, *bg1, "Name", "", 48, {0, 0}, {740, 70});
-    widgets::place(cardName->gameObject(), {0.5f, 1}, {0.5f, 1}, {740, 70}, {0, -296});
-    ui::Text* cardText = widgets::text(scene, *bg, "Text", "", 36, {0, 0}, {660, 80});
+    ui::Text* cardName = textBox(*bg1, "Name", "", 48, {0, 0}, {740, 70});
+    uikit::place(cardName->gameObject(), {0.5f, 1}, {0.5f, 1}, {740, 70}, {0, -296});
+    ui::Text* cardText = textBox(*bg, "Text", "", 36, {0, 0}, {660, 80});
     auto& textRect = ui::rectTransformOf(cardText->gameObject());
     textRect.stretchToParent();
     textRect.setOffsetMin({34, 8}); // clear of the background's rim

@@ -33,6 +33,7 @@
 #include "game/manager/GameManager.h"
 #include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
+#include "game/widgets/UiKit.h"
 
 #include <algorithm>
 #include <map>
@@ -47,8 +48,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Color kInk = Color::rgba8(110, 72, 52);
-constexpr Color kSoftInk = Color::rgba8(150, 118, 96);
+using uikit::kInk;
+using uikit::kSoftInk;
 constexpr Color kWarn = Color::rgba8(214, 84, 70);
 
 // The shop is framed like the house at its start: centre and size of the camera.
@@ -67,54 +68,13 @@ constexpr float kColumns3[] = {-5.0f, 0.0f, 5.0f};
 // Sorting orders inside the shop view (the house is hidden while it shows).
 constexpr int kRoomOrder = 0, kStandOrder = 10, kPieceOrder = 20, kCounterOrder = 60, kKeeperOrder = 55;
 
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
-}
+using uikit::place;
 
-ui::Text* text(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& s,
-               int size, Color color, ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    auto* t = o->addComponent<ui::Text>(s);
-    t->setFontSize(float(size));
-    t->setColor(color);
-    t->setAlignment(align);
-    t->setRaycastTarget(false);
-    return t;
-}
-
-ui::Image* image(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                 const std::string& name, const std::string& picture, engine::PixelSize standIn,
-                 bool sliced = false) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(art.picture(picture, standIn));
-    if (sliced) img->setType(ui::ImageType::Sliced);
-    if (img->sprite()->isSolid()) img->setColor(Color::rgba8(255, 243, 226));
-    img->setRaycastTarget(false);
-    return img;
-}
-
-ui::Button* button(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                   const std::string& name, const std::string& face, Vec2 size, const std::string& caption,
-                   int fontSize = 48) {
-    ui::Image* img = image(scene, art, parent, name, face, {int(size.x), int(size.y)}, true);
-    img->setRaycastTarget(true);
-    ui::rectTransformOf(img->gameObject()).setSizeDelta(size);
-    if (!caption.empty()) {
-        ui::Text* t =
-            text(scene, img->gameObject(), "Caption", caption, fontSize, Color::rgba8(255, 255, 255));
-        auto& r = ui::rectTransformOf(t->gameObject());
-        r.stretchToParent();
-        r.setOffsetMin({0, 10});
-    }
-    auto* b = img->gameObject().addComponent<ui::Button>();
-    b->setTargetGraphic(img);
-    return b;
+// A captioned button of the `face` picture (a caption sits a little above the pill's shadow).
+ui::Button* button(const decorate::DecorationArt& art, GameObject& parent, const std::string& name,
+                   const std::string& face, Vec2 size, const std::string& caption, int fontSize = 48) {
+    return uikit::textButton(parent, name, art.picture(face, {int(size.x), int(size.y)}), caption,
+                             float(fontSize), size, {0, 10}, {0, 0});
 }
 
 engine::SpriteRenderer* sprite(engine::Scene& scene, GameObject& parent, const std::string& name,
@@ -141,7 +101,7 @@ GameObject* soldOutTag(engine::Scene& scene, const decorate::DecorationArt& art,
     holder->transform().setLocalScale({0.01f, 0.01f, 1});
     holder->transform().setLocalPosition({0, -0.05f, 0});
     ui::rectTransformOf(*holder).setSizeDelta({200, 80});
-    ui::Text* t = text(scene, *holder, "Text", "已售出", 40, kWarn);
+    ui::Text* t = uikit::label(*holder, "Text", "已售出", 40, kWarn);
     ui::rectTransformOf(t->gameObject()).stretchToParent();
     return tag;
 }
@@ -214,35 +174,38 @@ void buildShopInterface(engine::Scene& scene, const decorate::DecorationArt& art
     parts.shopUI = shopUI;
 
     // Fish coins, top left, where the house shows them.
-    ui::Image* coins = image(scene, art, *shopUI, "FishCoins", "Images/ui/panel_small", {330, 110}, true);
+    ui::Image* coins =
+        uikit::picture(art, *shopUI, "FishCoins", "Images/ui/panel_small", {330, 110}, {.sliced = true});
     place(coins->gameObject(), {0, 1}, {0, 1}, {330, 110}, {36, -44});
-    ui::Image* coinIcon = image(scene, art, coins->gameObject(), "Icon", "Images/icons/fish_coin", {80, 80});
+    ui::Image* coinIcon =
+        uikit::picture(art, coins->gameObject(), "Icon", "Images/icons/fish_coin", {80, 80});
     place(coinIcon->gameObject(), {0, 0.5f}, {0, 0.5f}, {84, 84}, {18, 0});
-    shop.coinLabel = text(scene, coins->gameObject(), "Label", "", 46, kInk, ui::TextAnchor::MiddleLeft);
+    shop.coinLabel = uikit::label(coins->gameObject(), "Label", "", 46, kInk, ui::TextAnchor::MiddleLeft);
     place(shop.coinLabel->gameObject(), {0, 0.5f}, {0, 0.5f}, {200, 100}, {112, 0});
 
     // The shop's name on a ribbon, and the time to the next stock at the top right.
-    ui::Image* ribbon = image(scene, art, *shopUI, "Title", "Images/ui/ribbon", {520, 130}, true);
+    ui::Image* ribbon =
+        uikit::picture(art, *shopUI, "Title", "Images/ui/ribbon", {520, 130}, {.sliced = true});
     place(ribbon->gameObject(), {0.5f, 1}, {0.5f, 1}, {460, 120}, {40, -180});
     ui::Text* title =
-        text(scene, ribbon->gameObject(), "Text", "喵喵家具铺", 52, Color::rgba8(255, 255, 255));
+        uikit::label(ribbon->gameObject(), "Text", "喵喵家具铺", 52, Color::rgba8(255, 255, 255));
     ui::rectTransformOf(title->gameObject()).stretchToParent();
-    ui::Image* clock = image(scene, art, *shopUI, "Restock", "Images/ui/panel_small", {360, 130}, true);
+    ui::Image* clock =
+        uikit::picture(art, *shopUI, "Restock", "Images/ui/panel_small", {360, 130}, {.sliced = true});
     place(clock->gameObject(), {1, 1}, {1, 1}, {380, 130}, {-36, -40});
-    ui::Text* caption = text(scene, clock->gameObject(), "Caption", "距离上新", 30, kSoftInk);
+    ui::Text* caption = uikit::label(clock->gameObject(), "Caption", "距离上新", 30, kSoftInk);
     place(caption->gameObject(), {0.5f, 1}, {0.5f, 1}, {300, 44}, {0, -14});
-    timer.timeText = text(scene, clock->gameObject(), "Left", "", 40, kInk);
+    timer.timeText = uikit::label(clock->gameObject(), "Left", "", 40, kInk);
     place(timer.timeText->gameObject(), {0.5f, 0}, {0.5f, 0}, {300, 60}, {0, 16});
 
     // Back to the house, bottom left.
-    ui::Button* back =
-        button(scene, art, *shopUI, "BackButton", "Images/ui/button_orange", {300, 130}, "回家");
+    ui::Button* back = button(art, *shopUI, "BackButton", "Images/ui/button_orange", {300, 130}, "回家");
     place(back->gameObject(), {0, 0}, {0, 0}, {300, 130}, {40, 48});
     engine::Ref<ShopManager> shopRef = &shop;
     back->onClick.addListener([shopRef] {
         if (ShopManager* s = shopRef.get()) s->closeShop();
     });
-    ui::Text* tip = text(scene, *shopUI, "Tip", "点一点货架上的商品看看吧", 34, kSoftInk);
+    ui::Text* tip = uikit::label(*shopUI, "Tip", "点一点货架上的商品看看吧", 34, kSoftInk);
     place(tip->gameObject(), {1, 0}, {1, 0}, {640, 80}, {-40, 72});
 
     // The goods panel over a dimmed shop; a tap beside it closes it.
@@ -261,16 +224,16 @@ void buildShopInterface(engine::Scene& scene, const decorate::DecorationArt& art
     dimButton->onClick.addListener([shopRef] {
         if (ShopManager* s = shopRef.get()) s->shoppingGODisappear();
     });
-    ui::Image* card = image(scene, art, *goods, "Card", "Images/ui/panel", {512, 512}, true);
+    ui::Image* card = uikit::picture(art, *goods, "Card", "Images/ui/panel", {512, 512}, {.sliced = true});
     card->setRaycastTarget(true);
     GameObject& c = card->gameObject();
     place(c, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1080}, {0, 40});
-    ui::Image* stage = image(scene, art, c, "Stage", "Images/ui/panel_small", {256, 256}, true);
+    ui::Image* stage = uikit::picture(art, c, "Stage", "Images/ui/panel_small", {256, 256}, {.sliced = true});
     place(stage->gameObject(), {0.5f, 1}, {0.5f, 1}, {420, 380}, {0, -70});
-    p.picture = image(scene, art, stage->gameObject(), "Picture", "Images/ui/panel_small", {300, 300});
+    p.picture = uikit::picture(art, stage->gameObject(), "Picture", "Images/ui/panel_small", {300, 300});
     place(p.picture->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0});
     p.pictureBox = {340, 320};
-    p.typeIcon = image(scene, art, c, "TypeIcon", "Images/icons/house", {90, 90});
+    p.typeIcon = uikit::picture(art, c, "TypeIcon", "Images/icons/house", {90, 90});
     place(p.typeIcon->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {92, 92}, {-330, -510});
     // The sub-type icons, looked up now: the art source lives only while the scene is built.
     std::map<std::string, engine::SpritePtr> icons;
@@ -283,28 +246,28 @@ void buildShopInterface(engine::Scene& scene, const decorate::DecorationArt& art
         auto it = icons.find(type);
         return it == icons.end() ? nullptr : it->second;
     };
-    p.name = text(scene, c, "Name", "", 58, kInk);
+    p.name = uikit::label(c, "Name", "", 58, kInk);
     place(p.name->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {560, 90}, {0, -510});
-    p.discribe = text(scene, c, "Discribe", "", 38, kSoftInk, ui::TextAnchor::UpperLeft);
+    p.discribe = uikit::label(c, "Discribe", "", 38, kSoftInk, ui::TextAnchor::UpperLeft);
     p.discribe->setHorizontalOverflow(ui::HorizontalWrapMode::Wrap);
     place(p.discribe->gameObject(), {0.5f, 1}, {0.5f, 1}, {740, 200}, {0, -580});
-    p.owned = text(scene, c, "Owned", "", 36, kSoftInk, ui::TextAnchor::MiddleLeft);
+    p.owned = uikit::label(c, "Owned", "", 36, kSoftInk, ui::TextAnchor::MiddleLeft);
     place(p.owned->gameObject(), {0, 0}, {0, 0}, {360, 60}, {80, 250});
-    ui::Image* priceIcon = image(scene, art, c, "PriceIcon", "Images/icons/fish_coin", {80, 80});
+    ui::Image* priceIcon = uikit::picture(art, c, "PriceIcon", "Images/icons/fish_coin", {80, 80});
     place(priceIcon->gameObject(), {1, 0}, {1, 0.5f}, {76, 76}, {-250, 280});
-    p.price = text(scene, c, "Price", "", 56, kInk, ui::TextAnchor::MiddleLeft);
+    p.price = uikit::label(c, "Price", "", 56, kInk, ui::TextAnchor::MiddleLeft);
     place(p.price->gameObject(), {1, 0}, {0, 0.5f}, {200, 80}, {-240, 280});
-    p.hint = text(scene, c, "Hint", "", 36, kWarn);
+    p.hint = uikit::label(c, "Hint", "", 36, kWarn);
     place(p.hint->gameObject(), {0.5f, 0}, {0.5f, 0}, {740, 56}, {0, 186});
-    ui::Button* buy = button(scene, art, c, "BuyButton", "Images/ui/button_green", {380, 140}, "购买", 54);
+    ui::Button* buy = button(art, c, "BuyButton", "Images/ui/button_green", {380, 140}, "购买", 54);
     place(buy->gameObject(), {0.5f, 0}, {0.5f, 0}, {380, 140}, {0, 40});
     p.buyButton = &buy->gameObject();
     buy->onClick.addListener([shopRef] {
         if (ShopManager* s = shopRef.get()) s->shoppingButtonPressed();
     });
-    ui::Button* close = button(scene, art, c, "CloseButton", "Images/ui/button_round_red", {110, 110}, "");
+    ui::Button* close = button(art, c, "CloseButton", "Images/ui/button_round_red", {110, 110}, "");
     place(close->gameObject(), {1, 1}, {0.5f, 0.5f}, {110, 110}, {-40, -40});
-    ui::Image* cross = image(scene, art, close->gameObject(), "Icon", "Images/icons/close", {64, 64});
+    ui::Image* cross = uikit::picture(art, close->gameObject(), "Icon", "Images/icons/close", {64, 64});
     place(cross->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {0, 4});
     close->onClick.addListener([shopRef] {
         if (ShopManager* s = shopRef.get()) s->shoppingGODisappear();
@@ -321,7 +284,7 @@ FloatingText* floatingCoins(engine::Scene& scene, GameObject& canvas) {
     // In the pill's free right end, beside the balance, rising over its top edge.
     place(*holder, {0, 1}, {0, 1}, {150, 64}, {226, -66});
     ui::Text* label =
-        text(scene, *holder, "Label", "", 44, Color::rgba8(240, 150, 40), ui::TextAnchor::MiddleLeft);
+        uikit::label(*holder, "Label", "", 44, Color::rgba8(240, 150, 40), ui::TextAnchor::MiddleLeft);
     ui::rectTransformOf(label->gameObject()).stretchToParent();
     label->setFontStyle(ui::FontStyle::Bold);
     label->gameObject().SetActive(false);
@@ -352,17 +315,17 @@ void buildBag(engine::Scene& scene, const decorate::DecorationArt& art, GameObje
     dimButton->setTransition(ui::Transition::None);
     dimButton->onClick.addListener(closeBag);
 
-    ui::Image* card = image(scene, art, *bag, "Card", "Images/ui/panel", {512, 512}, true);
+    ui::Image* card = uikit::picture(art, *bag, "Card", "Images/ui/panel", {512, 512}, {.sliced = true});
     card->setRaycastTarget(true);
     GameObject& c = card->gameObject();
     place(c, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1180}, {0, 60});
-    ui::Image* ribbon = image(scene, art, c, "Title", "Images/ui/ribbon", {520, 130}, true);
+    ui::Image* ribbon = uikit::picture(art, c, "Title", "Images/ui/ribbon", {520, 130}, {.sliced = true});
     place(ribbon->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {420, 120}, {0, -10});
-    ui::Text* title = text(scene, ribbon->gameObject(), "Text", "背包", 54, Color::rgba8(255, 255, 255));
+    ui::Text* title = uikit::label(ribbon->gameObject(), "Text", "背包", 54, Color::rgba8(255, 255, 255));
     ui::rectTransformOf(title->gameObject()).stretchToParent();
-    ui::Button* close = button(scene, art, c, "CloseButton", "Images/ui/button_round_red", {110, 110}, "");
+    ui::Button* close = button(art, c, "CloseButton", "Images/ui/button_round_red", {110, 110}, "");
     place(close->gameObject(), {1, 1}, {0.5f, 0.5f}, {110, 110}, {-40, -40});
-    ui::Image* cross = image(scene, art, close->gameObject(), "Icon", "Images/icons/close", {64, 64});
+    ui::Image* cross = uikit::picture(art, close->gameObject(), "Icon", "Images/icons/close", {64, 64});
     place(cross->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {0, 4});
     close->onClick.addListener(closeBag);
 
@@ -376,22 +339,23 @@ void buildBag(engine::Scene& scene, const decorate::DecorationArt& art, GameObje
     constexpr float kCell = 180, kGap = 16;
     for (int i = 0; i < kColumns * kRows; ++i) {
         int col = i % kColumns, row = i / kColumns;
-        ui::Image* bg =
-            image(scene, art, *grid, std::to_string(i), "Images/ui/panel_small", {256, 256}, true);
+        ui::Image* bg = uikit::picture(art, *grid, std::to_string(i), "Images/ui/panel_small", {256, 256},
+                                       {.sliced = true});
         GameObject& cell = bg->gameObject();
         place(cell, {0, 1}, {0, 1}, {kCell, kCell}, {col * (kCell + kGap), -row * (kCell + kGap)});
         bg->setRaycastTarget(true);
         auto* slotButton = cell.addComponent<itemButton>();
         slotButton->bg = bg;
         // The selection: the slot's own rounded shape, tinted, just behind the picture.
-        ui::Image* hi = image(scene, art, cell, "Highlight", "Images/ui/panel_small", {256, 256}, true);
+        ui::Image* hi =
+            uikit::picture(art, cell, "Highlight", "Images/ui/panel_small", {256, 256}, {.sliced = true});
         ui::rectTransformOf(hi->gameObject()).stretchToParent();
         hi->setColor(Color{1, 1, 1, 0});
         slotButton->m_image = hi;
-        ui::Image* icon = image(scene, art, cell, "Icon", "Images/ui/panel_small", {120, 120});
+        ui::Image* icon = uikit::picture(art, cell, "Icon", "Images/ui/panel_small", {120, 120});
         place(icon->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {130, 130}, {0, 12});
         slotButton->icon = icon;
-        ui::Text* count = text(scene, cell, "Count", "", 36, kInk, ui::TextAnchor::LowerRight);
+        ui::Text* count = uikit::label(cell, "Count", "", 36, kInk, ui::TextAnchor::LowerRight);
         place(count->gameObject(), {1, 0}, {1, 0}, {120, 50}, {-24, 16});
         slotButton->m_text = count;
         auto* b = cell.addComponent<ui::Button>();
@@ -403,7 +367,7 @@ void buildBag(engine::Scene& scene, const decorate::DecorationArt& art, GameObje
         });
         box->itemButtons.push_back(slotButton);
     }
-    ui::Text* empty = text(scene, c, "Empty", "背包空空的，去商店逛逛吧", 40, kSoftInk);
+    ui::Text* empty = uikit::label(c, "Empty", "背包空空的，去商店逛逛吧", 40, kSoftInk);
     place(empty->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {760, 80}, {0, 0});
 
     box->gm.names = [gmRef]() -> const std::vector<std::string>& {
@@ -452,12 +416,12 @@ void addDecorationInfo(engine::Scene& scene, const decorate::DecorationArt& art,
     if (!row) return;
     GameObject* info = ui::createUiObject(scene, "infoButton", row);
     place(*info, {0.5f, 0.5f}, {0.5f, 0.5f}, {124, 132}, {-300, 0});
-    ui::Image* face = image(scene, art, *info, "Face", "Images/ui/button_round_yellow", {120, 120});
+    ui::Image* face = uikit::picture(art, *info, "Face", "Images/ui/button_round_yellow", {120, 120});
     ui::rectTransformOf(face->gameObject()).stretchToParent();
     face->setRaycastTarget(true);
-    ui::Image* glyph = image(scene, art, *info, "Icon", "Images/icons/book", {72, 72});
+    ui::Image* glyph = uikit::picture(art, *info, "Icon", "Images/icons/book", {72, 72});
     place(glyph->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72}, {0, 8});
-    ui::Text* caption = text(scene, *info, "Caption", "详情", 30, kInk);
+    ui::Text* caption = uikit::label(*info, "Caption", "详情", 30, kInk);
     place(caption->gameObject(), {0.5f, 0}, {0.5f, 1}, {160, 40}, {0, -2});
     auto* button = info->addComponent<ui::Button>();
     button->setTargetGraphic(face);
@@ -508,11 +472,13 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
     parts.pawCoins = purse->addComponent<PawCoinController>();
     // Paw coins beside the fish coins, in a smaller pill.
     if (GameObject* mainUI = ui.mainUI.get()) {
-        ui::Image* paws = image(scene, art, *mainUI, "PawCoins", "Images/ui/panel_small", {240, 110}, true);
+        ui::Image* paws =
+            uikit::picture(art, *mainUI, "PawCoins", "Images/ui/panel_small", {240, 110}, {.sliced = true});
         place(paws->gameObject(), {0, 1}, {0, 1}, {240, 110}, {384, -44});
-        ui::Image* pawIcon = image(scene, art, paws->gameObject(), "Icon", "Images/icons/paw_coin", {80, 80});
+        ui::Image* pawIcon =
+            uikit::picture(art, paws->gameObject(), "Icon", "Images/icons/paw_coin", {80, 80});
         place(pawIcon->gameObject(), {0, 0.5f}, {0, 0.5f}, {76, 76}, {16, 0});
-        ui::Text* count = text(scene, paws->gameObject(), "Label", "", 44, kInk, ui::TextAnchor::MiddleLeft);
+        ui::Text* count = uikit::label(paws->gameObject(), "Label", "", 44, kInk, ui::TextAnchor::MiddleLeft);
         place(count->gameObject(), {0, 0.5f}, {0, 0.5f}, {130, 100}, {100, 0});
         parts.pawCoins->countText = count;
         layers::putOnLayer(paws->gameObject(), layers::kUI);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/house/decorate/DecorationArt.h"
+#include "game/widgets/UiKit.h"
 
 namespace game::story_scene {
 
@@ -17,10 +18,6 @@ namespace ui = engine::ui;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-
-namespace {
-constexpr Color kCream = Color::rgba8(255, 243, 226);
-}
 
 Screen openScreen(engine::Scene& scene, const std::string& backdrop) {
     Screen s;
@@ -35,26 +32,18 @@ Screen openScreen(engine::Scene& scene, const std::string& backdrop) {
 
     s.canvas = ui::createUiObject(scene, "Canvas");
     s.canvas->addComponent<ui::Canvas>();
-    GameObject* back = ui::createUiObject(scene, "Backdrop", s.canvas);
-    ui::rectTransformOf(*back).stretchToParent();
-    auto* img = back->addComponent<ui::Image>();
-    img->setSprite(s.art->picture(backdrop, {540, 960}));
-    if (img->sprite()->isSolid()) img->setColor(kCream);
-    img->setRaycastTarget(false);
+    ui::Image* back = uikit::picture(*s.art, *s.canvas, "Backdrop", backdrop, {540, 960});
+    uikit::stretch(back->gameObject());
     return s;
 }
 
 void place(GameObject& o, Vec2 anchor, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot({0.5f, 0.5f});
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
+    uikit::place(o, anchor, {0.5f, 0.5f}, size, at);
 }
 
-GameObject* shade(Screen& s, GameObject& parent, const std::string& name) {
-    GameObject* o = ui::createUiObject(*s.scene, name, &parent);
-    ui::rectTransformOf(*o).stretchToParent();
+GameObject* shade(Screen& /*s*/, GameObject& parent, const std::string& name) {
+    GameObject* o = uikit::uiChild(parent, name);
+    uikit::stretch(*o);
     auto* img = o->addComponent<ui::Image>();
     img->setSprite(engine::Sprite::solid({4, 4}));
     img->setColor(Color::rgba8(92, 58, 40, 120));
@@ -63,49 +52,39 @@ GameObject* shade(Screen& s, GameObject& parent, const std::string& name) {
 
 GameObject* picture(Screen& s, GameObject& parent, const std::string& name, const std::string& path,
                     Vec2 size, Vec2 at) {
-    GameObject* o = ui::createUiObject(*s.scene, name, &parent);
+    GameObject* o = &uikit::picture(*s.art, parent, name, path, {int(size.x), int(size.y)})->gameObject();
     place(*o, {0.5f, 0.5f}, size, at);
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(s.art->picture(path, {int(size.x), int(size.y)}));
-    if (img->sprite()->isSolid()) img->setColor(kCream);
-    img->setRaycastTarget(false);
     return o;
 }
 
 GameObject* panel(Screen& s, GameObject& parent, const std::string& name, Vec2 size, Vec2 at,
                   const std::string& path) {
-    GameObject* o = picture(s, parent, name, path, size, at);
-    auto* img = o->getComponent<ui::Image>();
-    img->setType(ui::ImageType::Sliced);
-    img->setRaycastTarget(true); // a panel keeps taps from reaching what lies under it
-    return o;
+    // A panel keeps taps from reaching what lies under it.
+    ui::Image* img = uikit::picture(*s.art, parent, name, path, {int(size.x), int(size.y)},
+                                    {.sliced = true, .raycast = true});
+    place(img->gameObject(), {0.5f, 0.5f}, size, at);
+    return &img->gameObject();
 }
 
-ui::Text* label(Screen& s, GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                Vec2 size, Vec2 at, Color color) {
-    GameObject* o = ui::createUiObject(*s.scene, name, &parent);
-    place(*o, {0.5f, 0.5f}, size, at);
-    auto* t = o->addComponent<ui::Text>(text);
-    t->setFontSize(fontSize);
-    t->setColor(color);
-    t->setAlignment(ui::TextAnchor::MiddleCenter);
-    t->setRaycastTarget(false);
+ui::Text* label(Screen& /*s*/, GameObject& parent, const std::string& name, const std::string& text,
+                int fontSize, Vec2 size, Vec2 at, Color color) {
+    ui::Text* t = uikit::label(parent, name, text, float(fontSize), color);
+    place(t->gameObject(), {0.5f, 0.5f}, size, at);
     return t;
 }
 
 ui::Button* button(Screen& s, GameObject& parent, const std::string& name, const std::string& caption,
                    const std::string& colour, Vec2 size, Vec2 at, std::function<void()> onClick) {
-    GameObject* o = ui::createUiObject(*s.scene, name, &parent);
+    // A missing button picture is a plain orange pill, so it still reads as a button.
+    ui::Image* img =
+        uikit::picture(*s.art, parent, name, "Images/ui/button_" + colour, {int(size.x), int(size.y)},
+                       {.sliced = true, .raycast = true, .standIn = Color::rgba8(246, 150, 84)});
+    GameObject* o = &img->gameObject();
     place(*o, {0.5f, 0.5f}, size, at);
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(s.art->picture("Images/ui/button_" + colour, {int(size.x), int(size.y)}));
-    img->setType(ui::ImageType::Sliced);
-    if (img->sprite()->isSolid()) img->setColor(Color::rgba8(246, 150, 84));
     auto* click = o->addComponent<engine::AudioSource>(s.art->sound("Sounds/click"));
     click->setPlayOnAwake(false);
     engine::Ref<engine::AudioSource> sound = click;
-    auto* b = o->addComponent<ui::Button>();
-    b->setTargetGraphic(img);
+    ui::Button* b = uikit::makeButton(*img);
     b->onClick.addListener([sound, onClick = std::move(onClick)] {
         if (auto* a = sound.get()) a->PlayOneShot(a->clip());
         if (onClick) onClick();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
+#include "game/widgets/UiKit.h"
 
 #include <functional>
 #include <memory>
@@ -22,8 +23,8 @@ class DecorationArt;
 
 namespace game::story_scene {
 
-inline constexpr engine::Color kInk = engine::Color::rgba8(110, 72, 52);
-inline constexpr engine::Color kSoftInk = engine::Color::rgba8(150, 118, 96);
+using uikit::kInk;
+using uikit::kSoftInk;
 
 struct Screen {
     engine::Scene* scene = nullptr;
@@ -34,7 +35,7 @@ struct Screen {
 // A camera, a canvas and the full-screen picture `backdrop` (a plain cream one when it is missing).
 Screen openScreen(engine::Scene& scene, const std::string& backdrop);
 
-// Places `o` by one anchor point of its parent.
+// Places `o` by one anchor point of its parent, centred on it (uikit::place with a centred pivot).
 void place(engine::GameObject& o, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 at);
 engine::GameObject* panel(Screen& s, engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                           engine::Vec2 at, const std::string& picture = "Images/ui/panel");
