@@ -1,6 +1,5 @@
 #include "game/scenes/MainScene.h"
 
-#include "engine/anim/TweenManager.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -9,7 +8,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/StorageModule.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -32,6 +30,7 @@
 #include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/litter/LitterScene.h"
+#include "game/scenes/phone/PhoneScene.h"
 #include "game/scenes/shop/EconomyScene.h"
 #include "game/time/timeManager.h"
 #include "game/widgets/ScrollRectDragChecker.h"
@@ -135,22 +134,6 @@ void addDecoration(Scene& scene, GameManager& gm, const house_scene::HouseInterf
         pan->scrollRectDragChecker1 = deco.tabsScroll->gameObject().getComponent<ScrollRectDragChecker>();
 }
 
-// Screens that arrive with later parts of the game say so kindly instead of doing nothing.
-void comingSoon(const house_scene::HouseInterface& ui, engine::ui::Button* button) {
-    if (!button) return;
-    engine::Ref<engine::ui::Text> toast = ui.toast;
-    button->onClick.addListener([toast] {
-        engine::ui::Text* text = toast.get();
-        if (!text) return;
-        auto* group = text->gameObject().parent()->getComponent<engine::ui::CanvasGroup>();
-        if (!group) return;
-        auto& tweens = engine::TweenManager::of(text->engine());
-        tweens.killTweensOf(*group);
-        group->setAlpha(1);
-        tweens.fade(*group, 0, 0.6f).setDelay(1.2f).setUpdate(true);
-    });
-}
-
 // 猫咪 opens the cat information panel, over the house screen.
 void addCatPanels(Scene& scene, std::shared_ptr<const decorate::DecorationArt> art, MainSceneParts& parts) {
     catpanels::CatPanelOptions options;
@@ -176,6 +159,17 @@ void addCatPanels(Scene& scene, std::shared_ptr<const decorate::DecorationArt> a
     button->onClick.addListener([panel] {
         if (CatInfosController* p = panel.get()) p->Open();
     });
+}
+
+// 手机 opens the phone, whose picture-book apps show the house's own books.
+void addPhone(Scene& scene, const decorate::DecorationArt& art, MainSceneParts& parts) {
+    parts.phone = phone_scene::buildPhone(scene, art, parts.ui);
+    phone_scene::PhoneHouse house;
+    house.gm = parts.house.gm.get();
+    house.fishCoins = parts.economy.fishCoins.get();
+    house.litterBook = parts.litter.book;
+    house.litterBookPanel = parts.litter.bookPanel;
+    phone_scene::connectPhone(parts.phone, house, parts.ui);
 }
 
 } // namespace
@@ -227,8 +221,7 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
                             h.camera ? h.camera->gameObject().getComponent<CameraDrag>() : nullptr);
     }
     addCatPanels(scene, art, parts);
-    for (engine::ui::Button* b : {ui.phoneButton.get()})
-        comingSoon(ui, b);
+    addPhone(scene, *art, parts);
     parts.progression = house_scene::addProgression(scene, parts, art);
     addMusic(scene, *art);
     return parts;

@@ -8,6 +8,7 @@
 #include "game/scenes/house/HouseProgression.h"
 #include "game/scenes/house/StoreySelector.h"
 #include "game/scenes/litter/LitterScene.h"
+#include "game/scenes/phone/PhoneScene.h"
 #include "game/scenes/shop/EconomyScene.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ struct MainSceneParts {
     house_scene::StoreySelector storeys; // opened by decoration mode's 楼层
     engine::Ref<CatInfosController> catPanel;
     engine::Ref<FeedingController> feedingPanel;
+    phone_scene::PhoneParts phone; // opened by 手机
 };
 
 MainSceneParts buildMainSceneParts(engine::Scene& scene, const engine::LaunchOptions& options);
