@@ -177,6 +177,15 @@ GameObject* buildHome(engine::Scene& scene, const decorate::DecorationArt& art, 
                       PhoneSettings& phone) {
     GameObject* home = ui::createUiObject(scene, "Icons", &screen);
     ui::rectTransformOf(*home).stretchToParent();
+    // The wallpaper: a few faint paw prints walking up the screen.
+    const Vec2 prints[] = {{-250, -1180}, {-170, -1080}, {-60, -1150},
+                           {40, -1050},   {170, -1110},  {260, -1000}};
+    for (int i = 0; i < 6; ++i) {
+        ui::Image* print =
+            picture(scene, art, *home, "Print" + std::to_string(i), "Images/icons/paw", {60, 60});
+        place(print->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {70, 70}, prints[i]);
+        print->setColor(Color{1, 1, 1, 0.22f});
+    }
     auto* clock = home->addComponent<PhoneClock>();
     GameObject* bigTime = ui::createUiObject(scene, "Time", home);
     band(*bigTime, 90, 170);
@@ -191,7 +200,7 @@ GameObject* buildHome(engine::Scene& scene, const decorate::DecorationArt& art, 
         {"StoryBookApp", "pink", "Images/icons/book", "故事图鉴", &PhoneSettings::showStoryBook},
         {"SlotsApp", "orange", "Images/icons/house", "存档", &PhoneSettings::showLoadSlots},
     };
-    constexpr float kTile = 210, kColumnGap = 330, kRowGap = 340, kFirstRow = -500;
+    constexpr float kTile = 210, kColumnGap = 330, kRowGap = 350, kFirstRow = -520;
     engine::Ref<PhoneSettings> self = &phone;
     for (int i = 0; i < 4; ++i) {
         const App& app = apps[i];
@@ -212,6 +221,9 @@ GameObject* buildHome(engine::Scene& scene, const decorate::DecorationArt& art, 
         auto open = app.open;
         onClick(button, self, [open](PhoneSettings& p) { (p.*open)(); });
     }
+    GameObject* hint = ui::createUiObject(scene, "Hint", home);
+    band(*hint, 1270, 60);
+    text(scene, *hint, "Text", "点一下图标打开", 34, kSoftInk);
     return home;
 }
 
@@ -246,7 +258,7 @@ ui::Text* line(engine::Scene& scene, GameObject& parent, const std::string& name
 ui::Slider* volumeRow(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
                       const std::string& name, const std::string& caption, float top, ui::Text** percent) {
     GameObject* row = ui::createUiObject(scene, name, &parent);
-    band(*row, top, 110, 30);
+    band(*row, top, 110, 44);
     GameObject* label = ui::createUiObject(scene, "Label", row);
     place(*label, {0, 0.5f}, {0, 0.5f}, {120, 80}, {0, 0});
     text(scene, *label, "Text", caption, 44, kInk, ui::TextAnchor::MiddleLeft);
@@ -302,7 +314,7 @@ void buildSettingsPage(engine::Scene& scene, const decorate::DecorationArt& art,
     parts.music = phone.slider;
     parts.sound = phone.slider1;
 
-    GameObject* codes = card(scene, art, *p, "Code", 550, 330);
+    GameObject* codes = card(scene, art, *p, "Code", 580, 330);
     line(scene, *codes, "Heading", 24, 60, 36, kSoftInk, "兑换码");
     ui::Image* box = picture(scene, art, *codes, "Input", "Images/ui/panel_small", {200, 110}, true);
     box->setRaycastTarget(true);
@@ -339,12 +351,12 @@ void buildSettingsPage(engine::Scene& scene, const decorate::DecorationArt& art,
     onClick(redeem, self, [](PhoneSettings& s) { s.checkCode(); });
     phone.codeMessage = line(scene, *codes, "Message", 225, 80, 38, kSoftInk);
 
-    GameObject* community = card(scene, art, *p, "Community", 910, 340);
+    GameObject* community = card(scene, art, *p, "Community", 950, 340);
     line(scene, *community, "Heading", 24, 60, 36, kSoftInk, "玩家社区");
     ui::Button* group = pillButton(scene, art, *community, "GroupButton", "blue", "加入玩家群", {0.5f, 1},
-                                   {320, 110}, {-175, -150}, 42);
+                                   {300, 110}, {-165, -150}, 42);
     ui::Button* makers = pillButton(scene, art, *community, "MakersButton", "pink", "关注我们", {0.5f, 1},
-                                    {320, 110}, {175, -150}, 42);
+                                    {300, 110}, {165, -150}, 42);
     onClick(group, self, [](PhoneSettings& s) { s.OnJoinButtonClick(); });
     onClick(makers, self, [](PhoneSettings& s) { s.OnJoinXHSButtonClick(); });
     line(scene, *community, "GroupNumber", 215, 50, 34, kSoftInk, "玩家群号：" + phone.GROUP_NUMBER);
