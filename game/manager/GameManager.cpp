@@ -112,7 +112,11 @@ void GameManager::rebuildHouse() {
 void GameManager::Update() {
     updateClockLabel();
     if (input().keyDown("Escape")) {
-        engine().quit();
+        // The back key puts an open phone away first, as a phone's back button closes a panel.
+        if (state == "phone")
+            phoneClose();
+        else
+            engine().quit();
         return;
     }
     updateFpsLabel();

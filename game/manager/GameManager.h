@@ -10,7 +10,7 @@
 //
 // The frame loop (Update), in order:
 //   1. timeText shows the device's local time, "MM-dd HH:mm:ss"
-//   2. Escape (the back key) went down: the application quits
+//   2. Escape (the back key) went down: an open phone closes; otherwise the application quits
 //   3. every 20th frame textFPS shows "FPS: " + 1 / (unscaled frame time), rounded half to even;
 //      a frame of no duration leaves the label as it is (time scale 0 never divides by zero)
 //   4. cursor0 keeps its size on screen: scale cursor0Scale / orthographic size x 14

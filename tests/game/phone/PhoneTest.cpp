@@ -74,6 +74,13 @@ TEST(Phone, OpensOnItsHomeScreenAndClosesFromEveryWayOut) {
     h.game->step(2);
     EXPECT_EQ(h.gm().state, "normal");
 
+    // The back key puts the phone away instead of leaving the game.
+    h.openPhone();
+    h.game->key("Escape");
+    h.game->step(1);
+    EXPECT_EQ(h.gm().state, "normal");
+    EXPECT_FALSE(h.game->engine().quitRequested());
+
     // Every opening starts on the home screen, whatever page it was left on.
     h.openPhone();
     h.tapScreen("Icons/SlotsApp");
