@@ -221,6 +221,7 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
                             h.camera ? h.camera->gameObject().getComponent<CameraDrag>() : nullptr);
     }
     addCatPanels(scene, art, parts);
+    parts.story = story_scene::buildStoryBook(scene, *art, h, ui, parts.economy.shop.get());
     addPhone(scene, *art, parts);
     parts.progression = house_scene::addProgression(scene, parts, art);
     addMusic(scene, *art);

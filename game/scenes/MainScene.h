@@ -10,6 +10,7 @@
 #include "game/scenes/litter/LitterScene.h"
 #include "game/scenes/phone/PhoneScene.h"
 #include "game/scenes/shop/EconomyScene.h"
+#include "game/scenes/story/StoryBook.h"
 
 namespace engine {
 class Scene;
@@ -34,6 +35,7 @@ struct MainSceneParts {
     engine::Ref<CatInfosController> catPanel;
     engine::Ref<FeedingController> feedingPanel;
     phone_scene::PhoneParts phone; // opened by 手机
+    story_scene::StoryBookParts story; // the pop-up photo, the story picture book, the diary
 };
 
 MainSceneParts buildMainSceneParts(engine::Scene& scene, const engine::LaunchOptions& options);

@@ -35,6 +35,9 @@ inline constexpr int kAdvertFrames = 40;
 void drawRewardArt(AssetWriter& out);
 // The screens before the house: menu, loading screen, job-hunting cut-in: Images/story.
 void drawStoryArt(AssetWriter& out);
+// The story book: the fourteen story photos, 小樱's portrait, the diary entries' pictures:
+// Images/story/diary.
+void drawStoryBookArt(AssetWriter& out);
 // The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
 // Images/Cat/CatInfo, Images/Food, Images/tail.
 void drawCatCareArt(AssetWriter& out);

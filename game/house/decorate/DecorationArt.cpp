@@ -28,7 +28,8 @@ DecorationArt::DecorationArt(engine::Engine& engine)
             !path.starts_with("Images/cursor/") && !path.starts_with("Images/scene/") &&
             !path.starts_with("Images/cats/") && !path.starts_with("Images/litter/") &&
             !path.starts_with("Images/Cat/") && !path.starts_with("Images/Food/") &&
-            !path.starts_with("Images/tail/") && !path.starts_with("Images/minigames/"))
+            !path.starts_with("Images/tail/") && !path.starts_with("Images/minigames/") &&
+            !path.starts_with("Images/story/diary/"))
             continue;
         if (!p.is_object()) continue;
         Entry e;
