@@ -17,8 +17,6 @@
 #include "game/story/DiaryController.h"
 #include "game/story/StoryPicBook.h"
 
-#include <array>
-
 namespace game::story_scene {
 
 namespace ui = engine::ui;
@@ -30,7 +28,6 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kEntry{400, 350};
-constexpr std::array<const char*, 6> kOrdinals{"第一篇", "第二篇", "第三篇", "第四篇", "第五篇", "第六篇"};
 
 ui::Button* entry(Kit& k, GameObject& card, size_t position, const DiaryEntry& e,
                   engine::Ref<DiaryController> diary) {
@@ -48,7 +45,7 @@ ui::Button* entry(Kit& k, GameObject& card, size_t position, const DiaryEntry& e
     place(vignette->gameObject(), {0.5f, 1}, {0.5f, 1}, {340, 190}, {0, -22});
     GameObject* ordinal = child(k, f, "Ordinal");
     place(*ordinal, {0.5f, 0}, {0.5f, 0}, {360, 44}, {0, 90});
-    label(k, *ordinal, "Text", kOrdinals[position], 32, kSoftInk);
+    label(k, *ordinal, "Text", e.ordinal, 32, kSoftInk);
     GameObject* title = child(k, f, "Title");
     place(*title, {0.5f, 0}, {0.5f, 0}, {360, 56}, {0, 36});
     label(k, *title, "Text", e.title, 42)->setFontStyle(ui::FontStyle::Bold);
@@ -65,7 +62,7 @@ ui::Button* entry(Kit& k, GameObject& card, size_t position, const DiaryEntry& e
 ui::CanvasGroup* notice(Kit& k, GameObject& card) {
     ui::Image* back = picture(k, card, "Notice", "Images/ui/panel_small", {640, 110}, true);
     place(back->gameObject(), {0.5f, 0}, {0.5f, 0}, {640, 110}, {0, 190});
-    label(k, back->gameObject(), "Text", "这一篇还在写，敬请期待", 40);
+    label(k, back->gameObject(), "Text", "这一章还在写，敬请期待", 40);
     auto* group = back->gameObject().addComponent<ui::CanvasGroup>();
     group->setAlpha(0);
     group->setBlocksRaycasts(false);

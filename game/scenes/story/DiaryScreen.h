@@ -20,13 +20,15 @@ class DecorationArt;
 namespace game::story_scene {
 
 struct DiaryEntry {
-    int chapter;       // DiaryController::loadScene's index
-    const char* title; // what the entry is called in the diary
+    int chapter;         // DiaryController::loadScene's index
+    const char* ordinal; // as the chapter's own page names it
+    const char* title;   // what the entry is called in the diary
 };
 
 // In the order the diary shows them.
 inline constexpr DiaryEntry kDiaryEntries[] = {
-    {1, "春日醒来"}, {2, "彩虹与四季"}, {3, "一张诊断书"}, {4, "上紧发条"}, {5, "门铃响了"}, {7, "未读消息"},
+    {1, "第一章", "小樱醒来"}, {2, "第二章", "彩虹与时钟"}, {3, "第三章", "一张诊断书"},
+    {4, "第四章", "上紧发条"}, {5, "第五章", "门铃响了"},   {7, "第七章", "未读消息"},
 };
 
 // The diary under `canvas` (full screen), hidden until opened; `book` is opened by 回忆相册.

@@ -1,7 +1,8 @@
 // The house scene from the prepared save docs/scripts/story-start.json (1000 fish coins, the
 // story lamp on the shop's first plinth, the grass carpet and the lemon floorboard in the bag),
-// loaded through the game's scene table, with a stand-in page for every chapter scene this build
-// does not have yet, and a count of how often each scene was built.
+// loaded through the game's scene table, and a count of how often each scene was built. The
+// chapter scenes are plain stand-in pages with the chapter menu: what the diary and the menu do
+// does not depend on what a chapter holds (each chapter is tested with its own scene).
 #pragma once
 
 #include "engine/app/TemporaryFolder.h"
@@ -10,10 +11,12 @@
 #include "engine/testing/TestGame.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/SaveSlots.h"
+#include "game/scenes/RunServices.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/scenes/story/StoryMenuScreen.h"
 #include "game/scenes/story/StoryScreen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,20 +64,26 @@ struct HouseRun {
         config.dataFolder = folder.path();
         auto counts = builds;
         config.registerScenes = [counts](engine::SceneManager& scenes, const engine::LaunchOptions& options) {
+            auto isChapter = [](std::string_view name) {
+                return std::find(std::begin(kChapterScenes), std::end(kChapterScenes), name) !=
+                       std::end(kChapterScenes);
+            };
             for (const game::SceneEntry& entry : game::sceneTable()) {
+                if (isChapter(entry.name)) continue;
                 game::SceneBuilder build = entry.build;
                 std::string name(entry.name);
                 scenes.add(name, [build, options, counts, name](engine::Scene& s) {
                     ++(*counts)[name];
                     build(s, options);
+                    game::addRunServices(s, options);
                 });
             }
             for (const char* chapter : kChapterScenes)
-                if (scenes.buildIndexOf(chapter) < 0)
-                    scenes.add(chapter, [counts, name = std::string(chapter)](engine::Scene& s) {
-                        ++(*counts)[name];
-                        buildStandInChapter(s);
-                    });
+                scenes.add(chapter, [counts, options, name = std::string(chapter)](engine::Scene& s) {
+                    ++(*counts)[name];
+                    buildStandInChapter(s);
+                    game::addRunServices(s, options);
+                });
         };
         game = std::make_unique<engine::TestGame>(std::move(config));
         game->load("mainScene");
