@@ -169,10 +169,6 @@ void addPhone(Scene& scene, const decorate::DecorationArt& art, MainSceneParts& 
     house.fishCoins = parts.economy.fishCoins.get();
     house.litterBook = parts.litter.book;
     house.litterBookPanel = parts.litter.bookPanel;
-    engine::Ref<StoryPicBook> storyBook = parts.story.book;
-    house.openStoryBook = [storyBook] {
-        if (StoryPicBook* b = storyBook.get()) b->open();
-    };
     phone_scene::connectPhone(parts.phone, house, parts.ui);
 }
 
