@@ -38,6 +38,9 @@ void drawStoryArt(AssetWriter& out);
 // The story book: the fourteen story photos, 小樱's portrait, the diary entries' pictures:
 // Images/story/diary.
 void drawStoryBookArt(AssetWriter& out);
+// Story chapters 3 and 4: their panels, the photo, plants, clock and the comic's bubbles and strips:
+// Images/story/comic, Images/story/chapter03, Images/story/chapter04.
+void drawComicChapterArt(AssetWriter& out);
 // The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
 // Images/Cat/CatInfo, Images/Food, Images/tail.
 void drawCatCareArt(AssetWriter& out);

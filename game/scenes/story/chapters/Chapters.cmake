@@ -2,6 +2,9 @@
 # builder files live in its own folder (chapterNN/, all its .cpp files are built), and the
 # chapter's own target game::story_chapterNN (game/story/chapterNN/) is linked when it exists.
 target_sources(game_scenes PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ChapterPage.cpp)
+# What the comic chapters 3 and 4 share (their page, dialogue, plants and photo).
+file(GLOB _comic_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/comic/*.cpp)
+target_sources(game_scenes PRIVATE ${_comic_sources})
 target_link_libraries(game_scenes PUBLIC game::story_pages)
 foreach(chapter 01 02 03 04 05 07)
   file(GLOB _chapter_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/chapter${chapter}/*.cpp)
