@@ -75,8 +75,10 @@ void window(Painter& p, Rect r, Weather weather, uint32_t seed = 7) {
         p.fill(shapes::rect({r.x, r.bottom() - r.h * 0.12f, r.w, r.h * 0.12f}), leaf);
     }
     if (weather == Weather::Snow) {
-        p.fill(shapes::ellipse({r.x + r.w * 0.3f, r.bottom()}, {r.w * 0.5f, r.h * 0.16f}), snow);
-        p.fill(shapes::ellipse({r.x + r.w * 0.85f, r.bottom()}, {r.w * 0.4f, r.h * 0.12f}), snow);
+        // Drifts outside, seen only through the glass.
+        Shape drifts = shapes::unite(shapes::ellipse({r.x + r.w * 0.3f, r.bottom()}, {r.w * 0.5f, r.h * 0.16f}),
+                                     shapes::ellipse({r.x + r.w * 0.85f, r.bottom()}, {r.w * 0.4f, r.h * 0.12f}));
+        p.fill(shapes::intersect(drifts, shapes::rect(r)), snow);
     }
     if (weather == Weather::Night) {
         p.fill(shapes::circle({r.x + r.w * 0.72f, r.y + r.h * 0.28f}, r.w * 0.1f), lemon);
