@@ -76,8 +76,9 @@ void window(Painter& p, Rect r, Weather weather, uint32_t seed = 7) {
     }
     if (weather == Weather::Snow) {
         // Drifts outside, seen only through the glass.
-        Shape drifts = shapes::unite(shapes::ellipse({r.x + r.w * 0.3f, r.bottom()}, {r.w * 0.5f, r.h * 0.16f}),
-                                     shapes::ellipse({r.x + r.w * 0.85f, r.bottom()}, {r.w * 0.4f, r.h * 0.12f}));
+        Shape drifts =
+            shapes::unite(shapes::ellipse({r.x + r.w * 0.3f, r.bottom()}, {r.w * 0.5f, r.h * 0.16f}),
+                          shapes::ellipse({r.x + r.w * 0.85f, r.bottom()}, {r.w * 0.4f, r.h * 0.12f}));
         p.fill(shapes::intersect(drifts, shapes::rect(r)), snow);
     }
     if (weather == Weather::Night) {
