@@ -49,10 +49,10 @@ void PhoneSettings::Awake() {
 
 void PhoneSettings::remapRefs(const engine::RefRemap& map) {
     for (auto* r : {&Icons, &settings, &loadSlots, &ShitPicBook, &StoryPicBook, &StoryPicBookCats,
-                    &StoryPicBookStories, &buttonParent, &confirm})
+                    &StoryPicBookStories, &buttonParent, &confirm, &confirmYes, &confirmWipe})
         map.apply(*r);
     for (auto* r : {&musicPercent, &soundPercent, &codeMessage, &linkMessage, &slotsMessage, &confirmTitle,
-                    &confirmHint, &confirmYes})
+                    &confirmHint})
         map.apply(*r);
     map.apply(slider);
     map.apply(slider1);
@@ -97,8 +97,8 @@ void PhoneSettings::showSettings() {
     setActive(Icons, false);
     setActive(settings, true);
     settingsVisited_ = true;
-    say(codeMessage, "");
-    say(linkMessage, "");
+    tell(codeMessage, "");
+    tell(linkMessage, "");
     // Setting the sliders applies the volumes again through their handlers.
     if (auto* s = slider.get()) s->setValue(bgmVolume);
     if (auto* s = slider1.get()) s->setValue(soundVolume);
@@ -131,7 +131,7 @@ void PhoneSettings::showLoadSlots() {
     hidePages();
     setActive(Icons, false);
     setActive(loadSlots, true);
-    say(slotsMessage, "");
+    tell(slotsMessage, "");
 
     auto* storage = engine::StorageModule::of(engine());
     if (!storage) {
@@ -143,7 +143,7 @@ void PhoneSettings::showLoadSlots() {
     // The slot in play: the one "SavedFileName" names, else the newest, which a start then opens.
     const std::string current = isSlotName(saved) ? saved : (listed_.empty() ? "" : listed_.front());
     engine::GameObject* parent = buttonParent.get();
-    if (listed_.empty()) say(slotsMessage, "还没有存档哦，玩一会儿就会自动保存");
+    if (listed_.empty()) tell(slotsMessage, "还没有存档哦，玩一会儿就会自动保存");
     if (!parent || !slotTemplate) return;
     engine::Ref<PhoneSettings> self = this;
     for (const std::string& name : listed_) {
@@ -203,7 +203,11 @@ void PhoneSettings::SaveData(GameData& data) {
 
 // --- codes
 
-void PhoneSettings::say(engine::Ref<engine::ui::Text>& line, const std::string& text, bool good) {
+void PhoneSettings::say(engine::Ref<engine::ui::Text>& line, const std::string& text) {
+    if (auto* t = line.get()) t->setText(text);
+}
+
+void PhoneSettings::tell(engine::Ref<engine::ui::Text>& line, const std::string& text, bool good) {
     auto* t = line.get();
     if (!t) return;
     t->setText(text);
@@ -217,7 +221,7 @@ void PhoneSettings::grant(int32_t coins, const std::string& what) {
     else
         log().error("PhoneSettings: no fish-coin purse; " + std::to_string(coins) +
                     " fish coins are not paid");
-    say(codeMessage, what + "：小鱼干 +" + std::to_string(coins), true);
+    tell(codeMessage, what + "：小鱼干 +" + std::to_string(coins), true);
 }
 
 void PhoneSettings::checkCode() {
@@ -226,10 +230,10 @@ void PhoneSettings::checkCode() {
     const std::string typed = field->text();
     auto refuse = [&](const std::string& message) {
         field->setText("");
-        say(codeMessage, message);
+        tell(codeMessage, message);
     };
     if (typed.empty()) {
-        say(codeMessage, "先输入兑换码哦");
+        tell(codeMessage, "先输入兑换码哦");
         return;
     }
     phone::TidiedCode code = phone::tidyCode(typed);
@@ -247,7 +251,7 @@ void PhoneSettings::checkCode() {
         return;
     case phone::Code::TestInventory:
         if (links.fillTestInventory) links.fillTestInventory();
-        say(codeMessage, "测试物品已放进背包", true);
+        tell(codeMessage, "测试物品已放进背包", true);
         tookEffect = true;
         break;
     case phone::Code::TenThousandCoins:
@@ -256,7 +260,7 @@ void PhoneSettings::checkCode() {
         break;
     case phone::Code::Wipe:
         field->setText(""); // read; the question decides what happens
-        ask("清空背包？", "背包里的物品会全部消失，无法找回。", "清空", [this] { wipeInventory(); });
+        ask("清空背包？", "背包里的物品会全部消失，无法找回。", true, [this] { wipeInventory(); });
         return;
     case phone::Code::PerVersionGift: {
         if (!storage) {
@@ -268,7 +272,7 @@ void PhoneSettings::checkCode() {
         case phone::GiftResult::BadVersion:
             log().error("PhoneSettings: the versions \"" + stored + "\" and \"" + current +
                         "\" cannot be compared; the gift word gives nothing");
-            say(codeMessage, "暂时无法兑换，请稍后再试");
+            tell(codeMessage, "暂时无法兑换，请稍后再试");
             return;
         case phone::GiftResult::AlreadyTaken:
             codeVersion = stored;
@@ -305,16 +309,17 @@ void PhoneSettings::wipeInventory() {
     if (links.emptyInventory) links.emptyInventory();
     if (links.saveGame) links.saveGame();
     if (auto* field = inputField.get()) field->setText("");
-    say(codeMessage, "背包已清空", true);
+    tell(codeMessage, "背包已清空", true);
 }
 
 // --- the question
 
-void PhoneSettings::ask(const std::string& title, const std::string& hint, const std::string& yesCaption,
+void PhoneSettings::ask(const std::string& title, const std::string& hint, bool wipe,
                         std::function<void()> yes) {
     say(confirmTitle, title);
     say(confirmHint, hint);
-    say(confirmYes, yesCaption);
+    setActive(confirmYes, !wipe);
+    setActive(confirmWipe, wipe);
     pending_ = std::move(yes);
     if (auto* c = confirm.get()) {
         c->SetActive(true);
@@ -350,16 +355,16 @@ void PhoneSettings::openLink(const std::string& url, const std::string& what) {
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         log().warning("PhoneSettings: the " + what + " link \"" + url +
                       "\" is no web address; it is not opened");
-        say(linkMessage, "链接打不开，群号：" + GROUP_NUMBER);
+        tell(linkMessage, "链接打不开，群号：" + GROUP_NUMBER);
         return;
     }
     if (!engine().platform().openURL(url)) {
         log().warning("PhoneSettings: the system could not open " + url);
-        say(linkMessage, "浏览器没有打开，群号：" + GROUP_NUMBER);
+        tell(linkMessage, "浏览器没有打开，群号：" + GROUP_NUMBER);
         return;
     }
     log().info("PhoneSettings: opened " + url);
-    say(linkMessage, "已在浏览器中打开", true);
+    tell(linkMessage, "已在浏览器中打开", true);
 }
 
 void PhoneSettings::JoinQQGroup() {
@@ -373,7 +378,7 @@ void PhoneSettings::JoinXHSGroup() {
 // --- slots
 
 void PhoneSettings::chooseSlot(const std::string& fileName) {
-    ask("读取这个存档？", phone::slotLabel(fileName) + "\n小屋会回到那时的样子", "读取",
+    ask("读取这个存档？", phone::slotLabel(fileName) + "\n小屋会回到那时的样子", false,
         [this, fileName] { openSlot(fileName); });
 }
 
@@ -387,7 +392,7 @@ void PhoneSettings::openSlot(const std::string& fileName) {
     std::filesystem::path folder = slotFolderIn(storage->paths().persistentData);
     auto reList = [this](const std::string& message) {
         showLoadSlots();
-        say(slotsMessage, message);
+        tell(slotsMessage, message);
     };
     if (!isSlotName(fileName) || !engine::files::isFile(folder / fileName)) {
         log().warning("PhoneSettings: the save slot \"" + fileName + "\" is gone; the game goes on as it is");

@@ -72,7 +72,8 @@ public:
 
     // --- the question asked before a wipe or a slot change
     engine::Ref<engine::GameObject> confirm;
-    engine::Ref<engine::ui::Text> confirmTitle, confirmHint, confirmYes;
+    engine::Ref<engine::ui::Text> confirmTitle, confirmHint;
+    engine::Ref<engine::GameObject> confirmYes, confirmWipe; // 读取 (green), 清空 (red)
 
     phone::PhoneLinks links;
 
@@ -115,9 +116,11 @@ private:
     void hidePages();
     void applyMusic(float value);
     void applySound(float value);
-    void say(engine::Ref<engine::ui::Text>& line, const std::string& text, bool good = false);
-    void ask(const std::string& title, const std::string& hint, const std::string& yesCaption,
-             std::function<void()> yes);
+    void say(engine::Ref<engine::ui::Text>& line, const std::string& text);
+    // A message line: green when `good`, else brown.
+    void tell(engine::Ref<engine::ui::Text>& line, const std::string& text, bool good = false);
+    // `wipe`: the answer cannot be undone (the red 清空 rather than the green 读取).
+    void ask(const std::string& title, const std::string& hint, bool wipe, std::function<void()> yes);
     void grant(int32_t coins, const std::string& what);
     void wipeInventory();
     void openSlot(const std::string& fileName);

@@ -24,6 +24,7 @@
 #include "game/phone/PhoneSettings.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/story/loadButton.h"
+#include "game/widgets/UiKit.h"
 
 namespace game::phone_scene {
 
@@ -33,9 +34,10 @@ namespace ui = engine::ui;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using uikit::place;
 
-constexpr Color kInk = Color::rgba8(110, 72, 52);
-constexpr Color kSoftInk = Color::rgba8(150, 118, 96);
+using uikit::kInk;
+using uikit::kSoftInk;
 constexpr Color kDim{0.16f, 0.1f, 0.08f, 0.55f};
 constexpr Color kBody = Color::rgba8(96, 78, 104);     // the phone's case: a soft plum
 constexpr Color kHome = Color::rgba8(255, 231, 214);   // the home screen's wallpaper
@@ -49,15 +51,6 @@ constexpr float kScreenSide = 34, kScreenTop = 110, kScreenBottom = 140;
 constexpr float kScreenWidth = kBodySize.x - 2 * kScreenSide;
 constexpr float kCardWidth = kScreenWidth - 60;
 
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
-}
-
 // Along the top of its parent, `top` below the top edge, full width less `inset` on each side.
 ui::RectTransform& band(GameObject& o, float top, float height, float inset = 0) {
     auto& r = ui::rectTransformOf(o);
@@ -68,80 +61,46 @@ ui::RectTransform& band(GameObject& o, float top, float height, float inset = 0)
     return r;
 }
 
-ui::Text* text(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& s,
-               float size, Color color, ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    ui::rectTransformOf(*o).stretchToParent();
-    auto* t = o->addComponent<ui::Text>(s);
-    t->setFontSize(size);
-    t->setColor(color);
-    t->setAlignment(align);
-    t->setRaycastTarget(false);
-    return t;
-}
-
-ui::Image* picture(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                   const std::string& name, const std::string& path, engine::PixelSize standIn,
-                   bool sliced = false) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(art.picture(path, standIn));
-    if (sliced) img->setType(ui::ImageType::Sliced);
-    if (img->sprite() && img->sprite()->isSolid()) img->setColor(Color::rgba8(255, 243, 226));
-    img->setRaycastTarget(false);
-    return img;
-}
-
-ui::Image* solid(engine::Scene& scene, GameObject& parent, const std::string& name, Color color) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(engine::Sprite::solid({4, 4}));
+ui::Image* solid(GameObject& parent, const std::string& name, Color color) {
+    ui::Image* img = uikit::image(parent, name, engine::Sprite::solid({4, 4}), {.standIn = std::nullopt});
     img->setColor(color);
-    img->setRaycastTarget(false);
     return img;
 }
 
 // A rounded white card on a page (the small panel, tinted).
-GameObject* card(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                 const std::string& name, float top, float height) {
-    ui::Image* c = picture(scene, art, parent, name, "Images/ui/panel_small", {200, 110}, true);
+GameObject* card(const decorate::DecorationArt& art, GameObject& parent, const std::string& name, float top,
+                 float height) {
+    ui::Image* c = uikit::picture(art, parent, name, "Images/ui/panel_small", {200, 110}, {.sliced = true});
     c->setColor(kCard);
     band(c->gameObject(), top, height, (kScreenWidth - kCardWidth) / 2);
     return &c->gameObject();
 }
 
-ui::Button* pillButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                       const std::string& name, const std::string& colour, const std::string& caption,
-                       Vec2 anchor, Vec2 size, Vec2 at, float fontSize = 44) {
-    ui::Image* face = picture(scene, art, parent, name, "Images/ui/button_" + colour, {300, 130}, true);
-    face->setRaycastTarget(true);
-    place(face->gameObject(), anchor, {0.5f, 0.5f}, size, at);
-    GameObject* holder = ui::createUiObject(scene, "Caption", &face->gameObject());
-    auto& r = ui::rectTransformOf(*holder);
-    r.stretchToParent();
-    r.setOffsetMin({0, 8});
-    text(scene, *holder, "Text", caption, fontSize, Color::white());
-    auto* button = face->gameObject().addComponent<ui::Button>();
-    button->setTargetGraphic(face);
+// A captioned pill of the interface art, placed by its centre.
+ui::Button* pillButton(const decorate::DecorationArt& art, GameObject& parent, const std::string& name,
+                       const std::string& colour, const std::string& caption, Vec2 anchor, Vec2 size, Vec2 at,
+                       float fontSize = 44) {
+    ui::Button* button =
+        uikit::textButton(parent, name, art.picture("Images/ui/button_" + colour, {300, 130}), caption,
+                          fontSize, size, {0, 8}, {0, 8});
+    place(button->gameObject(), anchor, {0.5f, 0.5f}, size, at);
     return button;
 }
 
-ui::Button* roundButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                        const std::string& name, const std::string& colour, const std::string& icon,
-                        Vec2 anchor, float size, Vec2 at) {
-    ui::Image* face = picture(scene, art, parent, name, "Images/ui/button_round_" + colour, {160, 160});
-    face->setRaycastTarget(true);
-    place(face->gameObject(), anchor, {0.5f, 0.5f}, {size, size}, at);
-    ui::Image* glyph = picture(scene, art, face->gameObject(), "Icon", icon, {90, 90});
-    place(glyph->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {size * 0.56f, size * 0.56f}, {0, 3});
-    auto* button = face->gameObject().addComponent<ui::Button>();
-    button->setTargetGraphic(face);
+// A round button with an icon and no caption, placed by its centre.
+ui::Button* iconButton(const decorate::DecorationArt& art, GameObject& parent, const std::string& name,
+                       const std::string& colour, const std::string& icon, Vec2 anchor, float size, Vec2 at) {
+    uikit::RoundButtonLook look{.size = {size, size}, .face = size, .icon = size * 0.56f, .captionHeight = 0};
+    ui::Button* button =
+        uikit::roundButton(parent, name, art.picture("Images/ui/button_round_" + colour, {160, 160}),
+                           art.picture(icon, {90, 90}), "", look);
+    place(button->gameObject(), anchor, {0.5f, 0.5f}, {size, size}, at);
     return button;
 }
 
 // A full-screen shade that takes every tap meant for what is behind it.
-ui::Image* shade(engine::Scene& scene, GameObject& parent) {
-    ui::Image* dim = solid(scene, parent, "Dim", kDim);
+ui::Image* shade(GameObject& parent) {
+    ui::Image* dim = solid(parent, "Dim", kDim);
     ui::rectTransformOf(dim->gameObject()).stretchToParent();
     dim->setRaycastTarget(true);
     return dim;
@@ -182,17 +141,17 @@ GameObject* buildHome(engine::Scene& scene, const decorate::DecorationArt& art, 
                            {40, -1050},   {170, -1110},  {260, -1000}};
     for (int i = 0; i < 6; ++i) {
         ui::Image* print =
-            picture(scene, art, *home, "Print" + std::to_string(i), "Images/icons/paw", {60, 60});
+            uikit::picture(art, *home, "Print" + std::to_string(i), "Images/icons/paw", {60, 60});
         place(print->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {70, 70}, prints[i]);
         print->setColor(Color{1, 1, 1, 0.22f});
     }
     auto* clock = home->addComponent<PhoneClock>();
     GameObject* bigTime = ui::createUiObject(scene, "Time", home);
     band(*bigTime, 90, 170);
-    clock->time = text(scene, *bigTime, "Text", "12:00", 150, kInk);
+    clock->time = uikit::label(*bigTime, "Text", "12:00", 150, kInk);
     GameObject* date = ui::createUiObject(scene, "Date", home);
     band(*date, 270, 60);
-    clock->date = text(scene, *date, "Text", "", 42, kSoftInk);
+    clock->date = uikit::label(*date, "Text", "", 42, kSoftInk);
 
     const App apps[] = {
         {"SettingsApp", "blue", "Images/icons/gear", "设置", &PhoneSettings::showSettings},
@@ -207,15 +166,15 @@ GameObject* buildHome(engine::Scene& scene, const decorate::DecorationArt& art, 
         GameObject* holder = ui::createUiObject(scene, app.name, home);
         place(*holder, {0.5f, 1}, {0.5f, 0.5f}, {kTile + 60, kTile + 80},
               {(i % 2 == 0 ? -0.5f : 0.5f) * kColumnGap, kFirstRow - (i / 2) * kRowGap});
-        ui::Image* face = picture(scene, art, *holder, "Face", std::string("Images/ui/button_") + app.colour,
-                                  {int(kTile), int(kTile)}, true);
+        ui::Image* face = uikit::picture(art, *holder, "Face", std::string("Images/ui/button_") + app.colour,
+                                         {int(kTile), int(kTile)}, {.sliced = true});
         face->setRaycastTarget(true);
         place(face->gameObject(), {0.5f, 1}, {0.5f, 1}, {kTile, kTile}, {0, 0});
-        ui::Image* glyph = picture(scene, art, face->gameObject(), "Icon", app.icon, {120, 120});
+        ui::Image* glyph = uikit::picture(art, face->gameObject(), "Icon", app.icon, {120, 120});
         place(glyph->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {124, 124}, {0, 6});
         GameObject* caption = ui::createUiObject(scene, "Caption", holder);
         place(*caption, {0.5f, 0}, {0.5f, 0}, {kTile + 60, 60}, {0, 0});
-        text(scene, *caption, "Text", app.caption, 40, kInk);
+        uikit::label(*caption, "Text", app.caption, 40, kInk);
         auto* button = holder->addComponent<ui::Button>();
         button->setTargetGraphic(face);
         auto open = app.open;
@@ -223,7 +182,7 @@ GameObject* buildHome(engine::Scene& scene, const decorate::DecorationArt& art, 
     }
     GameObject* hint = ui::createUiObject(scene, "Hint", home);
     band(*hint, 1270, 60);
-    text(scene, *hint, "Text", "点一下图标打开", 34, kSoftInk);
+    uikit::label(*hint, "Text", "点一下图标打开", 34, kSoftInk);
     return home;
 }
 
@@ -232,17 +191,17 @@ GameObject* buildHome(engine::Scene& scene, const decorate::DecorationArt& art, 
 // A page over the home screen with its title and a back arrow; returns the page.
 GameObject* page(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& screen,
                  const std::string& name, const std::string& title, PhoneSettings& phone) {
-    ui::Image* paper = solid(scene, screen, name, kPage);
+    ui::Image* paper = solid(screen, name, kPage);
     paper->setRaycastTarget(true);
     GameObject* p = &paper->gameObject();
     ui::rectTransformOf(*p).stretchToParent();
     GameObject* bar = ui::createUiObject(scene, "TitleBar", p);
     band(*bar, 60, 120);
-    text(scene, *bar, "Title", title, 56, kInk);
+    uikit::label(*bar, "Title", title, 56, kInk);
     ui::Button* back =
-        roundButton(scene, art, *bar, "BackButton", "orange", "Images/icons/arrow", {0, 0.5f}, 100, {80, 0});
+        iconButton(art, *bar, "BackButton", "orange", "Images/icons/arrow", {0, 0.5f}, 100, {80, 0});
     // The arrow points right in the icon set; back points left.
-    if (auto* icon = back->gameObject().find("Icon")) icon->transform().setLocalScale({-1, 1, 1});
+    if (auto* icon = back->gameObject().find("Face/Icon")) icon->transform().setLocalScale({-1, 1, 1});
     onClick(back, &phone, [](PhoneSettings& s) { s.showHome(); });
     p->SetActive(false);
     return p;
@@ -252,7 +211,7 @@ ui::Text* line(engine::Scene& scene, GameObject& parent, const std::string& name
                float size, Color color, const std::string& s = "") {
     GameObject* o = ui::createUiObject(scene, name, &parent);
     band(*o, top, height, 30);
-    return text(scene, *o, "Text", s, size, color);
+    return uikit::label(*o, "Text", s, size, color);
 }
 
 ui::Slider* volumeRow(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
@@ -261,12 +220,13 @@ ui::Slider* volumeRow(engine::Scene& scene, const decorate::DecorationArt& art, 
     band(*row, top, 110, 44);
     GameObject* label = ui::createUiObject(scene, "Label", row);
     place(*label, {0, 0.5f}, {0, 0.5f}, {120, 80}, {0, 0});
-    text(scene, *label, "Text", caption, 44, kInk, ui::TextAnchor::MiddleLeft);
+    uikit::label(*label, "Text", caption, 44, kInk, ui::TextAnchor::MiddleLeft);
     GameObject* value = ui::createUiObject(scene, "Percent", row);
     place(*value, {1, 0.5f}, {1, 0.5f}, {120, 80}, {-10, 0});
-    *percent = text(scene, *value, "Text", "100%", 38, kSoftInk, ui::TextAnchor::MiddleRight);
+    *percent = uikit::label(*value, "Text", "100%", 38, kSoftInk, ui::TextAnchor::MiddleRight);
 
-    ui::Image* track = picture(scene, art, *row, "Slider", "Images/ui/bar_track", {200, 40}, true);
+    ui::Image* track =
+        uikit::picture(art, *row, "Slider", "Images/ui/bar_track", {200, 40}, {.sliced = true});
     track->setRaycastTarget(true);
     auto& trackRect = ui::rectTransformOf(track->gameObject());
     trackRect.setAnchors({0, 0.5f}, {1, 0.5f});
@@ -274,13 +234,13 @@ ui::Slider* volumeRow(engine::Scene& scene, const decorate::DecorationArt& art, 
     trackRect.setOffsetMin({140, -30});
     trackRect.setOffsetMax({-140, 30});
     // The fill is cut from a whole bar rather than stretched, so its rounded ends keep their shape.
-    ui::Image* fill = picture(scene, art, track->gameObject(), "Fill", "Images/ui/progress_fill", {200, 40});
+    ui::Image* fill = uikit::picture(art, track->gameObject(), "Fill", "Images/ui/progress_fill", {200, 40});
     ui::rectTransformOf(fill->gameObject()).stretchToParent();
     fill->setType(ui::ImageType::Filled);
     fill->setFillMethod(engine::FillMethod::Horizontal);
     GameObject* slideArea = ui::createUiObject(scene, "HandleArea", &track->gameObject());
     ui::rectTransformOf(*slideArea).stretchToParent();
-    ui::Image* handle = picture(scene, art, *slideArea, "Handle", "Images/ui/button_round_yellow", {90, 90});
+    ui::Image* handle = uikit::picture(art, *slideArea, "Handle", "Images/ui/button_round_yellow", {90, 90});
     auto& handleRect = ui::rectTransformOf(handle->gameObject());
     handleRect.setAnchors({0, 0}, {0, 1});
     handleRect.setSizeDelta({80, 24});
@@ -303,7 +263,7 @@ void buildSettingsPage(engine::Scene& scene, const decorate::DecorationArt& art,
     phone.settings = p;
     engine::Ref<PhoneSettings> self = &phone;
 
-    GameObject* sound = card(scene, art, *p, "Volume", 210, 340);
+    GameObject* sound = card(art, *p, "Volume", 210, 340);
     line(scene, *sound, "Heading", 24, 60, 36, kSoftInk, "声音");
     ui::Text* musicPercent = nullptr;
     ui::Text* soundPercent = nullptr;
@@ -314,9 +274,10 @@ void buildSettingsPage(engine::Scene& scene, const decorate::DecorationArt& art,
     parts.music = phone.slider;
     parts.sound = phone.slider1;
 
-    GameObject* codes = card(scene, art, *p, "Code", 580, 330);
+    GameObject* codes = card(art, *p, "Code", 580, 330);
     line(scene, *codes, "Heading", 24, 60, 36, kSoftInk, "兑换码");
-    ui::Image* box = picture(scene, art, *codes, "Input", "Images/ui/panel_small", {200, 110}, true);
+    ui::Image* box =
+        uikit::picture(art, *codes, "Input", "Images/ui/panel_small", {200, 110}, {.sliced = true});
     box->setRaycastTarget(true);
     box->setColor(Color::rgba8(255, 246, 236));
     place(box->gameObject(), {0, 1}, {0, 1}, {kCardWidth - 300, 110}, {30, -95});
@@ -346,16 +307,16 @@ void buildSettingsPage(engine::Scene& scene, const decorate::DecorationArt& art,
     field->setTargetGraphic(box);
     phone.inputField = field;
     parts.code = field;
-    ui::Button* redeem = pillButton(scene, art, *codes, "RedeemButton", "green", "兑换", {1, 1}, {220, 110},
-                                    {-30 - 110, -150});
+    ui::Button* redeem =
+        pillButton(art, *codes, "RedeemButton", "green", "兑换", {1, 1}, {220, 110}, {-30 - 110, -150});
     onClick(redeem, self, [](PhoneSettings& s) { s.checkCode(); });
     phone.codeMessage = line(scene, *codes, "Message", 225, 80, 38, kSoftInk);
 
-    GameObject* community = card(scene, art, *p, "Community", 950, 340);
+    GameObject* community = card(art, *p, "Community", 950, 340);
     line(scene, *community, "Heading", 24, 60, 36, kSoftInk, "玩家社区");
-    ui::Button* group = pillButton(scene, art, *community, "GroupButton", "blue", "加入玩家群", {0.5f, 1},
+    ui::Button* group = pillButton(art, *community, "GroupButton", "blue", "加入玩家群", {0.5f, 1},
                                    {300, 110}, {-165, -150}, 42);
-    ui::Button* makers = pillButton(scene, art, *community, "MakersButton", "pink", "关注我们", {0.5f, 1},
+    ui::Button* makers = pillButton(art, *community, "MakersButton", "pink", "关注我们", {0.5f, 1},
                                     {300, 110}, {165, -150}, 42);
     onClick(group, self, [](PhoneSettings& s) { s.OnJoinButtonClick(); });
     onClick(makers, self, [](PhoneSettings& s) { s.OnJoinXHSButtonClick(); });
@@ -367,42 +328,17 @@ void buildSettingsPage(engine::Scene& scene, const decorate::DecorationArt& art,
 std::shared_ptr<GameObject> slotTemplate(const decorate::DecorationArt& art) {
     std::shared_ptr<GameObject> t = GameObject::createTemplate("Slot");
     ui::rectTransformOf(*t).setSizeDelta({kCardWidth, 130});
-    auto* face = t->addComponent<ui::Image>();
-    face->setSprite(art.picture("Images/ui/panel_small", {200, 110}));
-    face->setType(ui::ImageType::Sliced);
+    ui::Image* face = uikit::addImage(*t, art.picture("Images/ui/panel_small", {200, 110}),
+                                      {.sliced = true, .raycast = true});
     face->setColor(kCard);
-    auto* button = t->addComponent<ui::Button>();
-    button->setTargetGraphic(face);
-    GameObject* icon = t->createChild("Icon");
-    auto& iconRect = ui::rectTransformOf(*icon);
-    iconRect.setAnchors({0, 0.5f}, {0, 0.5f});
-    iconRect.setPivot({0, 0.5f});
-    iconRect.setSizeDelta({80, 80});
-    iconRect.setAnchoredPosition({30, 0});
-    auto* iconImage = icon->addComponent<ui::Image>();
-    iconImage->setSprite(art.picture("Images/icons/house", {80, 80}));
-    iconImage->setRaycastTarget(false);
-    GameObject* label = t->createChild("Label");
-    auto& labelRect = ui::rectTransformOf(*label);
-    labelRect.stretchToParent();
-    labelRect.setOffsetMin({130, 0});
-    labelRect.setOffsetMax({-150, 0});
-    auto* labelText = label->addComponent<ui::Text>("");
-    labelText->setFontSize(36);
-    labelText->setColor(kInk);
-    labelText->setAlignment(ui::TextAnchor::MiddleLeft);
-    labelText->setRaycastTarget(false);
-    GameObject* current = t->createChild("Current");
-    auto& currentRect = ui::rectTransformOf(*current);
-    currentRect.setAnchors({1, 0.5f}, {1, 0.5f});
-    currentRect.setPivot({1, 0.5f});
-    currentRect.setSizeDelta({150, 60});
-    currentRect.setAnchoredPosition({-24, 0});
-    auto* currentText = current->addComponent<ui::Text>("正在玩");
-    currentText->setFontSize(34);
-    currentText->setColor(kCurrent);
-    currentText->setAlignment(ui::TextAnchor::MiddleRight);
-    currentText->setRaycastTarget(false);
+    uikit::makeButton(*face);
+    uikit::picture(art, *t, "Icon", "Images/icons/house", {80, 80});
+    place(*t->find("Icon"), {0, 0.5f}, {0, 0.5f}, {80, 80}, {30, 0});
+    GameObject* label = uikit::uiChild(*t, "Label");
+    uikit::stretch(*label, {130, 0}, {-150, 0});
+    ui::Text* labelText = uikit::addText(*label, "", 36, kInk, ui::TextAnchor::MiddleLeft);
+    GameObject* current = uikit::box(*t, "Current", {1, 0.5f}, {1, 0.5f}, {150, 60}, {-24, 0});
+    uikit::addText(*current, "正在玩", 34, kCurrent, ui::TextAnchor::MiddleRight);
     auto* load = t->addComponent<loadButton>();
     load->text = labelText;
     layers::putOnLayer(*t, layers::kUI);
@@ -444,7 +380,7 @@ void buildSlotsPage(engine::Scene& scene, const decorate::DecorationArt& art, Ga
     phone.slotTemplate = slotTemplate(art);
     GameObject* message = ui::createUiObject(scene, "Message", p);
     place(*message, {0.5f, 0}, {0.5f, 0}, {kCardWidth, 90}, {0, 20});
-    phone.slotsMessage = text(scene, *message, "Text", "", 36, kSoftInk);
+    phone.slotsMessage = uikit::label(*message, "Text", "", 36, kSoftInk);
 }
 
 void buildStoryPage(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& screen,
@@ -452,8 +388,8 @@ void buildStoryPage(engine::Scene& scene, const decorate::DecorationArt& art, Ga
     GameObject* p = page(scene, art, screen, "StoryPicBook", "故事图鉴", phone);
     phone.StoryPicBook = p;
     // Shown until the story book itself is in the house: the app is there, its pages are not yet.
-    GameObject* cats = card(scene, art, *p, "StoryPicBookCats", 260, 520);
-    ui::Image* book = picture(scene, art, *cats, "Icon", "Images/icons/book", {160, 160});
+    GameObject* cats = card(art, *p, "StoryPicBookCats", 260, 520);
+    ui::Image* book = uikit::picture(art, *cats, "Icon", "Images/icons/book", {160, 160});
     place(book->gameObject(), {0.5f, 1}, {0.5f, 1}, {170, 170}, {0, -60});
     line(scene, *cats, "Title", 260, 70, 46, kInk, "小樱的故事");
     line(scene, *cats, "Hint", 350, 60, 36, kSoftInk, "故事还在整理中，敬请期待");
@@ -464,25 +400,29 @@ void buildConfirm(engine::Scene& scene, const decorate::DecorationArt& art, Game
                   PhoneSettings& phone) {
     GameObject* confirm = ui::createUiObject(scene, "Confirm", &root);
     ui::rectTransformOf(*confirm).stretchToParent();
-    shade(scene, *confirm);
-    ui::Image* box = picture(scene, art, *confirm, "Card", "Images/ui/panel_peach", {512, 512}, true);
+    shade(*confirm);
+    ui::Image* box =
+        uikit::picture(art, *confirm, "Card", "Images/ui/panel_peach", {512, 512}, {.sliced = true});
     box->setRaycastTarget(true);
     place(box->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 560}, {0, 40});
     GameObject& b = box->gameObject();
     GameObject* title = ui::createUiObject(scene, "Title", &b);
     band(*title, 60, 90, 40);
-    phone.confirmTitle = text(scene, *title, "Text", "", 58, kInk);
+    phone.confirmTitle = uikit::label(*title, "Text", "", 58, kInk);
     GameObject* hint = ui::createUiObject(scene, "Hint", &b);
     band(*hint, 170, 150, 60);
-    phone.confirmHint = text(scene, *hint, "Text", "", 38, kSoftInk);
+    phone.confirmHint = uikit::label(*hint, "Text", "", 38, kSoftInk);
     engine::Ref<PhoneSettings> self = &phone;
+    // Going back to a slot is a green 读取; emptying the bag, which cannot be undone, a red 清空.
     ui::Button* yes =
-        pillButton(scene, art, b, "YesButton", "red", "确定", {0.5f, 0}, {300, 130}, {-170, 120}, 50);
-    ui::Button* no =
-        pillButton(scene, art, b, "NoButton", "grey", "取消", {0.5f, 0}, {300, 130}, {170, 120}, 50);
-    if (auto* caption = yes->gameObject().find("Caption/Text"))
-        phone.confirmYes = caption->getComponent<ui::Text>();
+        pillButton(art, b, "YesButton", "green", "读取", {0.5f, 0}, {300, 130}, {-170, 120}, 50);
+    ui::Button* wipe =
+        pillButton(art, b, "WipeButton", "red", "清空", {0.5f, 0}, {300, 130}, {-170, 120}, 50);
+    ui::Button* no = pillButton(art, b, "NoButton", "grey", "取消", {0.5f, 0}, {300, 130}, {170, 120}, 50);
+    phone.confirmYes = &yes->gameObject();
+    phone.confirmWipe = &wipe->gameObject();
     onClick(yes, self, [](PhoneSettings& s) { s.confirmAccepted(); });
+    onClick(wipe, self, [](PhoneSettings& s) { s.confirmAccepted(); });
     onClick(no, self, [](PhoneSettings& s) { s.confirmCancelled(); });
     confirm->SetActive(false);
     phone.confirm = confirm;
@@ -506,19 +446,19 @@ PhoneParts buildPhone(engine::Scene& scene, const decorate::DecorationArt& art,
     auto* clickSource = sound->addComponent<engine::AudioSource>(art.sound("Sounds/click"));
     clickSource->setPlayOnAwake(false);
     // A tap beside the phone puts it away, as on the close button.
-    ui::Image* dim = shade(scene, *root);
+    ui::Image* dim = shade(*root);
     auto* away = dim->gameObject().addComponent<ui::Button>();
     away->setTargetGraphic(dim);
     away->setTransition(ui::Transition::None);
 
-    ui::Image* body = picture(scene, art, *root, "Body", "Images/ui/panel", {512, 512}, true);
+    ui::Image* body = uikit::picture(art, *root, "Body", "Images/ui/panel", {512, 512}, {.sliced = true});
     body->setColor(kBody);
     body->setRaycastTarget(true);
     place(body->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, kBodySize, {0, 20});
     GameObject& b = body->gameObject();
-    ui::Image* speaker = solid(scene, b, "Speaker", Color::rgba8(70, 54, 76));
+    ui::Image* speaker = solid(b, "Speaker", Color::rgba8(70, 54, 76));
     place(speaker->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {160, 18}, {0, -kScreenTop / 2});
-    ui::Image* screen = solid(scene, b, "Screen", kHome);
+    ui::Image* screen = solid(b, "Screen", kHome);
     auto& screenRect = ui::rectTransformOf(screen->gameObject());
     screenRect.setAnchors({0, 0}, {1, 1});
     screenRect.setOffsetMin({kScreenSide, kScreenBottom});
@@ -529,8 +469,8 @@ PhoneParts buildPhone(engine::Scene& scene, const decorate::DecorationArt& art,
     GameObject* status = ui::createUiObject(scene, "StatusBar", &s);
     band(*status, 0, 56, 26);
     auto* statusClock = status->addComponent<PhoneClock>();
-    statusClock->time = text(scene, *status, "Time", "12:00", 32, kSoftInk, ui::TextAnchor::MiddleLeft);
-    ui::Image* paw = picture(scene, art, *status, "Paw", "Images/icons/paw", {40, 40});
+    statusClock->time = uikit::label(*status, "Time", "12:00", 32, kSoftInk, ui::TextAnchor::MiddleLeft);
+    ui::Image* paw = uikit::picture(art, *status, "Paw", "Images/icons/paw", {40, 40});
     place(paw->gameObject(), {1, 0.5f}, {1, 0.5f}, {38, 38}, {0, 0});
 
     phone->Icons = buildHome(scene, art, s, *phone);
@@ -540,7 +480,7 @@ PhoneParts buildPhone(engine::Scene& scene, const decorate::DecorationArt& art,
     status->setAsLastSibling(); // the status bar shows over every page
 
     // The home bar under the screen: back to the home screen from a page, away from the home screen.
-    ui::Image* homeBar = solid(scene, b, "HomeBar", Color::rgba8(214, 196, 220));
+    ui::Image* homeBar = solid(b, "HomeBar", Color::rgba8(214, 196, 220));
     homeBar->setRaycastTarget(true);
     place(homeBar->gameObject(), {0.5f, 0}, {0.5f, 0.5f}, {260, 22}, {0, kScreenBottom / 2});
     GameObject* homeTouch = ui::createUiObject(scene, "HomeButton", &b);
@@ -552,7 +492,7 @@ PhoneParts buildPhone(engine::Scene& scene, const decorate::DecorationArt& art,
     homeButton->setTargetGraphic(homeBar);
 
     parts.closeButton =
-        roundButton(scene, art, b, "CloseButton", "red", "Images/icons/close", {1, 1}, 120, {-20, -20});
+        iconButton(art, b, "CloseButton", "red", "Images/icons/close", {1, 1}, 120, {-20, -20});
     buildConfirm(scene, art, *root, *phone);
 
     layers::putOnLayer(*root, layers::kUI);

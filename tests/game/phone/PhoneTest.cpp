@@ -238,6 +238,8 @@ TEST(Phone, ZeroxAsksBeforeItEmptiesTheInventory) {
     h.enterCode("ｚｅｒｏｘ");
     EXPECT_TRUE(shown(phone.confirm));
     EXPECT_EQ(phone.confirmTitle->text(), "清空背包？");
+    EXPECT_TRUE(shown(phone.confirmWipe));
+    EXPECT_FALSE(shown(phone.confirmYes));
     EXPECT_EQ(h.gm().inventory.itemsData.size(), items) << "nothing goes before the answer";
     EXPECT_TRUE(h.game->click("Canvas/Phone/Confirm/Card/NoButton"));
     h.game->step(2);
@@ -246,7 +248,7 @@ TEST(Phone, ZeroxAsksBeforeItEmptiesTheInventory) {
     EXPECT_EQ(slotCount(h), slots);
 
     h.enterCode("zerox");
-    EXPECT_TRUE(h.game->click("Canvas/Phone/Confirm/Card/YesButton"));
+    EXPECT_TRUE(h.game->click("Canvas/Phone/Confirm/Card/WipeButton"));
     h.game->step(2);
     EXPECT_TRUE(h.gm().inventory.itemsData.empty());
     EXPECT_TRUE(h.record().itemsData.value_or(std::vector<std::string>{"x"}).empty()) << "and saved";
