@@ -1,5 +1,6 @@
 #include "game/scenes/phone/PhoneScene.h"
 
+#include "engine/anim/TweenManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -47,6 +48,8 @@ constexpr Color kCurrent = Color::rgba8(104, 170, 96); // "正在玩" on the cur
 
 // The phone in the hand: 860 x 1600 at the screen's middle, its screen inset from the case.
 constexpr Vec2 kBodySize{860, 1600};
+constexpr float kBodyY = 20;
+constexpr float kComeUpFrom = 320, kComeUpSeconds = 0.25f;
 constexpr float kScreenSide = 34, kScreenTop = 110, kScreenBottom = 140;
 constexpr float kScreenWidth = kBodySize.x - 2 * kScreenSide;
 constexpr float kCardWidth = kScreenWidth - 60;
@@ -428,6 +431,28 @@ void buildConfirm(engine::Scene& scene, const decorate::DecorationArt& art, Game
     phone.confirm = confirm;
 }
 
+// The phone comes up from below, as if taken out of a pocket: a quarter of a second on real time.
+void comeUp(engine::Ref<ui::RectTransform> body) {
+    ui::RectTransform* r = body.get();
+    if (!r) return;
+    auto& tweens = engine::TweenManager::of(r->engine());
+    tweens.killTweensOf(*r);
+    r->setAnchoredPosition({0, kBodyY - kComeUpFrom});
+    tweens
+        .to<float>(
+            [body] {
+                ui::RectTransform* b = body.get();
+                return b ? b->anchoredPosition().y : kBodyY;
+            },
+            [body](float y) {
+                if (ui::RectTransform* b = body.get()) b->setAnchoredPosition({0, y});
+            },
+            kBodyY, kComeUpSeconds)
+        .setEase(engine::Ease::OutCubic)
+        .setUpdate(true)
+        .setTarget(r);
+}
+
 } // namespace
 
 PhoneParts buildPhone(engine::Scene& scene, const decorate::DecorationArt& art,
@@ -454,7 +479,7 @@ PhoneParts buildPhone(engine::Scene& scene, const decorate::DecorationArt& art,
     ui::Image* body = uikit::picture(art, *root, "Body", "Images/ui/panel", {512, 512}, {.sliced = true});
     body->setColor(kBody);
     body->setRaycastTarget(true);
-    place(body->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, kBodySize, {0, 20});
+    place(body->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, kBodySize, {0, kBodyY});
     GameObject& b = body->gameObject();
     ui::Image* speaker = solid(b, "Speaker", Color::rgba8(70, 54, 76));
     place(speaker->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {160, 18}, {0, -kScreenTop / 2});
@@ -506,8 +531,12 @@ void connectPhone(PhoneParts& parts, const PhoneHouse& house, const house_scene:
     if (!phone || !gm) return;
     gm->phone = parts.root;
     engine::Ref<PhoneSettings> self = phone;
-    gm->resetPhoneHome = [self] {
+    engine::Ref<ui::RectTransform> body;
+    if (GameObject* root = parts.root.get())
+        if (GameObject* b = root->find("Body")) body = &ui::rectTransformOf(*b);
+    gm->resetPhoneHome = [self, body] {
         if (PhoneSettings* p = self.get()) p->Reset();
+        comeUp(body);
     };
     gm->phoneSettingsOpen = [self] {
         PhoneSettings* p = self.get();

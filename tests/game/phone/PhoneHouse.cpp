@@ -79,7 +79,7 @@ std::filesystem::path PhoneHouse::slotFolder() {
 
 void PhoneHouse::openPhone() {
     EXPECT_TRUE(game->click("Canvas/mainUI/Buttons/PhoneButton"));
-    game->step(2);
+    game->stepSeconds(0.3); // it comes up from below
 }
 
 void PhoneHouse::tapScreen(const std::string& path) {

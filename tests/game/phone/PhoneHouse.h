@@ -41,7 +41,7 @@ struct PhoneHouse {
     int coins();
     std::filesystem::path slotFolder();
 
-    // 手机, and a few frames for the phone to come up.
+    // 手机, and the quarter of a second the phone takes to come up.
     void openPhone();
     // Taps the interface element at `path` under the phone's screen ("Icons/SettingsApp").
     void tapScreen(const std::string& path);
