@@ -169,6 +169,7 @@ void addPhone(Scene& scene, const decorate::DecorationArt& art, MainSceneParts& 
     house.fishCoins = parts.economy.fishCoins.get();
     house.litterBook = parts.litter.book;
     house.litterBookPanel = parts.litter.bookPanel;
+    house.storyBook = parts.story.book;
     phone_scene::connectPhone(parts.phone, house, parts.ui);
 }
 

@@ -24,6 +24,7 @@
 #include "game/phone/PhoneController.h"
 #include "game/phone/PhoneSettings.h"
 #include "game/scenes/house/HouseInterface.h"
+#include "game/story/StoryPicBook.h"
 #include "game/story/loadButton.h"
 #include "game/widgets/UiKit.h"
 
@@ -596,7 +597,17 @@ void connectPhone(PhoneParts& parts, const PhoneHouse& house, const house_scene:
         panel->setAsLastSibling(); // over the phone
         if (ShitPicBook* b = book.get()) b->updateShitbook();
     };
-    phone->links.openStoryBook = house.openStoryBook;
+    if (StoryPicBook* story = house.storyBook.get()) {
+        // The house's book takes the stand-in page's place.
+        if (GameObject* standIn = phone->StoryPicBook.get()) standIn->scene()->destroy(*standIn);
+        phone->StoryPicBook = &story->gameObject();
+        phone->StoryPicBookCats = story->cats;
+        phone->StoryPicBookStories = story->stories;
+        engine::Ref<StoryPicBook> storyRef = story;
+        phone->links.openStoryBook = [storyRef] {
+            if (StoryPicBook* b = storyRef.get()) b->open();
+        };
+    }
 }
 
 } // namespace game::phone_scene

@@ -6,8 +6,6 @@
 
 #include "engine/core/Ref.h"
 
-#include <functional>
-
 namespace engine {
 class GameObject;
 class Scene;
@@ -23,6 +21,7 @@ class FishCoinController;
 class GameManager;
 class PhoneSettings;
 class ShitPicBook;
+class StoryPicBook;
 } // namespace game
 namespace game::decorate {
 class DecorationArt;
@@ -49,8 +48,9 @@ struct PhoneHouse {
     FishCoinController* fishCoins = nullptr;
     engine::Ref<ShitPicBook> litterBook;
     engine::Ref<engine::GameObject> litterBookPanel;
-    // Opens the story picture book over the phone; empty until the house has one.
-    std::function<void()> openStoryBook;
+    // The story picture book, on a canvas of its own over the phone; without one the app shows a
+    // page saying the stories are coming.
+    engine::Ref<StoryPicBook> storyBook;
 };
 
 void connectPhone(PhoneParts& parts, const PhoneHouse& house, const house_scene::HouseInterface& ui);

@@ -293,16 +293,20 @@ TEST(Phone, TheLitterBookOpensOverThePhoneAndClosesBackToIt) {
     EXPECT_EQ(h.gm().state, "phone");
 }
 
-TEST(Phone, TheStoryBookAppIsReadyForTheBook) {
+TEST(Phone, TheStoryBookOpensOverThePhoneOnItsCatListAndClosesBackToIt) {
     PhoneHouse h;
     h.openPhone();
     h.tapScreen("Icons/StoryBookApp");
     game::PhoneSettings& phone = h.phone();
-    EXPECT_TRUE(shown(phone.StoryPicBook));
+    ASSERT_TRUE(shown(phone.StoryPicBook));
     EXPECT_TRUE(shown(phone.StoryPicBookCats));
+    EXPECT_FALSE(shown(phone.StoryPicBookStories));
     EXPECT_FALSE(phone.onHomeScreen());
-    h.tapScreen("StoryPicBook/TitleBar/BackButton");
+    EXPECT_TRUE(h.game->click("StoryBookCanvas/StoryPicBook/Cats/Card/CloseButton"));
+    h.game->step(2);
+    EXPECT_FALSE(shown(phone.StoryPicBook));
     EXPECT_TRUE(phone.onHomeScreen());
+    EXPECT_EQ(h.gm().state, "phone");
 }
 
 } // namespace
