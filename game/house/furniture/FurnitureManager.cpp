@@ -48,6 +48,70 @@ template <class T> bool contains(const std::vector<engine::Ref<T>>& list, const 
     return std::any_of(list.begin(), list.end(), [&](const engine::Ref<T>& r) { return r.get() == item; });
 }
 
+// A lamp's light under its anchor, scaled to the catalogue's radius and registered switched off.
+void addLampLight(engine::Scene& scene, const FurnitureItem& item, engine::GameObject& anchor,
+                  const engine::GameObject& lightTemplate, LightManager* lights, furnitureSize& fs) {
+    engine::GameObject* light = scene.Instantiate(lightTemplate, &anchor);
+    fs.m_light = light;
+    light->transform().setLocalPosition(item.lightOffset);
+    // The light object is scaled to the catalogue's radius, and a light's radii follow its
+    // object's scale: its own radii are those of a unit circle, so it lights r units.
+    float r = item.pointLightOuterRadius;
+    light->transform().setLocalScale({r, r, 1});
+    if (auto* l = light->getComponent<engine::Light2D>()) {
+        float ratio = l->outerRadius() > 0 ? l->innerRadius() / l->outerRadius() : 0;
+        l->setColor(item.lightColor);
+        l->setRadii(ratio, 1);
+    }
+    if (lights) lights->registerLight(*light);
+    light->SetActive(false);
+}
+
+// The catalogue values the placement needs.
+void copyCatalogueValues(const FurnitureItem& item, const Furniture& f, furnitureSize& fs) {
+    fs.itemType = item.type0;
+    fs.itemType1 = item.type1;
+    fs.widthNum = item.width;
+    fs.heightNum = item.height;
+    fs.tableHeight = item.tableHeight;
+    fs.offset = item.offset;
+    fs.offset1 = item.offset1;
+    fs.offset2 = item.offset2;
+    fs.spriteRenderer = f.sr;
+    fs.spriteRenderer1 = f.sr1;
+    fs.spriteRenderer2 = f.sr2;
+}
+
+// The tap collider covers the main picture (or the footprint when its size is unknown) and is
+// tagged as the piece's eyes are, so a tap on a carpet's picture selects a carpet.
+void fitTapCollider(engine::Engine& engine, const FurnitureItem& item, const engine::SpritePtr& mainSprite,
+                    bool wall, furnitureSize& fs) {
+    engine::GameObject* tap = fs.furnitureCollider.get();
+    if (!tap) return;
+    tap->setTag(std::string(fs.isCarpet()             ? tags::kBlanket
+                            : fs.fartherFurnitureSize ? tags::kFurnitureOnTable
+                                                      : tags::kFurniture));
+    auto* box = tap->getComponent<engine::physics::BoxCollider2D>();
+    if (!box) return;
+    engine::Rect rect;
+    auto* graphics = engine::Graphics::of(engine);
+    if (mainSprite)
+        rect =
+            engine::spriteLocalRect(*mainSprite, graphics ? graphics->textureInfo() : nullptr, false, false);
+    if (rect.width > 0 && rect.height > 0) {
+        box->setSize({rect.width, rect.height});
+        box->setOffset(item.offset.xy() + rect.center());
+    } else if (wall) {
+        box->setSize(
+            {iso::wallFootprintWidth(item.width), iso::wallFootprintHeight(item.width, item.height)});
+        box->setOffset({0, 0});
+    } else {
+        box->setSize({iso::floorFootprintWidth(item.width, item.height),
+                      iso::floorFootprintHeight(item.width, item.height)});
+        box->setOffset({0, 0});
+    }
+}
+
 } // namespace
 
 HouseHub* FurnitureManager::game() const {
@@ -63,6 +127,30 @@ engine::SpritePtr FurnitureManager::spriteNamed(std::string_view name) const {
 
 void FurnitureManager::addSortLayer(SortLayerObject& element) {
     if (!contains(furnitureSizesOnFloor, &element)) furnitureSizesOnFloor.emplace_back(&element);
+}
+
+void FurnitureManager::showPictures(const FurnitureItem& item, Furniture& f,
+                                    const engine::SpritePtr& mainSprite, bool wall) {
+    const engine::Vec3 lift{0, 0, 4};
+    showLayer(f.sr.get(), mainSprite, item.offset + lift);
+    if (!item.picName1.empty())
+        showLayer(f.sr1.get(), spriteNamed(item.picName1), item.offset1 + lift);
+    else
+        hideObject(f.sr1.get());
+    if (item.picName2.empty()) {
+        hideObject(f.sr2.get());
+        hideObject(f.mask.get());
+    } else if (wall) {
+        if (auto* mask = f.mask.get()) {
+            mask->gameObject().SetActive(true);
+            mask->setSprite(spriteNamed(item.picName2));
+            mask->transform().setLocalPosition(item.offset2 + lift);
+        }
+        hideObject(f.sr2.get());
+    } else {
+        showLayer(f.sr2.get(), spriteNamed(item.picName2), item.offset2 + lift);
+        hideObject(f.mask.get());
+    }
 }
 
 engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, int32_t m_floorID,
@@ -116,65 +204,20 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
     // 2. A lamp's light, registered switched off.
     if (item->isLamp()) {
         engine::GameObject* anchor = f->lightPos.get();
-        if (g && g->lightTemplate && anchor) {
-            engine::GameObject* light = scene().Instantiate(*g->lightTemplate, anchor);
-            fs->m_light = light;
-            light->transform().setLocalPosition(item->lightOffset);
-            // The light object is scaled to the catalogue's radius, and a light's radii follow its
-            // object's scale: its own radii are those of a unit circle, so it lights r units.
-            float r = item->pointLightOuterRadius;
-            light->transform().setLocalScale({r, r, 1});
-            if (auto* l = light->getComponent<engine::Light2D>()) {
-                float ratio = l->outerRadius() > 0 ? l->innerRadius() / l->outerRadius() : 0;
-                l->setColor(item->lightColor);
-                l->setRadii(ratio, 1);
-            }
-            if (LightManager* lights = g->lightManager.get()) lights->registerLight(*light);
-            light->SetActive(false);
-        } else {
+        if (g && g->lightTemplate && anchor)
+            addLampLight(scene(), *item, *anchor, *g->lightTemplate, g->lightManager.get(), *fs);
+        else
             log().warning("FurnitureManager: the lamp \"" + m_name +
                           "\" gets no light (no light template or anchor)");
-        }
     }
 
     // 3.-5. The sprite layers.
-    const engine::Vec3 lift{0, 0, 4};
     const std::string& mainName = item->picName0.empty() ? m_name : item->picName0;
     engine::SpritePtr mainSprite = spriteNamed(mainName);
-    showLayer(f->sr.get(), mainSprite, item->offset + lift);
-    if (!item->picName1.empty())
-        showLayer(f->sr1.get(), spriteNamed(item->picName1), item->offset1 + lift);
-    else
-        hideObject(f->sr1.get());
-    if (!item->picName2.empty()) {
-        if (wall) {
-            if (auto* mask = f->mask.get()) {
-                mask->gameObject().SetActive(true);
-                mask->setSprite(spriteNamed(item->picName2));
-                mask->transform().setLocalPosition(item->offset2 + lift);
-            }
-            hideObject(f->sr2.get());
-        } else {
-            showLayer(f->sr2.get(), spriteNamed(item->picName2), item->offset2 + lift);
-            hideObject(f->mask.get());
-        }
-    } else {
-        hideObject(f->sr2.get());
-        hideObject(f->mask.get());
-    }
+    showPictures(*item, *f, mainSprite, wall);
 
     // 6. The catalogue values the placement needs.
-    fs->itemType = item->type0;
-    fs->itemType1 = item->type1;
-    fs->widthNum = item->width;
-    fs->heightNum = item->height;
-    fs->tableHeight = item->tableHeight;
-    fs->offset = item->offset;
-    fs->offset1 = item->offset1;
-    fs->offset2 = item->offset2;
-    fs->spriteRenderer = f->sr;
-    fs->spriteRenderer1 = f->sr1;
-    fs->spriteRenderer2 = f->sr2;
+    copyCatalogueValues(*item, *f, *fs);
 
     // 7. The lists.
     if (wall) {
@@ -192,32 +235,7 @@ engine::GameObject* FurnitureManager::LoadFurniture(const std::string& m_name, i
     placed_.emplace_back(fs);
 
     fs->createEyes();
-    // The tap collider covers the main picture (or the footprint when its size is unknown) and is
-    // tagged as the piece's eyes are, so a tap on a carpet's picture selects a carpet.
-    if (engine::GameObject* tap = fs->furnitureCollider.get()) {
-        tap->setTag(std::string(fs->isCarpet()             ? tags::kBlanket
-                                : fs->fartherFurnitureSize ? tags::kFurnitureOnTable
-                                                           : tags::kFurniture));
-        if (auto* box = tap->getComponent<engine::physics::BoxCollider2D>()) {
-            engine::Rect rect;
-            auto* graphics = engine::Graphics::of(engine());
-            if (mainSprite)
-                rect = engine::spriteLocalRect(*mainSprite, graphics ? graphics->textureInfo() : nullptr,
-                                               false, false);
-            if (rect.width > 0 && rect.height > 0) {
-                box->setSize({rect.width, rect.height});
-                box->setOffset(item->offset.xy() + rect.center());
-            } else if (wall) {
-                box->setSize({iso::wallFootprintWidth(item->width),
-                              iso::wallFootprintHeight(item->width, item->height)});
-                box->setOffset({0, 0});
-            } else {
-                box->setSize({iso::floorFootprintWidth(item->width, item->height),
-                              iso::floorFootprintHeight(item->width, item->height)});
-                box->setOffset({0, 0});
-            }
-        }
-    }
+    fitTapCollider(engine(), *item, mainSprite, wall, *fs);
     return root;
 }
 

@@ -51,6 +51,7 @@ class AudioSource;
 namespace game {
 
 class FloorsManager;
+class Furniture;
 class HouseHub;
 class PictureManager;
 class SortLayerObject;
@@ -161,6 +162,16 @@ public:
     void remapRefs(const engine::RefRemap& map) override;
 
 private:
+    // The steps of LoadFurniturePosition, in order.
+    std::vector<FurnitureInfo> growStoreysForSavedPieces();
+    void refillInventory(HouseHub* g, const std::vector<FurnitureInfo>& unplaceable);
+    void restoreWallpapers();
+    void restorePieces(HouseHub* g);
+    void settleRestoredPiece(engine::GameObject& root, const FurnitureInfo& info);
+    void relinkPiecesOnTables();
+    // The main, second and third pictures of a new piece (a wall piece's third is its mask).
+    void showPictures(const FurnitureItem& item, Furniture& f, const engine::SpritePtr& mainSprite,
+                      bool wall);
     void pruneLists();
     void sortFloorList();
     void sortWallLists();

@@ -152,10 +152,22 @@ void FurnitureManager::LoadFurniturePosition() {
     }
     HouseHub* g = gm.get();
     if (!g) log().error("FurnitureManager: no game manager; the pieces are rebuilt without the inventory");
-    FloorsManager* floors = floorsManager.get();
+    std::vector<FurnitureInfo> unplaceable = growStoreysForSavedPieces();
+    refillInventory(g, unplaceable);
+    restoreWallpapers();
+    restorePieces(g);
+    relinkPiecesOnTables();
+    restored_ = true;
 
-    // 1. The storey that level 7 brought, and every storey the saved pieces stand on: a house
-    //    grown by play (or edited) must not show its upper pieces floating over the roof.
+    // 6. The drawing order, once the rebuilt pieces have settled in.
+    Invoke([this] { LayerSortDelay(); }, 0.01f);
+}
+
+// 1. The storey that level 7 brought, and every storey the saved pieces stand on: a house
+//    grown by play (or edited) must not show its upper pieces floating over the roof. Returns
+//    the records of storeys no house can have (taken out of furnitureInfos).
+std::vector<FurnitureInfo> FurnitureManager::growStoreysForSavedPieces() {
+    FloorsManager* floors = floorsManager.get();
     if (floors && currentLevel && currentLevel() >= 7 && floors->storeyCount() <= 2) floors->createFloor();
     std::vector<FurnitureInfo> unplaceable;
     std::erase_if(furnitureInfos, [&](const FurnitureInfo& info) {
@@ -169,44 +181,50 @@ void FurnitureManager::LoadFurniturePosition() {
             needed = std::max(needed, info.floorID + 1);
         floors->ensureStoreys(needed);
     }
+    return unplaceable;
+}
 
-    // 2. Every saved piece enters the inventory; placing it takes it back out below. Those that
-    //    stand on no storey the house can have stay there.
+// 2. Every saved piece enters the inventory; placing it takes it back out below. Those that
+//    stand on no storey the house can have stay there.
+void FurnitureManager::refillInventory(HouseHub* g, const std::vector<FurnitureInfo>& unplaceable) {
     for (const FurnitureInfo& info : unplaceable) {
         log().warning("FurnitureManager: the saved piece \"" + info.name + "\" stands on storey " +
                       std::to_string(info.floorID) + ", which no house has (storeys 0 to " +
                       std::to_string(kMaxRestoredStoreys - 1) + "); it goes back to the inventory");
         if (g) g->recieveItemBackground(info.name, 1);
     }
-    if (g) {
-        for (auto& info : furnitureInfos)
-            g->recieveItemBackground(info.name, 1);
-        if (litterPictureName)
-            for (int32_t index : shitPicBooks)
-                if (std::optional<std::string> name = litterPictureName(index); name && !name->empty())
-                    if (g->itemCount(*name) == 0) g->recieveItemBackground(*name, 1);
-    }
+    if (!g) return;
+    for (auto& info : furnitureInfos)
+        g->recieveItemBackground(info.name, 1);
+    if (litterPictureName)
+        for (int32_t index : shitPicBooks)
+            if (std::optional<std::string> name = litterPictureName(index); name && !name->empty())
+                if (g->itemCount(*name) == 0) g->recieveItemBackground(*name, 1);
+}
 
-    // 3. Wallpapers and floorboards.
+// 3. Wallpapers and floorboards.
+void FurnitureManager::restoreWallpapers() {
     keptWallpaperTail_.clear();
-    if (wallpaperNamesLoaded_) {
-        int storeys = floors ? floors->storeyCount() : 0;
-        for (size_t i = 0; i < wallpaperNames.size(); ++i) {
-            const std::string& key = wallpaperNames[i];
-            int s = int(i / FloorManager::kSlotsPerStorey), k = int(i % FloorManager::kSlotsPerStorey);
-            if (s < storeys) {
-                if (!key.empty()) showInSlot(s, k, key);
-            } else if (!key.empty()) {
-                keptWallpaperTail_.emplace_back(i, key);
-            }
+    if (!wallpaperNamesLoaded_) return;
+    FloorsManager* floors = floorsManager.get();
+    int storeys = floors ? floors->storeyCount() : 0;
+    for (size_t i = 0; i < wallpaperNames.size(); ++i) {
+        const std::string& key = wallpaperNames[i];
+        int s = int(i / FloorManager::kSlotsPerStorey), k = int(i % FloorManager::kSlotsPerStorey);
+        if (s < storeys) {
+            if (!key.empty()) showInSlot(s, k, key);
+        } else if (!key.empty()) {
+            keptWallpaperTail_.emplace_back(i, key);
         }
-        if (!keptWallpaperTail_.empty())
-            log().warning(
-                "FurnitureManager: " + std::to_string(keptWallpaperTail_.size()) +
-                " wallpaper entries belong to storeys the house does not have; they are kept for later");
     }
+    if (!keptWallpaperTail_.empty())
+        log().warning(
+            "FurnitureManager: " + std::to_string(keptWallpaperTail_.size()) +
+            " wallpaper entries belong to storeys the house does not have; they are kept for later");
+}
 
-    // 4. The pieces.
+// 4. The pieces.
+void FurnitureManager::restorePieces(HouseHub* g) {
     kept_.clear();
     for (const FurnitureInfo& info : furnitureInfos) {
         const FurnitureItem* item = FurnitureLibrary::returnFurnitureItem(info.name);
@@ -219,32 +237,39 @@ void FurnitureManager::LoadFurniturePosition() {
             kept_.push_back(info);
             continue;
         }
-        Furniture* f = root->getComponent<Furniture>();
-        furnitureSize* fs = f ? f->m_furnitureSize.get() : root->getComponentInChildren<furnitureSize>(true);
-        if (fs->isWallPiece()) {
-            if (info.flip) {
-                engine::Vec3 s = fs->transform().localScale();
-                fs->transform().setLocalScale({-s.x, s.y, s.z});
-                if (engine::GameObject* image = fs->imageTransform.get()) {
-                    engine::Vec3 is = image->transform().localScale();
-                    image->transform().setLocalScale({-is.x, is.y, is.z});
-                }
-            }
-        } else {
-            fs->fartherID = info.fartherID;
-            root->transform().setLocalScale({info.flip ? -1.0f : 1.0f, 1, 1});
-        }
-        root->transform().setLocalPosition(info.furniturePosition);
-        if (f) f->loaded = true;
-        fs->removable = false;
-        fs->setEyeCollidersEnabled(true);
-        if (engine::GameObject* tap = fs->furnitureCollider.get()) tap->SetActive(true);
-        if (engine::GameObject* p = fs->pic.get())
-            p->transform().setLocalPosition(fs->transform().localPosition());
+        settleRestoredPiece(*root, info);
     }
+}
 
-    // 5. Pieces on tables go under their table's picture, keeping their saved local values
-    // (mirror included, so a piece on a mirrored table shows as it was placed, save after save).
+// A rebuilt piece where its record says, mirrored as saved, settled (not being moved).
+void FurnitureManager::settleRestoredPiece(engine::GameObject& root, const FurnitureInfo& info) {
+    Furniture* f = root.getComponent<Furniture>();
+    furnitureSize* fs = f ? f->m_furnitureSize.get() : root.getComponentInChildren<furnitureSize>(true);
+    if (fs->isWallPiece()) {
+        if (info.flip) {
+            engine::Vec3 s = fs->transform().localScale();
+            fs->transform().setLocalScale({-s.x, s.y, s.z});
+            if (engine::GameObject* image = fs->imageTransform.get()) {
+                engine::Vec3 is = image->transform().localScale();
+                image->transform().setLocalScale({-is.x, is.y, is.z});
+            }
+        }
+    } else {
+        fs->fartherID = info.fartherID;
+        root.transform().setLocalScale({info.flip ? -1.0f : 1.0f, 1, 1});
+    }
+    root.transform().setLocalPosition(info.furniturePosition);
+    if (f) f->loaded = true;
+    fs->removable = false;
+    fs->setEyeCollidersEnabled(true);
+    if (engine::GameObject* tap = fs->furnitureCollider.get()) tap->SetActive(true);
+    if (engine::GameObject* p = fs->pic.get())
+        p->transform().setLocalPosition(fs->transform().localPosition());
+}
+
+// 5. Pieces on tables go under their table's picture, keeping their saved local values
+// (mirror included, so a piece on a mirrored table shows as it was placed, save after save).
+void FurnitureManager::relinkPiecesOnTables() {
     for (auto& e : furnitureSizesOnFloor) {
         auto* fs = dynamic_cast<furnitureSize*>(e.get());
         if (!fs || fs->fartherID <= 0) continue;
@@ -262,10 +287,6 @@ void FurnitureManager::LoadFurniturePosition() {
         }
         if (root) root->transform().setLocalPosition(at);
     }
-    restored_ = true;
-
-    // 6. The drawing order, once the rebuilt pieces have settled in.
-    Invoke([this] { LayerSortDelay(); }, 0.01f);
 }
 
 } // namespace game

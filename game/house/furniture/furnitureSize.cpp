@@ -265,143 +265,145 @@ void furnitureSize::Update() {
     checkPlacement();
 }
 
+namespace {
+// One buffer for every query: the check runs every frame for every piece.
+thread_local std::vector<Collider2D*> tFound;
+} // namespace
+
+const std::vector<Collider2D*>& furnitureSize::collidersAt(engine::physics::PhysicsWorld& world,
+                                                           engine::Vec3 at) const {
+    world.overlapPointAll(at.xy(), layermask, tFound);
+    return tFound;
+}
+
 void furnitureSize::checkPlacement() {
     auto* world = engine::physics::PhysicsWorld::of(engine());
     if (!world) return;
-    static thread_local std::vector<Collider2D*> found;
-    engine::GameObject* self = root();
-    auto query = [&](engine::Vec3 at) { world->overlapPointAll(at.xy(), layermask, found); };
 
     // 1. A wall piece takes the side of the wall it is on. A placed piece that has not moved is
     // still on the side found where it stands (a house of a thousand pieces would otherwise query
     // three points under every wall piece every frame).
     const engine::Vec3 own = transform().position();
-    if (isWallPiece() && (removable || !sideFoundAt_ || !(*sideFoundAt_ == own))) {
-        // The piece's own position lies on a cell border when its footprint is an even number of
-        // cells wide; then its first eye, on this side or mirrored, tells the wall instead.
-        engine::Vec3 probes[3] = {own, own, own};
-        if (engine::GameObject* eye = eyes.empty() ? nullptr : eyes[0].get()) {
-            probes[1] = eye->transform().position();
-            probes[2] = {2 * own.x - probes[1].x, probes[1].y, probes[1].z};
-        }
-        Collider2D* cell = nullptr;
-        for (const engine::Vec3& probe : probes) {
-            query(probe);
-            for (Collider2D* c : found)
-                if (isWallCell(c) && !(self && c->gameObject().isChildOf(*self))) {
-                    cell = c;
-                    break;
-                }
-            if (cell) break;
-        }
-        if (cell) {
-            // Written only when the side changes: this runs every frame for every wall piece, and
-            // an unchanged transform must not make the physics look at every collider again.
-            bool right = tagIs(cell, tags::kRightWall);
-            engine::Vec3 s = transform().localScale();
-            engine::Vec3 side{right ? -std::abs(s.x) : std::abs(s.x), s.y, s.z};
-            if (!(side == s)) transform().setLocalScale(side);
-            if (auto* image = imageTransform.get()) {
-                engine::Vec3 is = image->transform().localScale();
-                engine::Vec3 want{right ? -1.0f : 1.0f, 1, 1};
-                if (!(is == want)) image->transform().setLocalScale(want);
-            }
-            isImage = right;
-            sideFoundAt_ = own;
-        }
-    }
+    if (isWallPiece() && (removable || !sideFoundAt_ || !(*sideFoundAt_ == own))) findWallSide(*world, own);
 
     // 2. Only a piece being moved is checked further.
     if (!removable) {
         onCheckPassed();
         return;
     }
+    lookUnderEyes(*world);
+    if (eyes.empty() || !eyes[0].get()) {
+        onCheckFailed();
+        return;
+    }
+    bool passed = isCarpet() ? checkCarpet() : standsOnTables() ? checkOnFloorOrTable() : checkOtherPiece();
+    if (passed)
+        onCheckPassed();
+    else
+        onCheckFailed();
+}
 
+void furnitureSize::findWallSide(engine::physics::PhysicsWorld& world, engine::Vec3 own) {
+    // The piece's own position lies on a cell border when its footprint is an even number of
+    // cells wide; then its first eye, on this side or mirrored, tells the wall instead.
+    engine::GameObject* self = root();
+    engine::Vec3 probes[3] = {own, own, own};
+    if (engine::GameObject* eye = eyes.empty() ? nullptr : eyes[0].get()) {
+        probes[1] = eye->transform().position();
+        probes[2] = {2 * own.x - probes[1].x, probes[1].y, probes[1].z};
+    }
+    Collider2D* cell = nullptr;
+    for (const engine::Vec3& probe : probes) {
+        for (Collider2D* c : collidersAt(world, probe))
+            if (isWallCell(c) && !(self && c->gameObject().isChildOf(*self))) {
+                cell = c;
+                break;
+            }
+        if (cell) break;
+    }
+    if (!cell) return;
+    // Written only when the side changes: this runs every frame for every wall piece, and
+    // an unchanged transform must not make the physics look at every collider again.
+    bool right = tagIs(cell, tags::kRightWall);
+    engine::Vec3 s = transform().localScale();
+    engine::Vec3 side{right ? -std::abs(s.x) : std::abs(s.x), s.y, s.z};
+    if (!(side == s)) transform().setLocalScale(side);
+    if (auto* image = imageTransform.get()) {
+        engine::Vec3 is = image->transform().localScale();
+        engine::Vec3 want{right ? -1.0f : 1.0f, 1, 1};
+        if (!(is == want)) image->transform().setLocalScale(want);
+    }
+    isImage = right;
+    sideFoundAt_ = own;
+}
+
+void furnitureSize::lookUnderEyes(engine::physics::PhysicsWorld& world) {
+    engine::GameObject* self = root();
     const EyeKind kind = isWallPiece() ? EyeKind::Wall : isCarpet() ? EyeKind::Carpet : EyeKind::General;
     if (hits.size() != eyes.size()) hits.assign(eyes.size(), {});
     for (size_t i = 0; i < eyes.size(); ++i) {
         engine::GameObject* eye = eyes[i].get();
-        Collider2D* hit = nullptr;
-        if (eye) {
-            query(eye->transform().position());
-            hit = bestHit(found, self, kind);
-        }
-        hits[i] = hit;
+        hits[i] = eye ? bestHit(collidersAt(world, eye->transform().position()), self, kind) : nullptr;
     }
+}
 
-    auto firstEye = [&]() -> engine::GameObject* { return eyes.empty() ? nullptr : eyes[0].get(); };
-    auto snapFrom = [&](size_t i) {
-        if (hits[i] && eyes[i])
-            delta = flat(hits[i]->transform().position() - eyes[i]->transform().position());
-    };
-    auto resetFlip = [&] {
-        if (HouseHub* g = gameManager()) g->isFurnitureFlit = false;
-    };
-    if (eyes.empty() || !firstEye()) {
-        onCheckFailed();
-        return;
+void furnitureSize::snapToEye(size_t i) {
+    if (hits[i] && eyes[i]) delta = flat(hits[i]->transform().position() - eyes[i]->transform().position());
+}
+
+void furnitureSize::endFlip() {
+    if (HouseHub* g = gameManager()) g->isFurnitureFlit = false;
+}
+
+// 3. Carpets.
+bool furnitureSize::checkCarpet() {
+    for (size_t i = 0; i < eyes.size(); ++i) {
+        Collider2D* hit = hits[i].get();
+        if (!hit || tagIs(hit, tags::kBlanket) || isWallCell(hit)) return false;
+        snapToEye(i);
+        if (tagIs(hit, tags::kFloor)) setStorey(placement::storeyOfCell(hit->gameObject(), floorID));
+        endFlip();
     }
+    return true;
+}
 
-    if (isCarpet()) {
-        // 3. Carpets.
-        for (size_t i = 0; i < eyes.size(); ++i) {
-            Collider2D* hit = hits[i].get();
-            if (!hit || tagIs(hit, tags::kBlanket) || isWallCell(hit)) {
-                onCheckFailed();
-                return;
-            }
-            snapFrom(i);
-            if (tagIs(hit, tags::kFloor)) setStorey(placement::storeyOfCell(hit->gameObject(), floorID));
-            resetFlip();
+// 4. Pieces that stand on the floor, a carpet or a table. A taken cell fails, whether the
+// piece there stands on the floor or on a table. All eyes must agree: one table, or none.
+bool furnitureSize::checkOnFloorOrTable() {
+    furnitureSize* table = nullptr;
+    bool anyTable = false;
+    for (size_t i = 0; i < eyes.size(); ++i) {
+        Collider2D* hit = hits[i].get();
+        if (!hit || isTaken(hit) || (!isWallPiece() && isWallCell(hit))) return false;
+        if (tagIs(hit, tags::kTable)) {
+            furnitureSize* t = hit->gameObject().getComponentInParent<furnitureSize>();
+            if (i == 0) table = t;
+            if (!t || t != table) return false;
+            anyTable = true;
+        } else if (table) {
+            return false;
         }
-        onCheckPassed();
-        return;
     }
-
-    if (standsOnTables()) {
-        // 4. Pieces that stand on the floor, a carpet or a table. A taken cell fails, whether the
-        // piece there stands on the floor or on a table. All eyes must agree: one table, or none.
-        furnitureSize* table = nullptr;
-        bool anyTable = false;
-        for (size_t i = 0; i < eyes.size(); ++i) {
-            Collider2D* hit = hits[i].get();
-            if (!hit || isTaken(hit) || (!isWallPiece() && isWallCell(hit))) {
-                onCheckFailed();
-                return;
-            }
-            if (tagIs(hit, tags::kTable)) {
-                furnitureSize* t = hit->gameObject().getComponentInParent<furnitureSize>();
-                if (i == 0) table = t;
-                if (!t || t != table) {
-                    onCheckFailed();
-                    return;
-                }
-                anyTable = true;
-            } else if (table) {
-                onCheckFailed();
-                return;
-            }
-        }
-        Collider2D* first = hits[0].get();
-        if (anyTable && table) {
-            linkToTable(*table);
-        } else if (tagIs(first, tags::kBlanket)) {
-            auto* carpet = first->gameObject().getComponentInParent<furnitureSize>();
-            unlinkFromTable(carpet ? carpet->floorID : floorID);
-        } else if (tagIs(first, tags::kFloor)) {
-            unlinkFromTable(placement::storeyOfCell(first->gameObject(), floorID));
-        } else {
-            log().info("furnitureSize: " + gameObject().name() + " stands on \"" + first->gameObject().tag() +
-                       "\"");
-            unlinkFromTable(floorID);
-        }
-        snapFrom(0);
-        resetFlip();
-        onCheckPassed();
-        return;
+    Collider2D* first = hits[0].get();
+    if (anyTable && table) {
+        linkToTable(*table);
+    } else if (tagIs(first, tags::kBlanket)) {
+        auto* carpet = first->gameObject().getComponentInParent<furnitureSize>();
+        unlinkFromTable(carpet ? carpet->floorID : floorID);
+    } else if (tagIs(first, tags::kFloor)) {
+        unlinkFromTable(placement::storeyOfCell(first->gameObject(), floorID));
+    } else {
+        log().info("furnitureSize: " + gameObject().name() + " stands on \"" + first->gameObject().tag() +
+                   "\"");
+        unlinkFromTable(floorID);
     }
+    snapToEye(0);
+    endFlip();
+    return true;
+}
 
-    // 5. Every other piece.
+// 5. Every other piece.
+bool furnitureSize::checkOtherPiece() {
     const bool wall = isWallPiece();
     for (size_t i = 0; i < eyes.size(); ++i) {
         Collider2D* hit = hits[i].get();
@@ -409,10 +411,7 @@ void furnitureSize::checkPlacement() {
         if (!fails && !wall) fails = isWallCell(hit) || tagIs(hit, tags::kTable);
         if (!fails && wall)
             fails = tagIs(hit, tags::kFloor) || hit->gameObject().tag() != hits[0]->gameObject().tag();
-        if (fails) {
-            onCheckFailed();
-            return;
-        }
+        if (fails) return false;
     }
     Collider2D* first = hits[0].get();
     if (tagIs(first, tags::kBlanket)) {
@@ -421,9 +420,9 @@ void furnitureSize::checkPlacement() {
     } else if (tagIs(first, tags::kFloor) || isWallCell(first)) {
         setStorey(placement::storeyOfCell(first->gameObject(), floorID));
     }
-    snapFrom(0);
-    resetFlip();
-    onCheckPassed();
+    snapToEye(0);
+    endFlip();
+    return true;
 }
 
 void furnitureSize::onCheckFailed() {

@@ -58,7 +58,8 @@ class Animator;
 }
 namespace engine::physics {
 class Collider2D;
-}
+class PhysicsWorld;
+} // namespace engine::physics
 
 namespace game {
 
@@ -156,6 +157,18 @@ public:
     HouseHub* gameManager();
 
 private:
+    // The steps of checkPlacement (numbered as in it).
+    const std::vector<engine::physics::Collider2D*>& collidersAt(engine::physics::PhysicsWorld& world,
+                                                                 engine::Vec3 at) const;
+    void findWallSide(engine::physics::PhysicsWorld& world, engine::Vec3 own);
+    void lookUnderEyes(engine::physics::PhysicsWorld& world);
+    bool checkCarpet();
+    bool checkOnFloorOrTable();
+    bool checkOtherPiece();
+    // Moves the piece by eye i's snap (its cell minus the eye).
+    void snapToEye(size_t i);
+    // A piece that passes ends a flip in progress.
+    void endFlip();
     void onCheckFailed();
     void onCheckPassed();
     void setStorey(int storey);

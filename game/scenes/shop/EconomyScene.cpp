@@ -36,6 +36,7 @@
 #include "game/widgets/UiKit.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace game::economy_scene {
@@ -447,20 +448,14 @@ void addDecorationInfo(engine::Scene& scene, const decorate::DecorationArt& art,
     });
 }
 
-} // namespace
-
-EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& art, house::House& house,
-                          const house_scene::HouseInterface& ui) {
-    EconomyParts parts;
-    GameManager* gm = house.gm.get();
-    GameObject* canvas = ui.canvas.get();
-    if (!gm || !canvas) return parts;
-
-    // The purses, on one object.
+// The purses, on one object: fish coins (with the house's coin label and sounds), paw coins
+// (in their own pill beside the fish coins) and the cats' fondness.
+void buildPurses(engine::Scene& scene, const decorate::DecorationArt& art, house::House& house,
+                 const house_scene::HouseInterface& ui, GameObject& canvas, EconomyParts& parts) {
     GameObject* purse = scene.createGameObject("Purse");
     auto* fish = purse->addComponent<FishCoinController>();
     fish->countText = ui.textXiaoyugan;
-    fish->floatingText = floatingCoins(scene, *canvas);
+    fish->floatingText = floatingCoins(scene, canvas);
     auto coin = art.sound("Sounds/coin");
     // The coin sounds play on the furniture manager's source where it has one, else on the purse's.
     FurnitureManager* furniture = house.fm.get();
@@ -470,7 +465,6 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
     fish->addMoneySound = fish->minusMoneySound = coin;
     parts.fishCoins = fish;
     parts.pawCoins = purse->addComponent<PawCoinController>();
-    // Paw coins beside the fish coins, in a smaller pill.
     if (GameObject* mainUI = ui.mainUI.get()) {
         ui::Image* paws =
             uikit::picture(art, *mainUI, "PawCoins", "Images/ui/panel_small", {240, 110}, {.sliced = true});
@@ -484,79 +478,34 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
         layers::putOnLayer(paws->gameObject(), layers::kUI);
     }
     parts.miDegree = purse->addComponent<MiDegreeController>();
+}
 
-    // The shop.
-    GameObject* shopObject = scene.createGameObject("ShopManager");
-    auto* shop = shopObject->addComponent<ShopManager>();
-    auto* timer = shopObject->addComponent<ShoppingTimer>();
-    parts.shop = shop;
-    parts.timer = timer;
-    shop->fishCoins = fish;
-    shop->timer = timer;
-    shop->mainGame = gm->mainGame;
-    shop->mainUI = ui.mainUI;
-    shop->phone = gm->phone;
-    buildShopView(scene, art, *shop);
-    buildShopInterface(scene, art, *canvas, *shop, *timer, parts);
-    engine::Ref<ShopManager> shopRef = shop;
-    timer->onNewStock = [shopRef] {
-        if (ShopManager* s = shopRef.get()) s->newStockDue();
-    };
-    engine::Ref<ShoppingTimer> timerRef = timer;
-    gm->shoppingTimer.read = [timerRef] {
-        ShoppingTimer* t = timerRef.get();
-        return t ? t->shopTime : engine::DateTime{};
-    };
-    gm->shoppingTimer.write = [timerRef](const engine::DateTime& at) {
-        if (ShoppingTimer* t = timerRef.get()) t->shopTime = at;
-    };
+// How many of `name` the player has: what stands in the house now (pieces and slots), and what
+// waits in the inventory.
+int32_t ownedCount(FurnitureManager* f, GameManager* g, const std::string& name) {
+    int32_t n = 0;
+    if (f) {
+        for (auto& e : f->furnitureSizesOnFloor)
+            if (auto* piece = dynamic_cast<furnitureSize*>(e.get());
+                piece && !piece->gameObject().isDestroying())
+                n += piece->gameObject().name() == name ? 1 : 0;
+        for (auto& piece : f->furnitureSizesOnWall)
+            if (piece && !piece->gameObject().isDestroying()) n += piece->gameObject().name() == name ? 1 : 0;
+        n += int32_t(std::count(f->wallpaperNames.begin(), f->wallpaperNames.end(), name));
+    }
+    if (g) n += g->itemCount(name);
+    return n;
+}
 
-    engine::Ref<GameManager> gmRef = gm;
-    engine::Ref<FurnitureManager> fm = house.fm;
-    engine::Ref<DataPersistenceManager> persistence = house.persistence;
-    auto& links = shop->links;
-    links.picture = [fm](const std::string& name) -> engine::SpritePtr {
-        FurnitureManager* f = fm.get();
-        return f ? f->spriteNamed(name) : nullptr;
-    };
-    links.receiveItem = [gmRef](const std::string& name) {
-        GameManager* g = gmRef.get();
-        return g && g->recieveItem(name, 1);
-    };
-    links.ownedCount = [gmRef, fm](const std::string& name) {
-        // What stands in the house now (pieces and slots), and what waits in the inventory.
-        int32_t n = 0;
-        if (FurnitureManager* f = fm.get()) {
-            for (auto& e : f->furnitureSizesOnFloor)
-                if (auto* piece = dynamic_cast<furnitureSize*>(e.get());
-                    piece && !piece->gameObject().isDestroying())
-                    n += piece->gameObject().name() == name ? 1 : 0;
-            for (auto& piece : f->furnitureSizesOnWall)
-                if (piece && !piece->gameObject().isDestroying())
-                    n += piece->gameObject().name() == name ? 1 : 0;
-            n += int32_t(std::count(f->wallpaperNames.begin(), f->wallpaperNames.end(), name));
-        }
-        if (GameManager* g = gmRef.get()) n += g->itemCount(name);
-        return n;
-    };
-    links.saveGame = [persistence] {
-        if (DataPersistenceManager* p = persistence.get()) p->SaveGame();
-    };
-    links.setState = [gmRef](const std::string& state) {
-        if (GameManager* g = gmRef.get()) g->state = state;
-    };
-    links.reopenDecoration = [gmRef] {
-        if (GameManager* g = gmRef.get()) g->houseDIYAppear();
-    };
-    // The shop fills the screen as the house does at its start; the camera holds still in it and
-    // goes back to where the player left the house.
-    engine::Ref<engine::Camera> camera = house.camera;
+// The shop fills the screen as the house does at its start; the camera holds still in it and
+// goes back to where the player left the house.
+std::function<void(bool)> frameTheShop(engine::Ref<engine::Camera> camera) {
     struct Framing {
         Vec3 position{};
         float size = kShopOrthoSize;
     };
     auto framing = std::make_shared<Framing>();
-    links.viewChanged = [camera, framing](bool open) {
+    return [camera, framing](bool open) {
         engine::Camera* cam = camera.get();
         if (!cam) return;
         GameObject& o = cam->gameObject();
@@ -572,6 +521,79 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
             cam->setOrthographicSize(framing->size);
         }
     };
+}
+
+// What the shop reaches of the house: pictures, the inventory, the save, the manager's state.
+void linkShopToHouse(ShopManager& shop, GameManager& gm, house::House& house) {
+    engine::Ref<GameManager> gmRef = &gm;
+    engine::Ref<FurnitureManager> fm = house.fm;
+    engine::Ref<DataPersistenceManager> persistence = house.persistence;
+    auto& links = shop.links;
+    links.picture = [fm](const std::string& name) -> engine::SpritePtr {
+        FurnitureManager* f = fm.get();
+        return f ? f->spriteNamed(name) : nullptr;
+    };
+    links.receiveItem = [gmRef](const std::string& name) {
+        GameManager* g = gmRef.get();
+        return g && g->recieveItem(name, 1);
+    };
+    links.ownedCount = [gmRef, fm](const std::string& name) {
+        return ownedCount(fm.get(), gmRef.get(), name);
+    };
+    links.saveGame = [persistence] {
+        if (DataPersistenceManager* p = persistence.get()) p->SaveGame();
+    };
+    links.setState = [gmRef](const std::string& state) {
+        if (GameManager* g = gmRef.get()) g->state = state;
+    };
+    links.reopenDecoration = [gmRef] {
+        if (GameManager* g = gmRef.get()) g->houseDIYAppear();
+    };
+    links.viewChanged = frameTheShop(house.camera);
+}
+
+// The shop's restocking timer: it asks for new stock, and the manager saves and loads its time.
+void wireShopTimer(ShopManager& shop, ShoppingTimer& timer, GameManager& gm) {
+    engine::Ref<ShopManager> shopRef = &shop;
+    timer.onNewStock = [shopRef] {
+        if (ShopManager* s = shopRef.get()) s->newStockDue();
+    };
+    engine::Ref<ShoppingTimer> timerRef = &timer;
+    gm.shoppingTimer.read = [timerRef] {
+        ShoppingTimer* t = timerRef.get();
+        return t ? t->shopTime : engine::DateTime{};
+    };
+    gm.shoppingTimer.write = [timerRef](const engine::DateTime& at) {
+        if (ShoppingTimer* t = timerRef.get()) t->shopTime = at;
+    };
+}
+
+} // namespace
+
+EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& art, house::House& house,
+                          const house_scene::HouseInterface& ui) {
+    EconomyParts parts;
+    GameManager* gm = house.gm.get();
+    GameObject* canvas = ui.canvas.get();
+    if (!gm || !canvas) return parts;
+    buildPurses(scene, art, house, ui, *canvas, parts);
+    FishCoinController* fish = parts.fishCoins.get();
+
+    // The shop.
+    GameObject* shopObject = scene.createGameObject("ShopManager");
+    auto* shop = shopObject->addComponent<ShopManager>();
+    auto* timer = shopObject->addComponent<ShoppingTimer>();
+    parts.shop = shop;
+    parts.timer = timer;
+    shop->fishCoins = fish;
+    shop->timer = timer;
+    shop->mainGame = gm->mainGame;
+    shop->mainUI = ui.mainUI;
+    shop->phone = gm->phone;
+    buildShopView(scene, art, *shop);
+    buildShopInterface(scene, art, *canvas, *shop, *timer, parts);
+    wireShopTimer(*shop, *timer, *gm);
+    linkShopToHouse(*shop, *gm, house);
 
     // One fish-coin balance: coins received as an item (quest rewards and the like) go to the purse.
     engine::Ref<FishCoinController> purseRef = fish;
@@ -580,6 +602,7 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
     };
     addDecorationInfo(scene, art, *gm, *shop);
 
+    engine::Ref<ShopManager> shopRef = shop;
     if (ui::Button* b = ui.shopButton.get())
         b->onClick.addListener([shopRef] {
             if (ShopManager* s = shopRef.get()) s->openShop();
@@ -587,6 +610,7 @@ EconomyParts buildEconomy(engine::Scene& scene, const decorate::DecorationArt& a
 
     buildBag(scene, art, *canvas, *gm, house, parts);
     engine::Ref<GameObject> bagRef = parts.bagPanel;
+    engine::Ref<GameManager> gmRef = gm;
     if (ui::Button* b = ui.bagButton.get())
         b->onClick.addListener([bagRef, gmRef] {
             if (GameObject* bag = bagRef.get()) bag->SetActive(true);
