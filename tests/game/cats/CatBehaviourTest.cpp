@@ -1,6 +1,6 @@
 // A cat in the house: its pose, where it stands, the furniture it sits on and its place in the
 // floor's drawing order.
-#include "CatTestHouse.h"
+#include "../HouseTestSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -35,13 +35,13 @@ namespace {
 // The fixture house with one cat, "大招", loaded by hand (no save file).
 struct OneCat {
     engine::TestGame game;
-    cats_test::CatHouse h;
+    house_test::CatHouse h;
 
     OneCat() {
-        cats_test::loadCatalogue();
-        cats_test::CatHouseOptions o;
+        house_test::loadCatalogue();
+        house_test::CatHouseOptions o;
         o.house.persistence = false;
-        game.load([&](engine::Scene& s) { h = cats_test::buildCatHouse(s, o); });
+        game.load([&](engine::Scene& s) { h = house_test::buildCatHouse(s, o); });
         game.step();
         GameData d;
         d.catNames = std::vector<std::string>{"大招"};

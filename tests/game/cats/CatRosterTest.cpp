@@ -1,7 +1,7 @@
 // The cat roster in the fixture house: a new game's first cat, cats loaded and saved by name,
 // three cats to a storey, storeys that are missing when a cat needs them, and the names running
 // out.
-#include "CatTestHouse.h"
+#include "../HouseTestSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "game/cats/CatController.h"
@@ -17,15 +17,15 @@
 #include <set>
 
 using namespace game;
-using cats_test::CatRun;
+using house_test::CatRun;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
 
 // A run without a save file: the cat manager is loaded by hand.
-cats_test::CatHouseOptions noSave() {
-    cats_test::CatHouseOptions o;
+house_test::CatHouseOptions noSave() {
+    house_test::CatHouseOptions o;
     o.house.persistence = false;
     return o;
 }
@@ -46,7 +46,7 @@ std::vector<std::string> objectNames(const CatManager& cats) {
 } // namespace
 
 TEST(CatRoster, ANewGameHasOneCatDazhaoOnTheGroundStorey) {
-    auto folder = cats_test::makeDataFolder();
+    auto folder = house_test::makeDataFolder();
     CatRun run(folder->path());
     CatManager& cats = run.cats();
     ASSERT_EQ(cats.cats.size(), 1u);
@@ -73,9 +73,9 @@ TEST(CatRoster, ANewGameHasOneCatDazhaoOnTheGroundStorey) {
 
 TEST(CatRoster, LoadingBuildsOneNamedCatPerNameAndTakesTheNamesOutOfTheDraw) {
     engine::TestGame game;
-    cats_test::loadCatalogue();
-    cats_test::CatHouse h;
-    game.load([&](engine::Scene& s) { h = cats_test::buildCatHouse(s, noSave()); });
+    house_test::loadCatalogue();
+    house_test::CatHouse h;
+    game.load([&](engine::Scene& s) { h = house_test::buildCatHouse(s, noSave()); });
     game.step();
     GameData d = rosterRecord({"大招", "比比"});
     h.cats->LoadData(d);
@@ -101,9 +101,9 @@ TEST(CatRoster, LoadingBuildsOneNamedCatPerNameAndTakesTheNamesOutOfTheDraw) {
 // so the seventh cat needs storey 2 at once.
 TEST(CatRoster, ThreeCatsLiveOnEachStoreyAndTheHouseGrowsForTheSeventh) {
     engine::TestGame game;
-    cats_test::loadCatalogue();
-    cats_test::CatHouse h;
-    game.load([&](engine::Scene& s) { h = cats_test::buildCatHouse(s, noSave()); });
+    house_test::loadCatalogue();
+    house_test::CatHouse h;
+    game.load([&](engine::Scene& s) { h = house_test::buildCatHouse(s, noSave()); });
     game.step();
     ASSERT_EQ(h.house.floors->storeyCount(), 2);
     GameData d = rosterRecord({"大招", "比比", "一一", "柔柔", "禾禾", "墨墨", "花花"});
@@ -125,9 +125,9 @@ TEST(CatRoster, ThreeCatsLiveOnEachStoreyAndTheHouseGrowsForTheSeventh) {
 // the cat moves up as soon as its own storey is there.
 TEST(CatRoster, ACatWhoseStoreyIsMissingWaitsOnTheTopStoreyAndMovesUpWhenItExists) {
     engine::TestGame game;
-    cats_test::loadCatalogue();
-    cats_test::CatHouse h;
-    game.load([&](engine::Scene& s) { h = cats_test::buildCatHouse(s, noSave()); });
+    house_test::loadCatalogue();
+    house_test::CatHouse h;
+    game.load([&](engine::Scene& s) { h = house_test::buildCatHouse(s, noSave()); });
     game.step();
     auto storeyTemplate = h.house.floors->floorTemplate;
     h.house.floors->floorTemplate.reset();
@@ -154,7 +154,7 @@ TEST(CatRoster, ACatWhoseStoreyIsMissingWaitsOnTheTopStoreyAndMovesUpWhenItExist
 // before anything re-created it, and the whole load pass stopped there, so the next save wrote
 // defaults over the player's game. Here the cat manager even loads before the floors manager.
 TEST(CatRoster, ARestartWithSevenCatsLoadsEveryParticipantAndPlacesEveryCat) {
-    auto folder = cats_test::makeDataFolder();
+    auto folder = house_test::makeDataFolder();
     std::vector<std::string> roster;
     {
         CatRun first(folder->path());
@@ -169,7 +169,7 @@ TEST(CatRoster, ARestartWithSevenCatsLoadsEveryParticipantAndPlacesEveryCat) {
         roster = first.cats().catNames;
         ASSERT_TRUE(first.save());
     }
-    cats_test::CatHouseOptions options;
+    house_test::CatHouseOptions options;
     options.catsFirst = true;
     CatRun second(folder->path(), options);
     EXPECT_EQ(second.cats().catNames, roster);
@@ -187,7 +187,7 @@ TEST(CatRoster, ARestartWithSevenCatsLoadsEveryParticipantAndPlacesEveryCat) {
 }
 
 TEST(CatRoster, SavedNamesComeBackAsTheSameCatsAndAreNeverDrawnAgain) {
-    auto folder = cats_test::makeDataFolder();
+    auto folder = house_test::makeDataFolder();
     std::vector<std::string> saved;
     {
         CatRun first(folder->path(), {}, /*seed=*/42);
@@ -212,7 +212,7 @@ TEST(CatRoster, SavedNamesComeBackAsTheSameCatsAndAreNeverDrawnAgain) {
     EXPECT_EQ(*second.record()->catNames, saved) << "saving again writes the same roster";
 
     // The same seed draws the same names in the same order.
-    auto folder2 = cats_test::makeDataFolder();
+    auto folder2 = house_test::makeDataFolder();
     CatRun replay(folder2->path(), {}, /*seed=*/42);
     for (int i = 0; i < 3; ++i)
         replay.cats().addCat(*replay.cats().returnCatName());
@@ -220,7 +220,7 @@ TEST(CatRoster, SavedNamesComeBackAsTheSameCatsAndAreNeverDrawnAgain) {
 }
 
 TEST(CatRoster, AddCatRefusesNamesItCannotUse) {
-    auto folder = cats_test::makeDataFolder();
+    auto folder = house_test::makeDataFolder();
     CatRun run(folder->path());
     EXPECT_EQ(run.cats().addCat(""), nullptr);
     EXPECT_EQ(run.cats().addCat("大招"), nullptr);
@@ -235,7 +235,7 @@ TEST(CatRoster, AddCatRefusesNamesItCannotUse) {
 // After all 28 names the level-ups bring no cat; the roster never holds an empty name, and the
 // ten storeys a full roster needs are there.
 TEST(CatRoster, WhenTheNamesRunOutNoCatComes) {
-    auto folder = cats_test::makeDataFolder();
+    auto folder = house_test::makeDataFolder();
     CatRun run(folder->path());
     std::set<std::string> drawn;
     while (auto name = run.cats().returnCatName()) {

@@ -1,6 +1,6 @@
 // The game manager in the fixture house: start-up, the frame loop (clock, frame rate, back key,
 // cursor), the tap selection of decoration mode and the panel switches.
-#include "../house/HouseTestSupport.h"
+#include "../HouseTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

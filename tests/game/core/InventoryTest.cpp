@@ -1,5 +1,5 @@
 // The inventory operations of the game manager.
-#include "../house/HouseTestSupport.h"
+#include "../HouseTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

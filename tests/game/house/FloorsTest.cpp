@@ -1,6 +1,6 @@
 // Storeys, picture slots, the storey selector, and the drawing order as the furniture manager
 // hands it out in the fixture house (bands, tables, cats, single elements).
-#include "HouseTestSupport.h"
+#include "../HouseTestSupport.h"
 #include "engine/audio/VideoClip.h"
 #include "engine/audio/VideoPlayer.h"
 #include "engine/core/GameObject.h"

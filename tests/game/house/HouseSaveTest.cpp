@@ -1,6 +1,6 @@
 // Saving and restoring the house across restarts of the game: a furnished fixture house is saved,
 // the game starts again on the same data folder, rebuilds the house and saves it again.
-#include "HouseTestSupport.h"
+#include "../HouseTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,6 +1,6 @@
 // Grids, eyes and the placement check in the fixture house: cells and eyes on the shared iso
 // steps, pieces snapping onto free cells, and the spots the rules refuse.
-#include "HouseTestSupport.h"
+#include "../HouseTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,5 +1,8 @@
 #include "HouseTestSupport.h"
 
+#include "game/cats/CatController.h"
+#include "game/cats/CatManager.h"
+#include "game/cats/CatSetup.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
 #include "game/house/catalogue/FurnitureItem.h"
@@ -22,6 +25,19 @@ std::filesystem::path sourceDir() {
     return CATHOUSE_SOURCE_DIR_DEFAULT;
 }
 
+std::unique_ptr<engine::TestGame> startGame(const std::filesystem::path& dataFolder, uint32_t seed) {
+    loadCatalogue();
+    engine::TestGameConfig config;
+    config.dataFolder = dataFolder;
+    config.seed = seed;
+    return std::make_unique<engine::TestGame>(std::move(config));
+}
+
+game::GameData* lastRecord(const game::house::House& house) {
+    auto* p = house.persistence.get();
+    return p ? p->GetGameData() : nullptr;
+}
+
 } // namespace
 
 void loadCatalogue() {
@@ -40,12 +56,11 @@ std::unique_ptr<engine::TemporaryFolder> makeDataFolder() {
     return folder;
 }
 
+// --- the house
+
 HouseRun::HouseRun(const std::filesystem::path& dataFolder, game::house::HouseOptions options,
-                   std::function<void(game::house::House&, engine::Scene&)> configure) {
-    loadCatalogue();
-    engine::TestGameConfig config;
-    config.dataFolder = dataFolder;
-    game_ = std::make_unique<engine::TestGame>(std::move(config));
+                   std::function<void(game::house::House&, engine::Scene&)> configure)
+    : game_(startGame(dataFolder, 1)) {
     game_->load([&](engine::Scene& scene) {
         house_ = game::house::buildHouse(scene, options);
         if (configure) configure(house_, scene);
@@ -63,23 +78,56 @@ std::vector<game::FurnitureInfo> HouseRun::save() {
 }
 
 std::vector<std::string> HouseRun::savedWallpaperNames() {
-    game::GameData* data = house_.persistence ? house_.persistence->GetGameData() : nullptr;
+    game::GameData* data = lastRecord(house_);
     return data && data->wallpaperNames ? *data->wallpaperNames : std::vector<std::string>{};
 }
 
 std::vector<std::string> HouseRun::savedItemsData() {
-    game::GameData* data = house_.persistence ? house_.persistence->GetGameData() : nullptr;
+    game::GameData* data = lastRecord(house_);
     return data && data->itemsData ? *data->itemsData : std::vector<std::string>{};
 }
 
 std::vector<int32_t> HouseRun::savedItemsNum() {
-    game::GameData* data = house_.persistence ? house_.persistence->GetGameData() : nullptr;
+    game::GameData* data = lastRecord(house_);
     return data && data->itemsNum ? *data->itemsNum : std::vector<int32_t>{};
 }
 
-} // namespace house_test
+// --- the house with its cats
 
-namespace house_test {
+CatHouse buildCatHouse(engine::Scene& scene, const CatHouseOptions& options) {
+    CatHouse h;
+    if (options.catsFirst) h.cats = game::addCatManager(scene, {});
+    h.house = game::house::buildHouse(scene, options.house);
+    if (!options.catsFirst) {
+        h.cats = game::addCatManager(scene, {.floors = h.house.floors, .furniture = h.house.fm});
+    } else {
+        h.cats->floorsManager = h.house.floors;
+        h.cats->furnitureManager = h.house.fm;
+    }
+    return h;
+}
+
+CatRun::CatRun(const std::filesystem::path& dataFolder, CatHouseOptions options, uint32_t seed)
+    : game_(startGame(dataFolder, seed)) {
+    game_->load([&](engine::Scene& scene) { house_ = buildCatHouse(scene, options); });
+    // Start (the load pass, the rebuild), the delayed drawing order and the cats' own start.
+    game_->step(5);
+}
+
+game::GameData* CatRun::record() const {
+    return lastRecord(house_.house);
+}
+
+bool CatRun::save() {
+    auto* p = house_.house.persistence.get();
+    return p && p->SaveGame();
+}
+
+game::CatController* catAt(game::CatManager& cats, size_t index) {
+    return cats.cat(index);
+}
+
+// --- pieces on given cells
 
 namespace {
 
