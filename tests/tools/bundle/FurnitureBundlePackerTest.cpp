@@ -2,7 +2,7 @@
 // sprite store read back, names exactly as written.
 #include "tools/bundle/FurnitureBundlePacker.h"
 
-#include "PictureFixtures.h"
+#include "../../game/house/PictureFixtures.h"
 #include "engine/base/Log.h"
 #include "engine/storage/physfs/PhysfsFileSystem.h"
 #include "game/house/catalogue/FurniturePictureList.h"
