@@ -6,6 +6,7 @@
 //   - one frame with the panel open (28 portraits and two bars moving on real time).
 // The counters say how many avatars and rows the panel holds, so a roster that did not arrive
 // never passes for a fast panel.
+#include "HouseBench.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/TemporaryFolder.h"
@@ -26,43 +27,15 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using house_bench::kFrame;
 constexpr int kCats = 28;
 
-struct Game {
-    engine::TemporaryFolder folder;
-    std::unique_ptr<engine::Engine> engine;
-    engine::Graphics* graphics = nullptr;
-    game::MainSceneParts parts;
-
-    Game() {
-        std::string error;
-        folder.create("bench-cat-panel", &error);
-        engine::EngineConfig ec;
-        ec.seed = 1;
-        ec.clock = std::make_unique<engine::ManualClock>(engine::DateTime{2024, 5, 1, 12, 0, 0, 0, 0});
-        engine = std::make_unique<engine::Engine>(std::move(ec));
-        engine->log().setStderr(false);
-        engine::Paths paths = engine::buildTreeAssetPaths();
-        paths.persistentData = folder.path();
-        engine::installEngineModules(*engine, {paths, engine::Graphics::kReferenceScreen, {}});
-        graphics = engine::Graphics::of(*engine);
-        engine->setDrawHook([this] { graphics->renderFrame(*engine); });
-        engine->scenes().add("mainScene", [this](engine::Scene& s) {
-            parts = game::buildMainSceneParts(s, engine::LaunchOptions{});
-        });
-    }
-    ~Game() {
-        if (engine) engine->shutdown();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->frame(kFrame);
-    }
+struct Game : house_bench::HouseGame {
+    Game()
+        : HouseGame("bench-cat-panel") {}
     // A new game's house, grown to 28 cats (大招 and the first 27 names of the draw).
     void loadFullHouse() {
-        engine->scenes().loadNow("mainScene");
-        if (game::FloorsManager* floors = parts.house.floors.get()) floors->ensureStoreys(10);
+        loadHouse(10);
         frames(2);
         game::CatManager* cats = parts.cats.get();
         for (size_t i = 0;

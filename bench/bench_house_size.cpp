@@ -15,6 +15,7 @@
 //                rebuilt house (every picture in view decoded), as a start of the game does
 // Frames are timed one by one: p50 and p99 are per frame, in milliseconds. When the benchmarks
 // have run, the binary prints every figure in one table (scripts/bench shows it).
+#include "HouseBench.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/TemporaryFolder.h"
@@ -58,11 +59,12 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kPiecesPerStorey = 30;
+using house_bench::kFrame;
+using house_bench::kGrid;
+using house_bench::kPiecesPerStorey;
+using house_bench::setDownFor;
+using house_bench::Surface;
 constexpr int kCats = 9;
-constexpr int kGrid = 8;
-constexpr int kTables = 2, kOnEachTable = 4, kOnEachWall = 4, kFloorPieces = 11;
 constexpr int kTimedFrames = 600;
 
 using Clock = std::chrono::steady_clock;
@@ -89,147 +91,14 @@ Percentiles percentiles(std::vector<double> ms) {
     return {at(0.50), at(0.99)};
 }
 
-// --- furnishing one storey through the placement check (as bench_house_scene does)
-struct Pools {
-    std::vector<std::string> carpets, tables, tableTops, wall, floor, smallFloor, floorLamps;
-};
-
-Pools poolsFromCatalogue() {
-    Pools p;
-    for (const game::FurnitureItem& item : game::FurnitureLibrary::furnitureLibrary()) {
-        const int area = item.width * item.height;
-        if (item.type0 == game::furniture::kCarpet && area <= 20) {
-            p.carpets.push_back(item.picName);
-        } else if (item.type0 == game::furniture::kOnWall && item.width <= 3 && item.height <= 3) {
-            p.wall.push_back(item.picName);
-        } else if (item.type0 == game::furniture::kOnFloor) {
-            if (item.tableHeight > 0 && item.width == 3 && item.height == 3)
-                p.tables.push_back(item.picName);
-            else if (item.tableHeight == game::furniture::kStandsOnTables && area == 1)
-                p.tableTops.push_back(item.picName);
-            else if (item.type1 == game::furniture::kFloorLamp && area <= 4)
-                p.floorLamps.push_back(item.picName);
-            else if (item.tableHeight <= 0 && area <= 2)
-                p.smallFloor.push_back(item.picName);
-            else if (item.tableHeight <= 0 && area <= 4)
-                p.floor.push_back(item.picName);
-        }
-    }
-    return p;
-}
-
-const std::string& pick(const std::vector<std::string>& pool, int n) {
-    return pool[size_t(n) % pool.size()];
-}
-
-struct Game {
-    std::filesystem::path dataFolder;
-    std::unique_ptr<engine::Engine> engine;
-    engine::Graphics* graphics = nullptr;
-    game::MainSceneParts parts;
+// The game of one house size: its storeys are added when the house scene loads.
+struct Game : house_bench::HouseGame {
     int storeys = 2;
-    int errors = 0;
-
     explicit Game(std::filesystem::path folder)
-        : dataFolder(std::move(folder)) {
-        engine::EngineConfig ec;
-        ec.seed = 1;
-        ec.clock = std::make_unique<engine::ManualClock>(engine::DateTime{2024, 5, 1, 12, 0, 0, 0, 0});
-        engine = std::make_unique<engine::Engine>(std::move(ec));
-        engine->log().setStderr(false);
-        engine->log().addListener([this](const engine::LogLine& line) {
-            if (line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Exception)
-                if (++errors <= 5) std::fprintf(stderr, "bench_house_size: %s\n", line.message.c_str());
-        });
-        engine::Paths paths = engine::buildTreeAssetPaths();
-        paths.persistentData = dataFolder;
-        engine::installEngineModules(*engine, {paths, engine::Graphics::kReferenceScreen, {}});
-        graphics = engine::Graphics::of(*engine);
-        engine->setDrawHook([this] { graphics->renderFrame(*engine); });
-        engine->scenes().add("mainScene", [this](engine::Scene& s) {
-            parts = game::buildMainSceneParts(s, engine::LaunchOptions{});
-        });
-        engine->scenes().add("empty", [](engine::Scene&) {});
-    }
-    ~Game() {
-        if (engine) engine->shutdown();
-    }
-
-    game::house::House& house() { return parts.house; }
-    game::FurnitureManager* fm() { return parts.house.fm.get(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->frame(kFrame);
-    }
-    void loadHouse() {
-        engine->scenes().loadNow("mainScene");
-        if (game::FloorsManager* floors = parts.house.floors.get()) floors->ensureStoreys(storeys);
-    }
-    int pieces() {
-        game::FurnitureManager* m = fm();
-        if (!m) return 0;
-        int n = int(m->furnitureSizesOnWall.size());
-        for (auto& e : m->furnitureSizesOnFloor)
-            if (dynamic_cast<game::furnitureSize*>(e.get())) ++n;
-        return n;
-    }
+        : HouseGame("bench_house_size", std::move(folder)) {}
+    void loadHouse() { HouseGame::loadHouse(storeys); }
+    int pieces() { return placedPieces(); }
 };
-
-enum class Surface { Floor, LeftWall, RightWall };
-
-engine::Vec3 setDownFor(const std::string& key, engine::Vec3 cell, Surface surface) {
-    const game::FurnitureItem* item = game::FurnitureLibrary::returnFurnitureItem(key);
-    if (!item) return cell;
-    game::iso::Point e = surface == Surface::Floor ? game::iso::floorEye(0, 0, item->width, item->height)
-                                                   : game::iso::wallEye(0, 0, item->width, item->height);
-    if (surface == Surface::RightWall) e.x = -e.x;
-    return {cell.x - e.x, cell.y - e.y, cell.z};
-}
-
-template <class CellAt>
-game::furnitureSize* placeSomewhere(Game& g, const std::string& key, int start, int step, Surface surface,
-                                    CellAt cellAt) {
-    for (int k = 0; k < kGrid * kGrid; ++k) {
-        int cell = (start + k * step) % (kGrid * kGrid);
-        engine::Vec3 at = setDownFor(key, cellAt(cell / kGrid, cell % kGrid), surface);
-        if (game::furnitureSize* p = game::house::placePiece(g.house(), key, at)) return p;
-    }
-    return nullptr;
-}
-
-void furnishStorey(Game& g, const Pools& pools, int s) {
-    auto& house = g.house();
-    auto onFloor = [&](int row, int column) { return game::house::floorCellCentre(house, s, row, column); };
-    placeSomewhere(g, pick(pools.carpets, s), 18, 13, Surface::Floor, onFloor);
-    for (int t = 0; t < kTables; ++t) {
-        game::furnitureSize* table =
-            placeSomewhere(g, pick(pools.tables, s * 3 + t), t * 5, 1, Surface::Floor, onFloor);
-        if (!table) continue;
-        int onIt = 0;
-        for (size_t e = 0; e < table->tableEyes.size() && onIt < kOnEachTable; e += 2) {
-            engine::GameObject* eye = table->tableEyes[e].get();
-            if (!eye) continue;
-            if (game::house::placePiece(house, pick(pools.tableTops, s * 11 + t * 5 + onIt),
-                                        eye->transform().position()))
-                ++onIt;
-        }
-    }
-    for (int right = 0; right < 2; ++right) {
-        auto onWall = [&](int row, int column) {
-            return game::house::wallCellCentre(house, s, right == 1, row, column);
-        };
-        for (int w = 0; w < kOnEachWall; ++w)
-            placeSomewhere(g, pick(pools.wall, s * 17 + right * 7 + w), w * 16 + right * 3, 13,
-                           right ? Surface::RightWall : Surface::LeftWall, onWall);
-    }
-    for (int f = 0; f < kFloorPieces; ++f) {
-        const std::string& key = f == 0  ? pick(pools.floorLamps, s)
-                                 : f % 2 ? pick(pools.floor, s * 23 + f * 3)
-                                         : pick(pools.smallFloor, s * 19 + f * 3);
-        placeSomewhere(g, key, 0, 1, Surface::Floor, onFloor);
-    }
-    g.frames(1);
-}
 
 // A save of `storeys` storeys: storey 0 furnished through the check and saved with nine cats,
 // then its records repeated on every storey above (numbers and table links renumbered, positions
@@ -256,16 +125,11 @@ struct SavedHouse {
         g.storeys = storeys;
         g.loadHouse();
         g.frames(3);
-        Pools pools = poolsFromCatalogue();
-        if (pools.carpets.empty() || pools.tables.empty() || pools.tableTops.empty() || pools.wall.empty() ||
-            pools.floor.empty() || pools.smallFloor.empty() || pools.floorLamps.empty())
+        house_bench::Pools pools = house_bench::poolsFromCatalogue();
+        if (!pools.complete())
             throw std::runtime_error("the catalogue lacks a kind of piece the layout needs");
-        furnishStorey(g, pools, 0);
-        if (game::CatManager* cats = g.parts.cats.get())
-            while (int(cats->cats.size()) < kCats) {
-                std::optional<std::string> name = cats->returnCatName();
-                if (!name || !cats->addCat(*name)) break;
-            }
+        house_bench::furnishStorey(g, pools, 0);
+        g.growCats(kCats);
         g.frames(30);
         game::DataPersistenceManager* persistence = g.house().persistence.get();
         if (!persistence || !persistence->GetGameData()) throw std::runtime_error("no persistence manager");
@@ -349,7 +213,7 @@ void BM_Rebuild(benchmark::State& state) {
     note(state, "rebuild ms", runs[runs.size() / 2]);
     state.counters["pieces"] = h.game->pieces();
     state.counters["records"] = double(h.save.records);
-    state.counters["errors"] = h.game->errors;
+    state.counters["errors"] = h.game->errors();
 }
 
 void BM_IdleFrame(benchmark::State& state) {

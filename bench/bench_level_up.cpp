@@ -4,6 +4,7 @@
 // that follows is included (the cat places itself, the panel and the house are drawn into the
 // render list). Level 7 (a storey, no cat) is stepped over untimed; when the 28 names are used
 // up the scene is built again, untimed.
+#include "HouseBench.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/TemporaryFolder.h"
@@ -23,44 +24,13 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using house_bench::kFrame;
 
-struct Game {
-    engine::TemporaryFolder folder;
-    std::unique_ptr<engine::Engine> engine;
-    engine::Graphics* graphics = nullptr;
-    game::MainSceneParts parts;
-    int errors = 0;
-
-    Game() {
-        std::string error;
-        if (!folder.create("cathouse-bench-levels", &error)) throw std::runtime_error(error);
-        engine::EngineConfig ec;
-        ec.seed = 1;
-        ec.clock = std::make_unique<engine::ManualClock>(engine::DateTime{2024, 5, 1, 12, 0, 0, 0, 0});
-        engine = std::make_unique<engine::Engine>(std::move(ec));
-        engine->log().setStderr(false);
-        engine->log().addListener([this](const engine::LogLine& line) {
-            if (line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Exception) ++errors;
-        });
-        engine::Paths paths = engine::buildTreeAssetPaths();
-        paths.persistentData = folder.path();
-        engine::installEngineModules(*engine, {paths, engine::Graphics::kReferenceScreen, {}});
-        graphics = engine::Graphics::of(*engine);
-        engine->setDrawHook([this] { graphics->renderFrame(*engine); });
-        engine->scenes().add("mainScene", [this](engine::Scene& s) {
-            parts = game::buildMainSceneParts(s, engine::LaunchOptions{});
-        });
-    }
-    ~Game() {
-        if (engine) engine->shutdown();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->frame(kFrame);
-    }
+struct Game : house_bench::HouseGame {
+    Game()
+        : HouseGame("bench-levels") {}
     void load() {
-        engine->scenes().loadNow("mainScene");
+        loadHouse();
         frames(30);
     }
     game::PlayerExperience& xp() { return *parts.progression.experience; }
@@ -97,7 +67,7 @@ void BM_LevelUpWithANewCat(benchmark::State& state) {
         ++cats;
     }
     state.counters["cats"] = cats;
-    state.counters["errors"] = g.errors;
+    state.counters["errors"] = g.errors();
 }
 BENCHMARK(BM_LevelUpWithANewCat)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

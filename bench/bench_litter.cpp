@@ -4,6 +4,7 @@
 // measured frames are frames of falling and colliding grains, never of sand at rest. A frame runs
 // every engine module and builds the render list (null renderer). Counters: grains (loose grain
 // bodies in the tray) and colliders touching at the end.
+#include "HouseBench.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/TemporaryFolder.h"
@@ -25,33 +26,16 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using house_bench::kFrame;
 constexpr int kDropEvery = 90; // frames: a dropped grain has landed and settled well before
 
-struct Tray {
-    engine::TemporaryFolder folder;
-    std::unique_ptr<engine::Engine> engine;
-    engine::Graphics* graphics = nullptr;
-    game::MainSceneParts parts;
+struct Tray : house_bench::HouseGame {
     std::vector<engine::Ref<engine::GameObject>> grains;
     std::vector<engine::Vec3> starts;
 
-    Tray() {
-        if (!folder.create("bench-litter", nullptr)) throw std::runtime_error("no temporary folder");
-        engine::EngineConfig ec;
-        ec.seed = 1;
-        ec.clock = std::make_unique<engine::ManualClock>(engine::DateTime{2024, 5, 1, 12, 0, 0, 0, 0});
-        engine = std::make_unique<engine::Engine>(std::move(ec));
-        engine->log().setStderr(false);
-        engine::Paths paths = engine::buildTreeAssetPaths();
-        paths.persistentData = folder.path();
-        engine::installEngineModules(*engine, {paths, engine::Graphics::kReferenceScreen, {}});
-        graphics = engine::Graphics::of(*engine);
-        engine->setDrawHook([this] { graphics->renderFrame(*engine); });
-        engine->scenes().add("mainScene", [this](engine::Scene& s) {
-            parts = game::buildMainSceneParts(s, engine::LaunchOptions{});
-        });
-        engine->scenes().loadNow("mainScene");
+    Tray()
+        : HouseGame("bench-litter") {
+        loadHouse();
         frames(3);
         game::CleanShit* c = parts.litter.cleaning.get();
         if (!c) throw std::runtime_error("no cleaning game");
@@ -69,13 +53,6 @@ struct Tray {
                 grains.emplace_back(o);
                 starts.push_back(o->transform().position() + engine::Vec3{0, 1.5f, 0});
             }
-    }
-    ~Tray() {
-        if (engine) engine->shutdown();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->frame(kFrame);
     }
     void drop() {
         for (size_t i = 0; i < grains.size(); ++i)

@@ -1,6 +1,7 @@
 // The furniture shop: drawing a new stock of fourteen names from the 910-entry catalogue (the
 // pools are made once, as the shop keeps them), and opening the shop view in the real house scene
 // with its fourteen pieces built on their slots and the frame drawn (null renderer).
+#include "HouseBench.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/TemporaryFolder.h"
@@ -22,40 +23,14 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using house_bench::kFrame;
 
-struct Game {
-    engine::TemporaryFolder folder;
-    std::unique_ptr<engine::Engine> engine;
-    engine::Graphics* graphics = nullptr;
-    game::MainSceneParts parts;
-    int errors = 0;
-
-    Game() {
-        std::string error;
-        if (!folder.create("cathouse-bench-shop", &error)) throw std::runtime_error(error);
-        engine::EngineConfig ec;
-        ec.seed = 1;
-        ec.clock = std::make_unique<engine::ManualClock>(engine::DateTime{2024, 5, 1, 12, 0, 0, 0, 0});
-        engine = std::make_unique<engine::Engine>(std::move(ec));
-        engine->log().setStderr(false);
-        engine->log().addListener([this](const engine::LogLine& line) {
-            if (line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Exception) ++errors;
-        });
-        engine::Paths paths = engine::buildTreeAssetPaths();
-        paths.persistentData = folder.path();
-        engine::installEngineModules(*engine, {paths, engine::Graphics::kReferenceScreen, {}});
-        graphics = engine::Graphics::of(*engine);
-        engine->setDrawHook([this] { graphics->renderFrame(*engine); });
-        engine->scenes().add("mainScene", [this](engine::Scene& s) {
-            parts = game::buildMainSceneParts(s, engine::LaunchOptions{});
-        });
-        engine->scenes().loadNow("mainScene");
-        for (int i = 0; i < 3; ++i)
-            engine->frame(kFrame);
-    }
-    ~Game() {
-        if (engine) engine->shutdown();
+// The house scene loaded and started.
+struct Game : house_bench::HouseGame {
+    Game()
+        : HouseGame("bench-shop") {
+        loadHouse();
+        frames(3);
     }
 };
 
@@ -96,7 +71,7 @@ void BM_ShopOpen(benchmark::State& state) {
     if (shop.wallpaperSlot.layers[0]->sprite()) ++pieces;
     if (shop.floorboardSlot.layers[0]->sprite()) ++pieces;
     state.counters["pieces"] = pieces;
-    state.counters["errors"] = game.errors;
+    state.counters["errors"] = game.errors();
 }
 BENCHMARK(BM_ShopOpen)->Unit(benchmark::kMillisecond);
 
