@@ -33,7 +33,6 @@ using engine::Scene;
 using engine::Vec2;
 using ArtPtr = std::shared_ptr<const decorate::DecorationArt>;
 
-constexpr Vec2 kCard{1000, 1580};
 constexpr Vec2 kDetail{920, 620};
 constexpr Vec2 kList{920, 760};
 constexpr Vec2 kRow{900, 300};
@@ -119,21 +118,10 @@ void buildDetail(ArtPtr art, GameObject& card, CatInfosController& panel,
 
     GameObject* bars = box(*detail, "Bars", {0, 1}, {0, 1}, {440, 270}, {452, -146});
     panel.barsGO = bars;
-    GameObject* hungerCaption = box(*bars, "HungerCaption", {0, 1}, {0, 1}, {440, 48}, {0, 0});
-    label(*hungerCaption, "Text", "饱腹", 36, kSoftInk, ui::TextAnchor::MiddleLeft);
-    ProgressBarController* hunger = progressBar(*art, *bars, "HungerBar", "progress_fill_gold", {430, 66});
-    place(hunger->gameObject(), {0, 1}, {0, 1}, {430, 66}, {0, -52});
-    auto* hungerBar = bars->addComponent<HungerBarController>();
-    hungerBar->progressBar = hunger;
-    panel.hungerBar = hungerBar;
-
-    GameObject* attitudeCaption = box(*bars, "AttitudeCaption", {0, 1}, {0, 1}, {440, 48}, {0, -136});
-    label(*attitudeCaption, "Text", "好感", 36, kSoftInk, ui::TextAnchor::MiddleLeft);
-    GameObject* attitude = box(*bars, "AttitudeBar", {0, 1}, {0, 1}, {430, 66}, {0, -188});
-    ProgressBarController* attitudeFill =
-        progressBar(*art, *attitude, "ProgressBar", "progress_fill_pink", {430, 66});
-    ui::rectTransformOf(attitudeFill->gameObject()).stretchToParent();
-    panel.attitudeBar = attitude->addComponent<AttitudeBarController>();
+    NeedsBars needs = needsBars(
+        *art, *bars, {.caption = {440, 48}, .bar = {430, 66}, .barAt = {0, -52}, .attitudeTop = -136});
+    panel.hungerBar = needs.hunger;
+    panel.attitudeBar = needs.attitude;
 
     GameObject* hint = box(*detail, "Hint", {0, 0}, {0, 0}, {460, 50}, {452, 136});
     panel.hintText = label(*hint, "Text", "", 32, kSoftInk, ui::TextAnchor::MiddleLeft);
@@ -181,19 +169,12 @@ void buildList(GameObject& card, CatInfosController& panel) {
 } // namespace
 
 engine::Ref<CatInfosController> buildCatInfoPanel(Scene& scene, ArtPtr art, GameObject& canvas) {
-    GameObject* root = uiChild(canvas, "CatInfoPanel");
-    ui::rectTransformOf(*root).stretchToParent();
-    veil(*root, 0.45f);
+    GameObject* root = panelRoot(canvas, "CatInfoPanel", 0.45f);
     auto* panel = root->addComponent<CatInfosController>();
     panel->pictures = picturesOf(art);
-    auto* opening = root->addComponent<engine::AudioSource>(art->sound("Sounds/panel_open"));
-    opening->setPlayOnAwake(false);
-    root->addComponent<CatMenuController>();
+    panelOpening(*root, *art, "Sounds/panel_open");
 
-    GameObject* card = box(*root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, kCard, {0, -30});
-    picture(*card, *art, "Images/ui/panel_peach", true, true);
-    GameObject* title = box(*card, "Title", {0.5f, 1}, {0.5f, 1}, {520, 110}, {0, -26});
-    picture(*title, *art, "Images/ui/ribbon", true);
+    auto [card, title] = panelCard(*root, *art, -30);
     label(*title, "Text", "我的猫咪", 54, engine::Color::white())->setFontStyle(ui::FontStyle::Bold);
     ui::Button* close = closeButton(*art, *card);
     engine::Ref<CatInfosController> self(panel);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cats/care/CatMenuSounds.h"
+#include "game/cats/care/NeedsBars.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/widgets/ProgressBarController.h"
 #include "game/widgets/UiKit.h"
@@ -77,6 +78,27 @@ ProgressBarController* progressBar(const decorate::DecorationArt& art, GameObjec
     return bar->addComponent<ProgressBarController>();
 }
 
+NeedsBars needsBars(const decorate::DecorationArt& art, GameObject& bars, const NeedsRows& rows) {
+    NeedsBars out;
+    GameObject* hungerCaption = box(bars, "HungerCaption", {0, 1}, {0, 1}, rows.caption, {0, rows.hungerTop});
+    label(*hungerCaption, "Text", "饱腹", 36, kSoftInk, ui::TextAnchor::MiddleLeft);
+    ProgressBarController* hunger = progressBar(art, bars, "HungerBar", "progress_fill_gold", rows.bar);
+    place(hunger->gameObject(), {0, 1}, {0, 1}, rows.bar, {rows.barAt.x, rows.hungerTop + rows.barAt.y});
+    out.hunger = bars.addComponent<HungerBarController>();
+    out.hunger->progressBar = hunger;
+
+    GameObject* attitudeCaption =
+        box(bars, "AttitudeCaption", {0, 1}, {0, 1}, rows.caption, {0, rows.attitudeTop});
+    label(*attitudeCaption, "Text", "好感", 36, kSoftInk, ui::TextAnchor::MiddleLeft);
+    GameObject* attitude =
+        box(bars, "AttitudeBar", {0, 1}, {0, 1}, rows.bar, {rows.barAt.x, rows.attitudeTop + rows.barAt.y});
+    ProgressBarController* attitudeFill =
+        progressBar(art, *attitude, "ProgressBar", "progress_fill_pink", rows.bar);
+    ui::rectTransformOf(attitudeFill->gameObject()).stretchToParent();
+    out.attitude = attitude->addComponent<AttitudeBarController>();
+    return out;
+}
+
 GameObject* veil(GameObject& parent, float alpha) {
     GameObject* o = uiChild(parent, "Veil");
     ui::rectTransformOf(*o).stretchToParent();
@@ -84,6 +106,28 @@ GameObject* veil(GameObject& parent, float alpha) {
     image->setColor({0.25f, 0.16f, 0.12f, alpha});
     image->setRaycastTarget(true);
     return o;
+}
+
+GameObject* panelRoot(GameObject& canvas, const std::string& name, float veilAlpha) {
+    GameObject* root = uiChild(canvas, name);
+    ui::rectTransformOf(*root).stretchToParent();
+    veil(*root, veilAlpha);
+    return root;
+}
+
+void panelOpening(GameObject& root, const decorate::DecorationArt& art, const std::string& sound) {
+    auto* opening = root.addComponent<engine::AudioSource>(art.sound(sound));
+    opening->setPlayOnAwake(false);
+    root.addComponent<CatMenuController>();
+}
+
+PanelCard panelCard(GameObject& root, const decorate::DecorationArt& art, float y) {
+    PanelCard out;
+    out.card = box(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, kPanelCard, {0, y});
+    picture(*out.card, art, "Images/ui/panel_peach", true, true);
+    out.title = box(*out.card, "Title", {0.5f, 1}, {0.5f, 1}, {520, 110}, {0, -26});
+    picture(*out.title, art, "Images/ui/ribbon", true);
+    return out;
 }
 
 void clickSound(ui::Button& button, const decorate::DecorationArt& art) {

@@ -34,7 +34,6 @@ using engine::Vec2;
 using ArtPtr = std::shared_ptr<const decorate::DecorationArt>;
 
 // As big as the cat panel's card, which it covers.
-constexpr Vec2 kCard{1000, 1580};
 constexpr Vec2 kDish{264, 340};
 constexpr float kPortrait = 540;
 
@@ -78,19 +77,12 @@ std::shared_ptr<GameObject> makeDishTemplate(ArtPtr art) {
 } // namespace
 
 engine::Ref<FeedingController> buildFeedingPanel(Scene& scene, ArtPtr art, GameObject& canvas) {
-    GameObject* root = uiChild(canvas, "FeedingPanel");
-    ui::rectTransformOf(*root).stretchToParent();
-    veil(*root, 0.35f);
+    GameObject* root = panelRoot(canvas, "FeedingPanel", 0.35f);
     auto* feeding = root->addComponent<FeedingController>();
     feeding->pictures = picturesOf(art);
-    auto* opening = root->addComponent<engine::AudioSource>(art->sound("Sounds/meow"));
-    opening->setPlayOnAwake(false);
-    root->addComponent<CatMenuController>();
+    panelOpening(*root, *art, "Sounds/meow");
 
-    GameObject* card = box(*root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, kCard, {0, -10});
-    picture(*card, *art, "Images/ui/panel_peach", true, true);
-    GameObject* title = box(*card, "Title", {0.5f, 1}, {0.5f, 1}, {520, 110}, {0, -26});
-    picture(*title, *art, "Images/ui/ribbon", true);
+    auto [card, title] = panelCard(*root, *art, -10);
     ui::Text* name = label(*title, "Text", "", 54, engine::Color::white());
     name->setFontStyle(ui::FontStyle::Bold);
     feeding->nameText = name;
@@ -113,20 +105,10 @@ engine::Ref<FeedingController> buildFeedingPanel(Scene& scene, ArtPtr art, GameO
     feeding->skeletonGraphic = figure->getComponent<engine::SkeletonAnimation>();
 
     GameObject* bars = box(*card, "Bars", {0.5f, 1}, {0.5f, 1}, {820, 150}, {0, -790});
-    GameObject* attitudeCaption = box(*bars, "AttitudeCaption", {0, 1}, {0, 1}, {120, 66}, {0, 0});
-    label(*attitudeCaption, "Text", "好感", 36, kSoftInk, ui::TextAnchor::MiddleLeft);
-    GameObject* attitude = box(*bars, "AttitudeBar", {0, 1}, {0, 1}, {690, 66}, {126, 0});
-    ProgressBarController* attitudeFill =
-        progressBar(*art, *attitude, "ProgressBar", "progress_fill_pink", {690, 66});
-    ui::rectTransformOf(attitudeFill->gameObject()).stretchToParent();
-    feeding->attitudeBarController = attitude->addComponent<AttitudeBarController>();
-    GameObject* hungerCaption = box(*bars, "HungerCaption", {0, 1}, {0, 1}, {120, 66}, {0, -84});
-    label(*hungerCaption, "Text", "饱腹", 36, kSoftInk, ui::TextAnchor::MiddleLeft);
-    ProgressBarController* hunger = progressBar(*art, *bars, "HungerBar", "progress_fill_gold", {690, 66});
-    place(hunger->gameObject(), {0, 1}, {0, 1}, {690, 66}, {126, -84});
-    auto* hungerBar = bars->addComponent<HungerBarController>();
-    hungerBar->progressBar = hunger;
-    feeding->hungerBarController = hungerBar;
+    NeedsBars needs =
+        needsBars(*art, *bars, {.caption = {120, 66}, .bar = {690, 66}, .barAt = {126, 0}, .hungerTop = -84});
+    feeding->attitudeBarController = needs.attitude;
+    feeding->hungerBarController = needs.hunger;
 
     GameObject* notice = box(*card, "Notice", {0.5f, 1}, {0.5f, 1}, {820, 60}, {0, -980});
     feeding->noticeText = label(*notice, "Text", "", 38, kInk);
