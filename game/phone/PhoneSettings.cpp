@@ -20,6 +20,7 @@
 #include "game/story/loadButton.h"
 
 #include <cmath>
+#include <exception>
 
 namespace game {
 
@@ -139,7 +140,8 @@ void PhoneSettings::showLoadSlots() {
         return;
     }
     const std::string saved = storage->settings().getString(kSavedFileNameKey);
-    listed_ = phone::listSlotsNewestFirst(slotFolderIn(storage->paths().persistentData), saved, &log());
+    const std::filesystem::path folder = slotFolderIn(storage->paths().persistentData);
+    listed_ = phone::listSlotsNewestFirst(folder, saved, &log());
     // The slot in play: the one "SavedFileName" names, else the newest, which a start then opens.
     const std::string current = isSlotName(saved) ? saved : (listed_.empty() ? "" : listed_.front());
     engine::GameObject* parent = buttonParent.get();
@@ -157,11 +159,31 @@ void PhoneSettings::showLoadSlots() {
             if (auto* t = load->text.get()) t->setText(phone::slotLabel(name));
         }
         if (auto* mark = slot->find("Current")) mark->SetActive(name == current);
+        if (auto* summary = slot->find("Summary"))
+            if (auto* t = summary->getComponent<engine::ui::Text>()) {
+                std::shared_ptr<GameData> record = peekSlot(folder / name);
+                t->setText(phone::slotSummary(record.get()));
+            }
         if (auto* button = slot->getComponent<engine::ui::Button>())
             button->onClick.addListener([self, name] {
                 if (auto* p = self.get()) p->chooseSlot(name);
             });
         saveSlots.push_back(slot);
+    }
+}
+
+std::shared_ptr<GameData> PhoneSettings::peekSlot(const std::filesystem::path& file) const {
+    // Quietly: the list only says a slot cannot be read; pressing it logs why.
+    auto bytes = engine::files::readFile(file, nullptr, FileDataHandler::kMaxSaveFileBytes);
+    if (!bytes) return nullptr;
+    DataPersistenceManager* persistence = links.persistence.get();
+    try {
+        return FileDataHandler::fromFileBytes(std::move(*bytes), persistence && persistence->useEncryption,
+                                              persistence ? persistence->encryptionCodeWord
+                                                          : std::string(kBuiltInCodeWord),
+                                              clock().now().utcOffsetMinutes);
+    } catch (const std::exception&) {
+        return nullptr;
     }
 }
 

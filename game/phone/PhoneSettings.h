@@ -24,6 +24,7 @@
 #include "game/core/IDataPersistence.h"
 #include "game/phone/PhoneLinks.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -124,6 +125,8 @@ private:
     void grant(int32_t coins, const std::string& what);
     void wipeInventory();
     void openSlot(const std::string& fileName);
+    // The record of a slot file, or null when it cannot be read (nothing is logged).
+    std::shared_ptr<GameData> peekSlot(const std::filesystem::path& file) const;
     std::string link(const std::string& key, const std::string& fallback) const;
     void openLink(const std::string& url, const std::string& what);
     bool settingsVisited_ = false;

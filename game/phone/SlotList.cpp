@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/DataFiles.h"
+#include "game/core/GameData.h"
+#include "game/core/Money.h"
 #include "game/core/SaveSlots.h"
 
 #include <algorithm>
@@ -60,6 +62,13 @@ std::string slotLabel(std::string_view name) {
     std::snprintf(buf, sizeof buf, "%d年%d月%d日 %.2s:%.2s:%.2s", numberAt(name, 0, 4), numberAt(name, 5, 2),
                   numberAt(name, 8, 2), name.data() + 11, name.data() + 14, name.data() + 17);
     return buf;
+}
+
+std::string slotSummary(const GameData* record) {
+    if (!record) return "这个存档读不出来";
+    int32_t coins = record->money ? record->money->fishCoin : 0;
+    size_t pieces = record->furnitureInfos ? record->furnitureInfos->size() : 0;
+    return "小鱼干 " + std::to_string(coins) + " · 家具 " + std::to_string(pieces) + " 件";
 }
 
 } // namespace game::phone

@@ -18,6 +18,9 @@
 namespace engine {
 class Log;
 }
+namespace game {
+struct GameData;
+}
 
 namespace game::phone {
 
@@ -26,5 +29,9 @@ std::vector<std::string> listSlotsNewestFirst(const std::filesystem::path& folde
 
 // What a slot's button says: "2024年5月1日 11:00:00" for "2024-05-01_11-00-00".
 std::string slotLabel(std::string_view slotName);
+
+// The line under a slot's time, from its record: "小鱼干 860 · 家具 12 件"; for a slot that
+// cannot be read (null), "这个存档读不出来".
+std::string slotSummary(const GameData* record);
 
 } // namespace game::phone

@@ -160,7 +160,7 @@ GameObject* buildHome(engine::Scene& scene, const decorate::DecorationArt& art, 
     const App apps[] = {
         {"SettingsApp", "blue", "Images/icons/gear", "设置", &PhoneSettings::showSettings},
         {"LitterBookApp", "green", "Images/icons/shovel", "猫砂图鉴", &PhoneSettings::showPicBook},
-        {"StoryBookApp", "pink", "Images/icons/book", "故事图鉴", &PhoneSettings::showStoryBook},
+        {"StoryBookApp", "pink", "Images/icons/book", "回忆相册", &PhoneSettings::showStoryBook},
         {"SlotsApp", "orange", "Images/icons/house", "存档", &PhoneSettings::showLoadSlots},
     };
     constexpr float kTile = 210, kColumnGap = 330, kRowGap = 350, kFirstRow = -520;
@@ -331,7 +331,7 @@ void buildSettingsPage(engine::Scene& scene, const decorate::DecorationArt& art,
 // One slot of the list: its time on the left, "正在玩" on the right for the slot in play.
 std::shared_ptr<GameObject> slotTemplate(const decorate::DecorationArt& art) {
     std::shared_ptr<GameObject> t = GameObject::createTemplate("Slot");
-    ui::rectTransformOf(*t).setSizeDelta({kCardWidth, 130});
+    ui::rectTransformOf(*t).setSizeDelta({kCardWidth, 150});
     ui::Image* face = uikit::addImage(*t, art.picture("Images/ui/panel_small", {200, 110}),
                                       {.sliced = true, .raycast = true});
     face->setColor(kCard);
@@ -339,8 +339,11 @@ std::shared_ptr<GameObject> slotTemplate(const decorate::DecorationArt& art) {
     uikit::picture(art, *t, "Icon", "Images/icons/house", {80, 80});
     place(*t->find("Icon"), {0, 0.5f}, {0, 0.5f}, {80, 80}, {30, 0});
     GameObject* label = uikit::uiChild(*t, "Label");
-    uikit::stretch(*label, {130, 0}, {-150, 0});
+    uikit::stretch(*label, {130, 82}, {-150, -18});
     ui::Text* labelText = uikit::addText(*label, "", 36, kInk, ui::TextAnchor::MiddleLeft);
+    GameObject* summary = uikit::uiChild(*t, "Summary");
+    uikit::stretch(*summary, {130, 42}, {-150, -72});
+    uikit::addText(*summary, "", 28, kSoftInk, ui::TextAnchor::MiddleLeft);
     GameObject* current = uikit::box(*t, "Current", {1, 0.5f}, {1, 0.5f}, {150, 60}, {-24, 0});
     uikit::addText(*current, "正在玩", 34, kCurrent, ui::TextAnchor::MiddleRight);
     auto* load = t->addComponent<loadButton>();
@@ -389,7 +392,7 @@ void buildSlotsPage(engine::Scene& scene, const decorate::DecorationArt& art, Ga
 
 void buildStoryPage(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& screen,
                     PhoneSettings& phone) {
-    GameObject* p = page(scene, art, screen, "StoryPicBook", "故事图鉴", phone);
+    GameObject* p = page(scene, art, screen, "StoryPicBook", "回忆相册", phone);
     phone.StoryPicBook = p;
     // Shown until the story book itself is in the house: the app is there, its pages are not yet.
     GameObject* cats = card(art, *p, "StoryPicBookCats", 260, 520);

@@ -44,6 +44,8 @@ TEST(PhoneSlots, TheListShowsNewestFirstAndMarksTheSlotInPlay) {
     engine::GameObject* newest = phone.saveSlots[0].get();
     engine::GameObject* older = phone.saveSlots[1].get();
     EXPECT_EQ(newest->find("Label")->getComponent<engine::ui::Text>()->text(), "2024年5月1日 11:00:00");
+    EXPECT_EQ(newest->find("Summary")->getComponent<engine::ui::Text>()->text(), "小鱼干 120 · 家具 0 件");
+    EXPECT_EQ(older->find("Summary")->getComponent<engine::ui::Text>()->text(), "小鱼干 860 · 家具 12 件");
     // Nothing names a slot yet: the house opened the newest, which is the one in play.
     EXPECT_TRUE(newest->find("Current")->activeSelf());
     EXPECT_FALSE(older->find("Current")->activeSelf());
@@ -100,6 +102,8 @@ TEST(PhoneSlots, ABrokenSlotIsLoggedKeptAndTheHouseGoesOn) {
     std::ifstream in(h.slotFolder() / kOlderSlot, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken) << "the file is untouched";
     EXPECT_EQ(h.phone().listedSlots().size(), 2u) << "the list is read again and still offers it";
+    engine::GameObject* listed = h.phone().saveSlots[1].get();
+    EXPECT_EQ(listed->find("Summary")->getComponent<engine::ui::Text>()->text(), "这个存档读不出来");
 }
 
 TEST(PhoneSlots, ASlotThatVanishedIsLoggedAndTheListReadAgain) {
