@@ -1,8 +1,11 @@
 // The phone's save-slot page with a full folder of 50 slots (each a copy of a real 18 kB save):
 //   BM_ListFiftySlots      listing the folder newest first (the page's file-system work alone)
+//   BM_ReadSlotLine        one slot's line under its time ("小鱼干 120 · 家具 0 件"): the file read
+//                          and parsed; the page reads three of them a frame until all are shown
 //   BM_OpenSlotPage        in the real house scene with the phone open: the page opened (the old
 //                          buttons destroyed, the folder listed, 50 buttons made) and the frame
-//                          that lays it out and draws it (null renderer)
+//                          that lays it out and draws it (null renderer), the slots' lines known
+//                          from an earlier opening
 #include "engine/app/EngineModules.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/TemporaryFolder.h"
@@ -11,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/DataFiles.h"
+#include "game/core/FileDataHandler.h"
 #include "game/core/SaveSlots.h"
 #include "game/manager/GameManager.h"
 #include "game/phone/PhoneSettings.h"
@@ -68,6 +73,22 @@ void BM_ListFiftySlots(benchmark::State& state) {
 }
 BENCHMARK(BM_ListFiftySlots)->Unit(benchmark::kMicrosecond);
 
+void BM_ReadSlotLine(benchmark::State& state) {
+    engine::TemporaryFolder folder;
+    if (!folder.create("bench-phone-line", nullptr)) throw std::runtime_error("no temporary folder");
+    std::filesystem::path file = folder.path() / "2024-05-01_11-00-00";
+    std::ofstream(file, std::ios::binary) << prepared();
+    std::string line;
+    for (auto _ : state) {
+        auto bytes = engine::files::readFile(file);
+        auto record =
+            game::FileDataHandler::fromFileBytes(std::move(*bytes), false, game::kBuiltInCodeWord, 0);
+        line = game::phone::slotSummary(record.get());
+        benchmark::DoNotOptimize(line);
+    }
+}
+BENCHMARK(BM_ReadSlotLine)->Unit(benchmark::kMicrosecond);
+
 struct House {
     engine::TemporaryFolder folder;
     std::unique_ptr<engine::Engine> engine;
@@ -106,6 +127,8 @@ struct House {
 void BM_OpenSlotPage(benchmark::State& state) {
     House h;
     game::PhoneSettings& phone = *h.parts.phone.settings;
+    phone.showLoadSlots();
+    h.frames(30); // every slot's line read once
     for (auto _ : state) {
         phone.showLoadSlots();
         h.frames(1);

@@ -125,6 +125,7 @@ void PhoneSettings::showStoryBook() {
 }
 
 void PhoneSettings::showLoadSlots() {
+    pendingSummaries_.clear();
     for (auto& slot : saveSlots)
         if (auto* o = slot.get()) scene().destroy(*o);
     saveSlots.clear();
@@ -161,8 +162,11 @@ void PhoneSettings::showLoadSlots() {
         if (auto* mark = slot->find("Current")) mark->SetActive(name == current);
         if (auto* summary = slot->find("Summary"))
             if (auto* t = summary->getComponent<engine::ui::Text>()) {
-                std::shared_ptr<GameData> record = peekSlot(folder / name);
-                t->setText(phone::slotSummary(record.get()));
+                auto known = summaries_.find(name);
+                if (known != summaries_.end() && known->second.bytes == fileSize(folder / name))
+                    t->setText(known->second.text);
+                else
+                    pendingSummaries_.push_back({name, t});
             }
         if (auto* button = slot->getComponent<engine::ui::Button>())
             button->onClick.addListener([self, name] {
@@ -170,6 +174,31 @@ void PhoneSettings::showLoadSlots() {
             });
         saveSlots.push_back(slot);
     }
+}
+
+// A slot's line is read from its file, a few slots a frame from the top of the list, so the page
+// opens at once however many slots there are; a slot read once is remembered while its file
+// keeps its size (a slot is written once; a second save in the same second replaces it).
+void PhoneSettings::Update() {
+    auto* storage = engine::StorageModule::of(engine());
+    if (pendingSummaries_.empty() || !storage) return;
+    const std::filesystem::path folder = slotFolderIn(storage->paths().persistentData);
+    for (int n = 0; n < kSummariesPerFrame && !pendingSummaries_.empty(); ++n) {
+        PendingSummary next = std::move(pendingSummaries_.front());
+        pendingSummaries_.erase(pendingSummaries_.begin());
+        engine::ui::Text* t = next.text.get();
+        if (!t) continue;
+        std::shared_ptr<GameData> record = peekSlot(folder / next.slot);
+        std::string text = phone::slotSummary(record.get());
+        summaries_[next.slot] = {fileSize(folder / next.slot), text};
+        t->setText(text);
+    }
+}
+
+uintmax_t PhoneSettings::fileSize(const std::filesystem::path& file) {
+    std::error_code error;
+    uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
 }
 
 std::shared_ptr<GameData> PhoneSettings::peekSlot(const std::filesystem::path& file) const {

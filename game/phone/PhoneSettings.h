@@ -24,8 +24,10 @@
 #include "game/core/IDataPersistence.h"
 #include "game/phone/PhoneLinks.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +81,7 @@ public:
     phone::PhoneLinks links;
 
     void Awake() override;
+    void Update() override;
     void remapRefs(const engine::RefRemap& map) override;
 
     // Home screen, every page hidden; the story book opens on its cat list.
@@ -127,6 +130,19 @@ private:
     void openSlot(const std::string& fileName);
     // The record of a slot file, or null when it cannot be read (nothing is logged).
     std::shared_ptr<GameData> peekSlot(const std::filesystem::path& file) const;
+    static uintmax_t fileSize(const std::filesystem::path& file);
+    // Slots whose line under the time is still to be read; a parse takes about a millisecond.
+    static constexpr int kSummariesPerFrame = 3;
+    struct PendingSummary {
+        std::string slot;
+        engine::Ref<engine::ui::Text> text;
+    };
+    std::vector<PendingSummary> pendingSummaries_;
+    struct KnownSummary {
+        uintmax_t bytes = 0;
+        std::string text;
+    };
+    std::map<std::string, KnownSummary> summaries_;
     std::string link(const std::string& key, const std::string& fallback) const;
     void openLink(const std::string& url, const std::string& what);
     bool settingsVisited_ = false;
