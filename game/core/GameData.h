@@ -48,7 +48,7 @@ struct GameData {
     int32_t shitQuality0 = 0;
     int32_t shitQuality1 = 0;
     int32_t shitQuality2 = 0;
-    std::optional<std::vector<std::string>> quests; // kept for old files; always written as null
+    std::optional<std::vector<std::string>> quests; // the active quests (QuestRecord.h); null: none saved yet
     float bgmVolume = 0;
     float soundVolume = 0;
 

@@ -1,7 +1,7 @@
 // Makes a loaded (or new) record safe for the participants: an old or hand-edited file may
 // hold null or uneven lists, and every participant uses the record's lists directly.
 //
-// - null lists become empty ones (quests excepted: nothing reads it), a null shop an empty
+// - null lists become empty ones (quests excepted: null means no quests saved yet), a null shop an empty
 //   Shop, a null money (the record's or the shop's) a new Money with zero balances;
 // - itemsData and itemsNum are cut to the shorter of the two, as each count belongs to the
 //   name at its position;

@@ -26,6 +26,7 @@
 #include "game/house/storeys/LightManager.h"
 #include "game/house/storeys/wallpaper.h"
 #include "game/manager/TapSelection.h"
+#include "game/quests/QuestBoard.h"
 #include "game/widgets/PointerOverUi.h"
 
 #include <cfenv>
@@ -318,6 +319,7 @@ void GameManager::remapRefs(const engine::RefRemap& map) {
     map.apply(m_floorGrid);
     map.apply(dialogUI);
     map.apply(dialogUIGO);
+    map.apply(questBoard);
     map.apply(dragObject);
     map.apply(chosenFurnitureSize);
     map.apply(SelectedWallpaper);

@@ -74,6 +74,7 @@ class DragObject;
 class FurnitureManager;
 class LightManager;
 class PictureManager;
+class QuestBoard;
 class floorGrid;
 class furnitureSize;
 struct Item;
@@ -142,6 +143,14 @@ public:
     void farmfarm();
     void farmClose();
     void FarmingDisappear();
+    // Quests (GameManagerQuests.cpp): the switches of the quest panel and the quests' refresh,
+    // forwarded to `questBoard`, which holds the table, the active list and the rules; without
+    // one they do nothing (updateQuest then runs onUpdateQuest).
+    engine::Ref<QuestBoard> questBoard;
+    void questAppear();
+    void questDisappear();
+    void LoadQuests();
+    void firstQuestAppear();
 
     // --- codes entered on the phone
     void testData();

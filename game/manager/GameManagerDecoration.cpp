@@ -460,8 +460,4 @@ void GameManager::keepSlotsUnselectedThisFrame() {
     slotsUnselectedFrame_ = time().frameCount;
 }
 
-void GameManager::updateQuest() {
-    if (onUpdateQuest) onUpdateQuest();
-}
-
 } // namespace game

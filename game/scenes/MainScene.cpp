@@ -225,6 +225,7 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     parts.story = story_scene::buildStoryBook(scene, *art, h, ui, parts.economy.shop.get());
     addPhone(scene, *art, parts);
     parts.progression = house_scene::addProgression(scene, parts, art);
+    parts.quests = house_scene::addQuestPanel(scene, parts, art);
     addMusic(scene, *art);
     return parts;
 }

@@ -6,6 +6,7 @@
 #include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/house/HouseProgression.h"
+#include "game/scenes/house/QuestPanel.h"
 #include "game/scenes/house/StoreySelector.h"
 #include "game/scenes/litter/LitterScene.h"
 #include "game/scenes/phone/PhoneScene.h"
@@ -30,6 +31,7 @@ struct MainSceneParts {
     engine::Ref<CatManager> cats;
     economy_scene::EconomyParts economy;
     house_scene::HouseProgression progression; // experience, levels and the video button
+    house_scene::QuestPanel quests;            // the cats' quests, opened by 任务
     litter_scene::LitterParts litter;
     house_scene::StoreySelector storeys; // opened by decoration mode's 楼层
     engine::Ref<CatInfosController> catPanel;

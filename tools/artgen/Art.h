@@ -44,6 +44,9 @@ void drawComicChapterArt(AssetWriter& out);
 // The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
 // Images/Cat/CatInfo, Images/Food, Images/tail.
 void drawCatCareArt(AssetWriter& out);
+// The quests' and the book's pictures: Images/icons/quest, Images/icons/notebook, Images/items,
+// Images/achievements, Images/ui/achievement_*.
+void drawQuestArt(AssetWriter& out);
 // Sound effects (Sounds/...) and the background-music loop (Music/...).
 void synthesiseSounds(AssetWriter& out);
 

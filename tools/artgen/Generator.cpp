@@ -25,6 +25,7 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
     if (!options.preview.empty()) out.keepThumbnails(200);
     if (wants("ui")) drawInterfaceArt(out);
     if (wants("ui")) drawRewardArt(out);
+    if (wants("ui")) drawQuestArt(out);
     if (wants("scene")) drawSceneArt(out);
     if (wants("scene")) drawShopArt(out);
     if (wants("scene")) drawLitterArt(out);
