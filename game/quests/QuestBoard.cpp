@@ -81,14 +81,6 @@ void QuestBoard::Start() {
     }
     LoadQuests();
     updateQuest();
-    if (firstQuestDelay && !savedQuests_ && !quests.empty()) {
-        engine::Ref<QuestBoard> self = this;
-        Invoke(
-            [self] {
-                if (QuestBoard* b = self.get()) b->firstQuestAppear();
-            },
-            *firstQuestDelay, true);
-    }
 }
 
 void QuestBoard::LateUpdate() {
@@ -101,6 +93,7 @@ void QuestBoard::LateUpdate() {
 
 void QuestBoard::questAppear() {
     if (HouseHub* g = hub(); g && g->state == kNormalMode) g->state = kQuestMode;
+    unseen_ = false;
     updateQuest();
     if (isQuestAppear) return;
     if (engine::Animator* a = questAni.get()) a->SetTrigger("out");
@@ -162,7 +155,10 @@ void QuestBoard::LoadQuests() {
     });
     for (int32_t index : activeQuests) {
         if (!knowsQuest(index) || unitFor(index)) continue;
-        if (QuestUnit* u = makeUnit(index)) quests.emplace_back(u);
+        if (QuestUnit* u = makeUnit(index)) {
+            quests.emplace_back(u);
+            if (!isQuestAppear) unseen_ = true;
+        }
     }
     if (onUnitsChanged) onUnitsChanged();
 }
@@ -183,11 +179,22 @@ std::vector<PlacedPiece> QuestBoard::placedPieces() const {
     return out;
 }
 
+bool QuestBoard::wantsAttention() const {
+    if (quests.empty()) return false;
+    if (unseen_) return true;
+    return std::any_of(quests.begin(), quests.end(), [](const engine::Ref<QuestUnit>& r) {
+        return r.get() && r->shownNum() >= r->requestNum;
+    });
+}
+
 void QuestBoard::updateQuest() {
     ++refreshes_;
     dirty_ = false;
     HouseHub* g = hub();
-    if (!g || quests.empty()) return;
+    if (!g || quests.empty()) {
+        if (onAttention) onAttention(wantsAttention());
+        return;
+    }
     std::vector<PlacedPiece> placed;
     bool needPlaced = std::any_of(quests.begin(), quests.end(), [](const engine::Ref<QuestUnit>& r) {
         return r.get() && r->quest().type == QuestData::kHouseDIY;
@@ -219,6 +226,7 @@ void QuestBoard::updateQuest() {
         else
             u->setHelp(QuestUnit::Help::None);
     }
+    if (onAttention) onAttention(wantsAttention());
 }
 
 // --- turning in

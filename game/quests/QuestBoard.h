@@ -60,9 +60,6 @@ public:
     engine::Ref<engine::Animator> questAni;
     bool isQuestAppear = false;
     bool skipTutorial = true;
-    // A house whose save holds no quests yet opens the panel by itself this long after its
-    // start (firstQuestAppear); unset: only the scene or the tutorial opens it.
-    std::optional<float> firstQuestDelay;
 
     engine::Ref<HouseHub> gm; // the inventory, the mode, the placed pieces, decoration mode
 
@@ -82,6 +79,10 @@ public:
     } links;
     // Told after the panel's units were made or removed (the panel's "no quest" line).
     std::function<void()> onUnitsChanged;
+    // Told after every refresh whether the quests want the player's eye: a quest can be turned
+    // in, or one the panel has not shown since it came (the button's badge).
+    std::function<void(bool)> onAttention;
+    bool wantsAttention() const;
 
     void Start() override;
     void LateUpdate() override;
@@ -130,6 +131,7 @@ private:
     bool listening_ = false;
     int refreshes_ = 0;
     bool savedQuests_ = false; // the save held a list of its own
+    bool unseen_ = true;       // a quest came that the panel has not shown yet
 };
 
 } // namespace game

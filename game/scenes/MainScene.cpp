@@ -226,6 +226,7 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     addPhone(scene, *art, parts);
     parts.progression = house_scene::addProgression(scene, parts, art);
     parts.quests = house_scene::addQuestPanel(scene, parts, art);
+    parts.book = house_scene::addBookPanel(scene, parts, art);
     addMusic(scene, *art);
     return parts;
 }

@@ -3,6 +3,7 @@
 // night from the device clock, and the house screen's interface.
 #pragma once
 
+#include "game/scenes/house/BookPanel.h"
 #include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/house/HouseProgression.h"
@@ -32,6 +33,7 @@ struct MainSceneParts {
     economy_scene::EconomyParts economy;
     house_scene::HouseProgression progression; // experience, levels and the video button
     house_scene::QuestPanel quests;            // the cats' quests, opened by 任务
+    house_scene::BookPanel book;               // the diary and the achievements, opened by 手账
     litter_scene::LitterParts litter;
     house_scene::StoreySelector storeys; // opened by decoration mode's 楼层
     engine::Ref<CatInfosController> catPanel;

@@ -249,7 +249,6 @@ QuestPanel addQuestPanel(engine::Scene& scene, MainSceneParts& parts,
     out.board = board;
     board->gm = gm;
     board->skipTutorial = gm->skipTutorial;
-    board->firstQuestDelay = 1.5f;
     gm->questBoard = board;
 
     // The panel over the house, under the top bars.
@@ -322,6 +321,15 @@ QuestPanel addQuestPanel(engine::Scene& scene, MainSceneParts& parts,
 
     out.openButton =
         edgeButton(scene, *art, *mainUI, "QuestButton", "yellow", "Images/icons/quest", "任务", {36, -400});
+    // A badge on the button while a quest is new or can be turned in.
+    ui::Image* badge = image(scene, *art, out.openButton->gameObject(), "Badge", "Images/ui/badge", {56, 56});
+    place(badge->gameObject(), {1, 1}, {0.5f, 0.5f}, {56, 56}, {-22, -14});
+    label(scene, badge->gameObject(), "Text", "!", 40, Color::white(), ui::TextAnchor::MiddleCenter,
+          {0.5f, 0.5f}, {0.5f, 0.5f}, {56, 56}, {0, 2});
+    engine::Ref<GameObject> badgeRef = &badge->gameObject();
+    board->onAttention = [badgeRef](bool wanted) {
+        if (GameObject* b = badgeRef.get()) b->SetActive(wanted);
+    };
     out.openButton->onClick.addListener([manager] {
         if (GameManager* g = manager.get()) g->questAppear();
     });

@@ -1,7 +1,7 @@
 // The quest panel of the house screen and the button that opens it (任务, at the left edge under
-// the coin counter): a card that slides in from the left with one entry per active quest, a
-// line when there is none, and a close button. The panel's quest board is a save participant:
-// build it before the scene's first frame.
+// the coin counter, with a badge while a quest is new or can be turned in): a card that slides in
+// from the left with one entry per active quest, a line when there is none, and a close button. The panel's
+// quest board is a save participant: build it before the scene's first frame.
 #pragma once
 
 #include "engine/core/Ref.h"

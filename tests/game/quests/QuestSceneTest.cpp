@@ -67,9 +67,12 @@ TEST(QuestChain, ANewPlayerFinishesItAndARestartKeepsEachStep) {
     House h;
     h.start();
     EXPECT_EQ(h.coins(), 100) << "a new purse is topped up";
-    h.game->stepSeconds(2);
-    EXPECT_TRUE(h.board().isQuestAppear) << "the first quest comes up by itself";
+    EXPECT_TRUE(h.board().wantsAttention()) << "the button's badge: a new quest";
+    ASSERT_TRUE(h.game->click("Canvas/mainUI/QuestButton"));
+    h.game->stepSeconds(0.5);
+    EXPECT_TRUE(h.board().isQuestAppear);
     EXPECT_EQ(h.gm().state, "quest");
+    EXPECT_FALSE(h.board().wantsAttention()) << "seen, and not met yet";
     ASSERT_NE(h.unit(0), nullptr);
     EXPECT_FALSE(h.confirmUsable(0));
     EXPECT_EQ(h.unit(0)->help(), game::QuestUnit::Help::Buy);
@@ -80,6 +83,7 @@ TEST(QuestChain, ANewPlayerFinishesItAndARestartKeepsEachStep) {
     EXPECT_EQ(h.coins(), 90);
     EXPECT_EQ(h.gm().itemCount("zishu"), 1);
     EXPECT_TRUE(h.confirmUsable(0));
+    EXPECT_TRUE(h.board().wantsAttention()) << "it can be turned in";
     ASSERT_TRUE(h.game->click("Canvas/QuestPanel/Units/Quest0/Confirm"));
     h.game->step();
     EXPECT_EQ(h.gm().itemCount("zishu"), 0) << "the cat ate it";
@@ -92,8 +96,6 @@ TEST(QuestChain, ANewPlayerFinishesItAndARestartKeepsEachStep) {
     EXPECT_EQ(h.unit(0), nullptr);
     ASSERT_NE(h.unit(1), nullptr);
     EXPECT_EQ(h.coins(), 110);
-    h.game->stepSeconds(2);
-    EXPECT_FALSE(h.board().isQuestAppear) << "only a new game opens the panel by itself";
 
     // The litter box: bought from the entry, then standing in the house.
     h.gm().questAppear();
@@ -142,6 +144,23 @@ TEST(QuestChain, AnItemGoneAgainTakesTheButtonAwayAndPaysNothing) {
     EXPECT_FALSE(h.board().turnIn(*h.unit(0)));
     EXPECT_EQ(h.coins(), 100);
     EXPECT_EQ(h.board().activeQuests, (std::vector<int32_t>{0}));
+}
+
+TEST(QuestChain, TheFirstAppearanceOpensThePanelAndCallsTheTutorialAfterTwoSeconds) {
+    House h;
+    h.start();
+    int lines = 0;
+    h.board().skipTutorial = false;
+    h.board().links.onFirstQuest = [&lines] { ++lines; };
+    h.gm().firstQuestAppear();
+    EXPECT_TRUE(h.board().isQuestAppear);
+    EXPECT_EQ(h.gm().state, "quest");
+    h.game->stepSeconds(1.9);
+    EXPECT_EQ(lines, 0);
+    h.game->stepSeconds(0.2);
+    EXPECT_EQ(lines, 1);
+    h.gm().questDisappear();
+    EXPECT_EQ(h.gm().state, "normal") << "the lamps and the farm answer again";
 }
 
 TEST(QuestChain, TooFewCoinsBuyNothing) {
