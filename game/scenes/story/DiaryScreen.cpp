@@ -89,7 +89,7 @@ DiaryController* buildDiary(engine::Scene& scene, const decorate::DecorationArt&
     ui::rectTransformOf(heading->gameObject()).setOffsetMin({0, 14});
     GameObject* sub = child(k, c, "Subtitle");
     place(*sub, {0.5f, 1}, {0.5f, 0.5f}, {840, 60}, {0, -118});
-    label(k, *sub, "Text", "翻开一篇，去看看小樱的故事", 36, kSoftInk);
+    label(k, *sub, "Text", "翻开一章，去看看小樱的故事", 36, kSoftInk);
 
     size_t position = 0;
     for (const DiaryEntry& e : kDiaryEntries)

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/house/decorate/DecorationArt.h"
+#include "game/widgets/UiKit.h"
 
 #include <algorithm>
 
@@ -22,7 +23,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-constexpr Color kCream = Color::rgba8(255, 243, 226);
 
 std::function<void()> withClick(Kit& k, GameObject& o, std::function<void()> onClick) {
     auto* click = o.addComponent<engine::AudioSource>(k.art.sound("Sounds/click"));
@@ -36,82 +36,56 @@ std::function<void()> withClick(Kit& k, GameObject& o, std::function<void()> onC
 } // namespace
 
 void place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
+    uikit::place(o, anchor, pivot, size, at);
 }
 
-GameObject* child(Kit& k, GameObject& parent, const std::string& name) {
-    return ui::createUiObject(k.scene, name, &parent);
+GameObject* child(Kit&, GameObject& parent, const std::string& name) {
+    return uikit::uiChild(parent, name);
 }
 
 GameObject* veil(Kit& k, GameObject& parent, const std::string& name, float alpha) {
     GameObject* o = child(k, parent, name);
-    ui::rectTransformOf(*o).stretchToParent();
-    auto* img = o->addComponent<ui::Image>(engine::Sprite::solid({4, 4}));
+    uikit::stretch(*o);
+    ui::Image* img =
+        uikit::addImage(*o, engine::Sprite::solid({4, 4}), {.raycast = true, .standIn = std::nullopt});
     img->setColor(Color::rgba8(60, 36, 24, uint8_t(std::clamp(alpha, 0.0f, 1.0f) * 255)));
-    img->setRaycastTarget(true);
     return o;
 }
 
 ui::Image* picture(Kit& k, GameObject& parent, const std::string& name, const std::string& path, Vec2 size,
                    bool sliced) {
-    GameObject* o = child(k, parent, name);
-    place(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0});
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(k.art.picture(path, {int(size.x), int(size.y)}));
-    if (sliced) img->setType(ui::ImageType::Sliced);
-    if (img->sprite() && img->sprite()->isSolid()) img->setColor(kCream);
-    img->setRaycastTarget(false);
+    ui::Image* img =
+        uikit::picture(k.art, parent, name, path, {int(size.x), int(size.y)}, {.sliced = sliced});
+    place(img->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0});
     return img;
 }
 
-ui::Text* label(Kit& k, GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+ui::Text* label(Kit&, GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                 Color color) {
-    GameObject* o = child(k, parent, name);
-    ui::rectTransformOf(*o).stretchToParent();
-    auto* t = o->addComponent<ui::Text>(text);
-    t->setFontSize(float(fontSize));
-    t->setColor(color);
-    t->setAlignment(ui::TextAnchor::MiddleCenter);
-    t->setRaycastTarget(false);
-    return t;
+    return uikit::label(parent, name, text, float(fontSize), color);
 }
 
 ui::Button* pill(Kit& k, GameObject& parent, const std::string& name, const std::string& caption,
                  const std::string& colour, Vec2 size, std::function<void()> onClick) {
-    ui::Image* face = picture(k, parent, name, "Images/ui/button_" + colour, size, true);
-    face->setRaycastTarget(true);
-    if (face->sprite() && face->sprite()->isSolid()) face->setColor(Color::rgba8(246, 150, 84));
-    GameObject& o = face->gameObject();
-    ui::Text* t = label(k, o, "Caption", caption, int(std::min(size.y * 0.42f, 52.0f)), Color::white());
-    ui::rectTransformOf(t->gameObject()).setOffsetMin({0, 6});
-    auto* b = o.addComponent<ui::Button>();
-    b->setTargetGraphic(face);
-    b->onClick.addListener(withClick(k, o, std::move(onClick)));
+    ui::Button* b = uikit::textButton(parent, name,
+                                      k.art.picture("Images/ui/button_" + colour, {int(size.x), int(size.y)}),
+                                      caption, std::min(size.y * 0.42f, 52.0f), size, {0, 6}, {0, 0});
+    b->onClick.addListener(withClick(k, b->gameObject(), std::move(onClick)));
     return b;
 }
 
 ui::Button* round(Kit& k, GameObject& parent, const std::string& name, const std::string& caption,
                   const std::string& colour, const std::string& icon, std::function<void()> onClick) {
-    GameObject* o = child(k, parent, name);
-    place(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, {176, 210}, {0, 0});
-    ui::Image* face = picture(k, *o, "Face", "Images/ui/button_round_" + colour, {160, 160});
-    place(face->gameObject(), {0.5f, 1}, {0.5f, 1}, {160, 160}, {0, 0});
-    face->setRaycastTarget(true);
-    ui::Image* glyph = picture(k, face->gameObject(), "Icon", icon, {92, 92});
-    place(glyph->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {92, 92}, {0, 4});
-    GameObject* captionHolder = child(k, *o, "Caption");
-    place(*captionHolder, {0.5f, 0}, {0.5f, 0}, {176, 52}, {0, 0});
-    // A cream backing keeps the caption readable over the house by day and by night.
-    ui::Image* backing = picture(k, *captionHolder, "Backing", "Images/ui/panel_small", {150, 52}, true);
+    ui::Button* b =
+        uikit::roundButton(parent, name, k.art.picture("Images/ui/button_round_" + colour, {160, 160}),
+                           k.art.picture(icon, {92, 92}), caption);
+    GameObject& o = b->gameObject();
+    // A cream backing under the caption keeps it readable over the house by day and by night.
+    ui::Image* backing = picture(k, o, "CaptionBacking", "Images/ui/panel_small", {150, 52}, true);
+    place(backing->gameObject(), {0.5f, 0}, {0.5f, 0}, {150, 52}, {0, 0});
     backing->setColor(Color{1, 1, 1, 0.85f});
-    label(k, *captionHolder, "Text", caption, 38);
-    auto* b = o->addComponent<ui::Button>();
-    b->setTargetGraphic(face);
-    b->onClick.addListener(withClick(k, *o, std::move(onClick)));
+    backing->gameObject().setSiblingIndex(1); // after the face, under the caption
+    b->onClick.addListener(withClick(k, o, std::move(onClick)));
     return b;
 }
 
@@ -179,10 +153,11 @@ engine::AnimatorEvent event(float time, const std::string& function) {
 
 engine::Animator* closingMask(Kit& k, GameObject& parent, float seconds) {
     GameObject* o = child(k, parent, "ScreenMask");
-    ui::rectTransformOf(*o).stretchToParent();
-    auto* img = o->addComponent<ui::Image>(engine::Sprite::solid({4, 4}));
+    uikit::stretch(*o);
+    // Nothing under a closing screen takes a press.
+    ui::Image* img =
+        uikit::addImage(*o, engine::Sprite::solid({4, 4}), {.raycast = true, .standIn = std::nullopt});
     img->setColor(Color::rgba8(253, 240, 222));
-    img->setRaycastTarget(true); // nothing under a closing screen takes a press
     auto* group = o->addComponent<ui::CanvasGroup>();
     group->setAlpha(0);
     Moves moves;

@@ -1,5 +1,6 @@
-// Small pieces the story book's screens share: placing by anchor and pivot, labels, pictures,
-// pill and round buttons, a dim veil, and animators made of a resting state and triggered ones.
+// What the story book's screens share, over the interface kit (game/widgets/UiKit.h): pictures from
+// the art store, pill and round buttons that click, a dim veil, the closing screen mask, and
+// animators made of a resting state and triggered ones.
 #pragma once
 
 #include "engine/anim/AnimatorController.h"

@@ -106,9 +106,11 @@ ui::Text* line(Kit& k, GameObject& parent, const std::string& name, const std::s
 void buildCats(Kit& k, GameObject& root, StoryPicBook& book) {
     GameObject* panel = child(k, root, "Cats");
     ui::rectTransformOf(*panel).stretchToParent();
-    ui::Image* card = picture(k, *panel, "Card", "Images/ui/panel_peach", {900, 1060}, true);
+    // Room for the heading, a card per cat and the close button.
+    const Vec2 size{900, 410.0f + 330.0f * float(StoryLibrary::catNames().size())};
+    ui::Image* card = picture(k, *panel, "Card", "Images/ui/panel_peach", size, true);
     card->setRaycastTarget(true);
-    place(card->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1060}, {0, 20});
+    place(card->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 40});
     GameObject& c = card->gameObject();
     headline(k, c, "回忆相册");
     line(k, c, "Subtitle", "买到和回忆有关的家具，就能找回那段回忆", 34, kSoftInk, {820, 60}, {0.5f, 1},
