@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -13,12 +14,15 @@
 #include "game/house/catalogue/FurnitureLibrary.h"
 #include "game/house/furniture/FurnitureManager.h"
 #include "game/house/furniture/furnitureSize.h"
+#include "game/house/view/CameraDrag.h"
+#include "game/house/view/CameraZoomController.h"
 #include "game/scenes/house/HouseBuilder.h"
 #include "game/scenes/house/HouseInterface.h"
 #include "game/scenes/story/DiaryScreen.h"
 #include "game/scenes/story/StoryBook.h"
 #include "game/scenes/story/StoryBookKit.h"
 #include "game/story/DiaryController.h"
+#include "game/story/OverlayWatch.h"
 #include "game/story/StoryManager.h"
 
 namespace game::story_scene {
@@ -66,6 +70,30 @@ StoryPicBook::Links houseLinks(const house::House& house) {
     return links;
 }
 
+// While the diary or the book is up the house holds still; when both are gone the camera gets
+// back the pan and zoom it had (the phone, under the book, keeps its own hold).
+void holdCameraUnder(GameObject& canvas, const house::House& house,
+                     std::vector<engine::Ref<GameObject>> screens) {
+    auto* watch = canvas.addComponent<OverlayWatch>();
+    watch->screens = std::move(screens);
+    engine::Ref<engine::Camera> camera = house.camera;
+    auto held = std::make_shared<std::pair<bool, bool>>(true, true);
+    watch->changed = [camera, held](bool shown) {
+        engine::Camera* cam = camera.get();
+        if (!cam) return;
+        auto* pan = cam->gameObject().getComponent<CameraDrag>();
+        auto* zoom = cam->gameObject().getComponent<CameraZoomController>();
+        if (shown) {
+            *held = {pan && pan->enabled(), zoom && zoom->enabled()};
+            if (pan) pan->setEnabled(false);
+            if (zoom) zoom->setEnabled(false);
+        } else {
+            if (pan) pan->setEnabled(held->first);
+            if (zoom) zoom->setEnabled(held->second);
+        }
+    };
+}
+
 } // namespace
 
 StoryBookParts buildStoryBook(engine::Scene& scene, const decorate::DecorationArt& art, house::House& house,
@@ -89,6 +117,7 @@ StoryBookParts buildStoryBook(engine::Scene& scene, const decorate::DecorationAr
         if (DataPersistenceManager* p = persistence.get()) p->SaveGame();
     };
     layers::putOnLayer(*canvas, layers::kUI);
+    holdCameraUnder(*canvas, house, {&book->gameObject(), &diary->gameObject()});
     if (shop) {
         engine::Ref<StoryManager> photoRef = photo;
         shop->links.storyCheck = [photoRef](const std::string& name) {

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/house/view/CameraDrag.h"
+#include "game/house/view/CameraZoomController.h"
 #include "game/litter/ShitPicBook.h"
 #include "game/litter/shitButton.h"
 #include "game/manager/GameManager.h"
@@ -141,6 +143,27 @@ TEST(StoryPicBook, TheLitterBooksTilesNeverReachIt) {
     run.game->step(1);
     EXPECT_TRUE(book.storyButtons.empty());
     EXPECT_TRUE(book.cats->activeSelf());
+}
+
+TEST(Diary, TheHouseHoldsStillWhileTheDiaryOrTheBookIsUp) {
+    HouseRun run;
+    engine::GameObject* camera = run.game->scene().find("Main Camera");
+    auto* pan = camera->getComponent<game::CameraDrag>();
+    auto* zoom = camera->getComponent<game::CameraZoomController>();
+    ASSERT_TRUE(pan && zoom && pan->enabled() && zoom->enabled());
+    ASSERT_TRUE(run.game->click("Canvas/mainUI/DiaryButton"));
+    run.game->step(2);
+    EXPECT_FALSE(pan->enabled());
+    EXPECT_FALSE(zoom->enabled());
+    ASSERT_TRUE(run.game->click("StoryBookCanvas/Diary/Card/AlbumButton"));
+    run.game->step(2);
+    ASSERT_TRUE(run.game->click("StoryBookCanvas/StoryPicBook/Cats/Card/CloseButton"));
+    run.game->step(2);
+    EXPECT_FALSE(pan->enabled()) << "the diary is still open";
+    ASSERT_TRUE(run.game->click("StoryBookCanvas/Diary/Card/CloseButton"));
+    run.game->step(2);
+    EXPECT_TRUE(pan->enabled());
+    EXPECT_TRUE(zoom->enabled());
 }
 
 TEST(Diary, AnEntrySavesTheHouseClosesTheScreenAndOpensItsChapter) {
