@@ -1,6 +1,7 @@
 // The pop-up photo of a story piece: a veil over the house, a card with a ribbon, the photo and
 // the piece's line, and 收进相册 to close it. It pops in with a little overshoot and fades away.
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -88,6 +89,13 @@ StoryManager* buildStoryPhoto(engine::Scene& scene, const decorate::DecorationAr
             {event(1, "photoHidden")});
     engine::Animator* animator = moves.attach(c, scene.engine().log());
     animator->bindAlpha(*group);
+    // A soft pop as the photo comes in.
+    auto* pop = c.addComponent<engine::AudioSource>(art.sound("Sounds/pop"));
+    pop->setPlayOnAwake(false);
+    engine::Ref<engine::AudioSource> popSound = pop;
+    animator->onStateEntered([popSound](const std::string& state) {
+        if (engine::AudioSource* a = popSound.get(); a && state == "appear") a->PlayOneShot(a->clip());
+    });
     engine::Ref<GameObject> popup = root;
     animator->addEventHandler("photoHidden", [popup](const engine::AnimatorEvent&) {
         if (GameObject* p = popup.get()) p->SetActive(false);
