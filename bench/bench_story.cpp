@@ -5,16 +5,9 @@
 //   BM_LayOutDiaryAgain        the same page laid out again over the pieces already made, and its
 //                              frame: every later opening
 //   BM_StoryPhoto              a purchase's story check with its pop-up photo, and the frame
-#include "engine/app/EngineModules.h"
-#include "engine/app/LaunchOptions.h"
+#include "HouseBench.h"
 #include "engine/app/TemporaryFolder.h"
-#include "engine/base/Log.h"
-#include "engine/core/DeviceClock.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Graphics.h"
 #include "game/core/SaveSlots.h"
-#include "game/scenes/MainScene.h"
 #include "game/story/StoryManager.h"
 #include "game/story/StoryPicBook.h"
 
@@ -26,12 +19,11 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
+// The house of the story scripts' save, with the story picture book open on its cat list.
 struct House {
     engine::TemporaryFolder folder;
-    std::unique_ptr<engine::Engine> engine;
-    game::MainSceneParts parts;
+    std::unique_ptr<house_bench::HouseGame> game;
+    game::MainSceneParts& parts() { return game->parts; }
 
     House() {
         if (!folder.create("bench-story", nullptr)) throw std::runtime_error("no temporary folder");
@@ -39,40 +31,24 @@ struct House {
         const char* source = std::getenv("CATHOUSE_SOURCE_DIR");
         std::filesystem::path save =
             std::filesystem::path(source ? source : ".") / "docs/scripts/story-start.json";
-        std::filesystem::create_directories(game::slotFolderIn(folder.path()));
         if (!std::filesystem::exists(save))
             throw std::runtime_error("docs/scripts/story-start.json is missing");
+        std::filesystem::create_directories(game::slotFolderIn(folder.path()));
         std::filesystem::copy_file(save, game::slotFolderIn(folder.path()) / "2024-05-01_11-00-00");
-        engine::EngineConfig ec;
-        ec.clock = std::make_unique<engine::ManualClock>(engine::DateTime{2024, 5, 1, 12, 0, 0, 0, 0});
-        engine = std::make_unique<engine::Engine>(std::move(ec));
-        engine->log().setStderr(false);
-        engine::Paths paths = engine::buildTreeAssetPaths();
-        paths.persistentData = folder.path();
-        engine::installEngineModules(*engine, {paths, engine::Graphics::kReferenceScreen, {}});
-        engine::Graphics* graphics = engine::Graphics::of(*engine);
-        engine->setDrawHook([this, graphics] { graphics->renderFrame(*engine); });
-        engine->scenes().add("mainScene", [this](engine::Scene& s) {
-            parts = game::buildMainSceneParts(s, engine::LaunchOptions{});
-        });
-        engine->scenes().loadNow("mainScene");
+        game = std::make_unique<house_bench::HouseGame>("bench-story", folder.path());
+        game->loadHouse();
         frames(3);
-        if (!parts.story.book || !parts.story.photo) throw std::runtime_error("no story book in the house");
-        parts.story.book->open();
+        if (!parts().story.book || !parts().story.photo)
+            throw std::runtime_error("no story book in the house");
+        parts().story.book->open();
         frames(2);
     }
-    ~House() {
-        if (engine) engine->shutdown();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->frame(kFrame);
-    }
+    void frames(int n) { game->frames(n); }
 };
 
 void BM_LayOutDiaryFromNothing(benchmark::State& state) {
     House h;
-    game::StoryPicBook& book = *h.parts.story.book;
+    game::StoryPicBook& book = *h.parts().story.book;
     for (auto _ : state) {
         state.PauseTiming();
         book.clickShit("大招"); // a cat without pieces: every piece goes
@@ -87,7 +63,7 @@ BENCHMARK(BM_LayOutDiaryFromNothing)->Unit(benchmark::kMillisecond);
 
 void BM_LayOutDiaryAgain(benchmark::State& state) {
     House h;
-    game::StoryPicBook& book = *h.parts.story.book;
+    game::StoryPicBook& book = *h.parts().story.book;
     book.clickShit("小樱");
     h.frames(1);
     for (auto _ : state) {
@@ -100,8 +76,8 @@ BENCHMARK(BM_LayOutDiaryAgain)->Unit(benchmark::kMillisecond);
 
 void BM_StoryPhoto(benchmark::State& state) {
     House h;
-    h.parts.story.book->StoryPicBookClose();
-    game::StoryManager& photo = *h.parts.story.photo;
+    h.parts().story.book->StoryPicBookClose();
+    game::StoryManager& photo = *h.parts().story.photo;
     for (auto _ : state) {
         photo.check("小樱_0022_11台灯");
         h.frames(1);
