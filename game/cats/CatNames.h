@@ -6,6 +6,8 @@
 // brings back), so no name is given twice. The 28 weights add up to 1515.
 #pragma once
 
+#include "game/core/NewGameRecord.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,7 +21,7 @@ class Random;
 
 namespace game::catnames {
 
-inline constexpr std::string_view kFirstCat = "大招";
+inline constexpr std::string_view kFirstCat = kFirstCatName; // the first slot of every new game holds it
 
 struct NameWeight {
     std::string_view name;

@@ -48,6 +48,10 @@ std::shared_ptr<GameData> makeNewGameRecord(const engine::Resources* resources, 
         for (std::string_view key : kNewStoreySlots)
             data->wallpaperNames->emplace_back(key);
 
+    data->catNames = std::vector<std::string>{std::string(kFirstCatName)};
+    data->money->fishCoin = kStartFishCoins;
+    data->achievements = std::vector<Achievement>{};
+
     auto shop = std::make_shared<Shop>();
     data->shop = readStartUpData(resources, kStartShopResource, *shop, log) ? shop : nullptr;
 

@@ -20,18 +20,21 @@ void bagManager::preSell() {
 
 void bagManager::sell() {
     bool sold = false;
-    for (auto& ref : itemButtons) {
-        itemButton* slot = ref.get();
+    for (size_t i = 0; i < itemButtons.size(); ++i) {
+        itemButton* slot = itemButtons[i].get();
         if (!slot || !slot->m_selected) continue;
         slot->unselect();
         if (engine::ui::Image* icon = slot->icon.get()) icon->setColor(kClear);
         if (engine::ui::Text* count = slot->m_text.get()) count->setText("");
         if (engine::ui::Image* bg = slot->bg.get(); bg && spriteEmpty) bg->setSprite(spriteEmpty);
         if (engine::ui::Button* b = slot->button.get()) b->setInteractable(false);
+        if (soldSlot) soldSlot(int(i));
         sold = true;
     }
-    if (sold)
+    if (sold) {
         if (FishCoinController* purse = fishCoins.get()) purse->Add(kSalePrice);
+        if (afterSale) afterSale();
+    }
     if (m_scene2) m_scene2(kThanksLine);
 }
 

@@ -26,6 +26,10 @@ public:
     // The dialogue: go to `line` and show it (the dialogue's next-line step).
     std::function<void(int line)> m_scene2;
     engine::Ref<FishCoinController> fishCoins;
+    // What a sale does beyond the slots: each emptied slot's goods leave (by slot index), and the
+    // game saves once the coins are paid.
+    std::function<void(int slot)> soldSlot;
+    std::function<void()> afterSale;
 
     void preSell();
     void sell();

@@ -32,6 +32,7 @@
 #include "game/scenes/litter/LitterScene.h"
 #include "game/scenes/phone/PhoneScene.h"
 #include "game/scenes/shop/EconomyScene.h"
+#include "game/scenes/story/TutorialScene.h"
 #include "game/time/timeManager.h"
 #include "game/widgets/ScrollRectDragChecker.h"
 
@@ -186,10 +187,8 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     o.pictures = true;
     o.pictureSource.reset(); // the setting "FurnitureSprites" and the platform choose
     o.interface = false;
-    // The shopkeeper's sign-up dialogue comes with the start-up flow; until then a new player
-    // goes straight into the house whether or not the tutorial was skipped.
+    // The shopkeeper's tutorial decides for itself once the save is read (buildTutorial).
     o.skipTutorial = true;
-    (void)options;
     MainSceneParts parts;
     parts.house = house::buildHouse(scene, o);
     house::House& h = parts.house;
@@ -227,6 +226,10 @@ MainSceneParts buildMainSceneParts(Scene& scene, const engine::LaunchOptions& op
     parts.progression = house_scene::addProgression(scene, parts, art);
     parts.quests = house_scene::addQuestPanel(scene, parts, art);
     parts.book = house_scene::addBookPanel(scene, parts, art);
+    tutorial_scene::TutorialOptions tutorial{.skipTutorial = options.has("--skip-tutorial"),
+                                             .fishCoins = parts.economy.fishCoins.get(),
+                                             .litter = &parts.litter};
+    parts.tutorial = tutorial_scene::buildTutorial(scene, art, h, ui, tutorial);
     addMusic(scene, *art);
     return parts;
 }

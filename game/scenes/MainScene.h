@@ -13,6 +13,7 @@
 #include "game/scenes/phone/PhoneScene.h"
 #include "game/scenes/shop/EconomyScene.h"
 #include "game/scenes/story/StoryBook.h"
+#include "game/scenes/story/TutorialScene.h"
 
 namespace engine {
 class Scene;
@@ -40,6 +41,7 @@ struct MainSceneParts {
     engine::Ref<FeedingController> feedingPanel;
     phone_scene::PhoneParts phone;     // opened by 手机
     story_scene::StoryBookParts story; // the pop-up photo, the story picture book, the diary
+    tutorial_scene::TutorialParts tutorial; // the shopkeeper's tutorial and selling counter
 };
 
 MainSceneParts buildMainSceneParts(engine::Scene& scene, const engine::LaunchOptions& options);

@@ -8,6 +8,7 @@ namespace game {
 
 void OpeningCutscene::LoadData(GameData& data) {
     gameProgress = data.gameProgress;
+    if (loaded) loaded(gameProgress);
 }
 
 void OpeningCutscene::SaveData(GameData& data) {

@@ -7,6 +7,8 @@
 #include "game/core/GlobalVars.h"
 #include "game/core/IDataPersistence.h"
 
+#include <functional>
+
 namespace game {
 
 class DataPersistenceManager;
@@ -20,6 +22,8 @@ public:
     void LeaveCutScene();
 
     engine::Ref<DataPersistenceManager> dataPersistenceManager;
+    // Told the stage each time a record is handed over (the house shows its tutorial only at Start).
+    std::function<void(GlobalVars::GameProgress)> loaded;
     GlobalVars::GameProgress gameProgress = GlobalVars::GameProgress::Start;
 };
 

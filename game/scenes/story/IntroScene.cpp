@@ -1,13 +1,10 @@
 // "SampleScene", the introductory story: for now one page that tells how the job seeker came to
-// the cat house, and a button that ends the opening (the progress moves on and is saved) and leads
-// on to the house.
+// the cat house, and a button that leads on to the house, where the shopkeeper's tutorial waits.
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataPersistenceManager.h"
 #include "game/scenes/story/FirstRunScenes.h"
 #include "game/scenes/story/StoryScreen.h"
-#include "game/story/OpeningCutscene.h"
 #include "game/story/loadNextScene.h"
 
 namespace game {
@@ -31,16 +28,9 @@ void buildIntroScene(engine::Scene& scene, const engine::LaunchOptions&) {
     text->setAlignment(engine::ui::TextAnchor::UpperLeft);
     auto* next = scene.createGameObject("loadNextScene")->addComponent<loadNextScene>();
     next->name = "mainScene";
-    auto* dpm = scene.createGameObject("DataPersistenceManager")->addComponent<DataPersistenceManager>();
-    auto* opening = scene.createGameObject("OpeningCutscene")->addComponent<OpeningCutscene>();
-    opening->dataPersistenceManager = dpm;
     engine::Ref<loadNextScene> n = next;
-    engine::Ref<OpeningCutscene> o = opening;
-    button(s, *page, "NextButton", "走进小屋", "green", {460, 150}, {0, -440}, [n, o] {
-        loadNextScene* l = n.get();
-        if (!l || l->pending()) return;
-        if (auto* cut = o.get()) cut->LeaveCutScene();
-        l->loadNext();
+    button(s, *page, "NextButton", "走进小屋", "green", {460, 150}, {0, -440}, [n] {
+        if (loadNextScene* l = n.get()) l->loadNext();
     });
 }
 

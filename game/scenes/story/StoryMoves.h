@@ -1,0 +1,75 @@
+// Small animator controllers for the story screens: an idle state and one state per trigger,
+// entered from any state, each a few curves and events over a duration.
+//
+//   Moves moves;
+//   moves.idle().on("close", 0.5f, {curve(AnimatedProperty::Alpha, {{0, 1}, {1, 0}}, Ease::Linear)},
+//                   {event(1, "closed")});
+//   engine::Animator* ani = moves.attach(*screen, log);
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game::story_scene {
+
+inline engine::AnimatorState state(const std::string& name, float seconds, std::vector<engine::AnimatorCurve> curves,
+                                   std::vector<engine::AnimatorEvent> events = {}) {
+    engine::AnimatorState st;
+    st.name = name;
+    st.duration = seconds;
+    st.curves = std::move(curves);
+    st.events = std::move(events);
+    return st;
+}
+
+inline engine::AnimatorEvent event(float time, const std::string& function) {
+    engine::AnimatorEvent e;
+    e.time = time;
+    e.function = function;
+    return e;
+}
+
+inline engine::AnimatorCurve curve(engine::AnimatedProperty property, std::vector<std::pair<float, float>> keys,
+                                   engine::Ease ease) {
+    engine::AnimatorCurve c;
+    c.property = property;
+    c.keys = std::move(keys);
+    c.ease = ease;
+    return c;
+}
+
+struct Moves {
+    std::shared_ptr<engine::AnimatorController> controller = std::make_shared<engine::AnimatorController>();
+    Moves& idle(std::vector<engine::AnimatorCurve> curves = {}, std::vector<engine::AnimatorEvent> events = {},
+                float seconds = 1) {
+        controller->states.push_back(state("idle", seconds, std::move(curves), std::move(events)));
+        return *this;
+    }
+    Moves& on(const std::string& trigger, float seconds, std::vector<engine::AnimatorCurve> curves,
+              std::vector<engine::AnimatorEvent> events = {}) {
+        engine::AnimatorParameter p;
+        p.name = trigger;
+        controller->parameters.push_back(p);
+        controller->states.push_back(state(trigger, seconds, std::move(curves), std::move(events)));
+        engine::AnimatorTransition t;
+        t.to = trigger;
+        engine::AnimatorCondition c;
+        c.parameter = trigger;
+        t.conditions.push_back(c);
+        controller->transitions.push_back(t);
+        return *this;
+    }
+    engine::Animator* attach(engine::GameObject& o, engine::Log& log) {
+        controller->defaultState = "idle";
+        controller->finalize(log);
+        return o.addComponent<engine::Animator>(controller);
+    }
+};
+
+} // namespace game::story_scene
