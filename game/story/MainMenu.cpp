@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/StorageModule.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataPersistenceManager.h"
 #include "game/core/GameData.h"
@@ -50,6 +51,11 @@ void MainMenu::NewGame() {
         return;
     }
     dpm->NewGame();
+    // The shopkeeper's tutorial waits for this new game in the house.
+    if (auto* storage = engine::StorageModule::of(engine())) {
+        storage->settings().setInt(kTutorialDueKey, 1);
+        storage->settings().save();
+    }
     if (!dpm->SaveGame()) log().error("MainMenu: the new game's save file could not be written");
 }
 

@@ -14,6 +14,10 @@
 
 namespace game {
 
+// Stored setting: 1 from 新的游戏 until the shopkeeper's tutorial in the house is finished. Houses
+// opened any other way (a prepared save, a developer's --scene) go straight in.
+inline constexpr const char* kTutorialDueKey = "TutorialDue";
+
 class DataPersistenceManager;
 
 class MainMenu final : public engine::Component, public IDataPersistence {

@@ -27,8 +27,20 @@ void tint(const engine::Ref<engine::ui::Image>& image, engine::Color c) {
 
 bool isWhiteSpace(char32_t cp) {
     switch (cp) {
-    case U' ': case U'\t': case U'\n': case U'\v': case U'\f': case U'\r':
-    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+    case U' ':
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
         return true;
     default:
         return cp >= 0x2000 && cp <= 0x200A;
@@ -192,6 +204,7 @@ void scene2::dialogButtonPressed() {
     } else if (at == kClose) {
         show(dialogUI, false);
         show(dialogUI1, false);
+        show(bagUI, false);
     } else if (at == kNotSelling) {
         show(dialogUI, true);
         show(dialogUI2, false);
@@ -244,17 +257,38 @@ void scene2::confirmName() {
     show(dialogButton, true);
 }
 
+void scene2::skipTutorial() {
+    textIndex = kDone;
+    tourFinished_ = true;
+    show(shop, false);
+    show(dialogUI, false);
+    gameObject().SetActive(false);
+}
+
+void scene2::openCounter(float line) {
+    gameObject().SetActive(true);
+    show(shop, false);
+    // At the counter the shopkeeper stands behind it in the shop itself.
+    for (auto* image : {oldMan.get(), player.get(), shitCleaner.get()})
+        if (image) image->gameObject().SetActive(false);
+    textIndex = line;
+    dialogButtonPressed();
+}
+
 void scene2::shopOpen() {
+    gameObject().SetActive(true);
     textIndex = kCounter;
     dialogButtonPressed();
 }
 
 void scene2::sell() {
+    gameObject().SetActive(true);
     textIndex = kSelling;
     dialogButtonPressed();
 }
 
 void scene2::deal() {
+    gameObject().SetActive(true);
     textIndex = kOffer;
     dialogButtonPressed();
 }

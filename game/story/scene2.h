@@ -50,8 +50,8 @@ public:
     static constexpr float kInterview = 1, kContract = 2, kSign = 3, kChanged = 3.1f, kPower = 4,
                            kLooks = 4.1f, kTour = 4.2f, kGoal = 5, kWishes = 6, kHideTour = 7, kShop = 8,
                            kWhereShop = 9, kDone = 9.1f;
-    static constexpr float kCounter = 0, kSellHint = 10, kSelling = 12, kOpenBag = 13, kChoosing = 14, kOffer = 15,
-                           kThanks = 16, kClose = 17, kNotSelling = 18;
+    static constexpr float kCounter = 0, kSellHint = 10, kSelling = 12, kOpenBag = 13, kChoosing = 14,
+                           kOffer = 15, kThanks = 16, kClose = 17, kNotSelling = 18;
     // The longest name the contract takes, in characters; longer typing is cut there.
     static constexpr int kNameLimit = 12;
 
@@ -90,6 +90,10 @@ public:
     void dialogButtonPressed();
     void confirmName();
     void shopOpen();
+    // The house without its tutorial: the script stands at its end, the shop backdrop is put away.
+    void skipTutorial();
+    // The counter over the house at `line` (kCounter, or kSellHint after a scoop).
+    void openCounter(float line);
     void sell();
     void deal();
     // Shows the box again and presses on, as the game does when the first litter comes in or the

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/StorageModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,6 +27,7 @@
 #include "game/scenes/litter/LitterScene.h"
 #include "game/scenes/story/StoryMoves.h"
 #include "game/scenes/story/StoryScreen.h"
+#include "game/story/MainMenu.h"
 #include "game/story/OpeningCutscene.h"
 #include "game/story/contract.h"
 #include "game/story/contract1.h"
@@ -201,7 +203,7 @@ SellBag addSellBag(Screen& s, GameObject& root) {
     label(s, *b.root, "Title", "选出要卖给店长的东西", 50, {800, 80}, {0, 280});
     GameObject* grid = ui::createUiObject(*s.scene, "Slots", b.root);
     place(*grid, {0.5f, 0.5f}, {4 * 196 - 16, 2 * 196 - 16}, {0, 20});
-    b.bag = grid->addComponent<bagManager>();
+    b.bag = b.root->addComponent<bagManager>(); // hiding the bag hides all of it
     b.bag->spriteWhite = s.art->picture("Images/ui/panel_small", {256, 256});
     b.bag->spriteEmpty = b.bag->spriteWhite;
     for (int i = 0; i < kBagSlots; ++i) {
@@ -381,7 +383,8 @@ TutorialParts buildTutorial(engine::Scene& scene, std::shared_ptr<const decorate
     // The pointing hand over 商店 once the shopkeeper has said where to find him; opening the shop
     // puts it away.
     if (ui::Button* shopButton = houseUi.shopButton.get()) {
-        GameObject* hand = picture(s, shopButton->gameObject(), "Hand", "Images/icons/arrow", {90, 90}, {0, 150});
+        GameObject* hand =
+            picture(s, shopButton->gameObject(), "Hand", "Images/icons/arrow", {90, 90}, {0, 150});
         hand->transform().setLocalRotation(-90);
         Moves bob;
         bob.idle({curve(AnimatedProperty::Scale, {{0, 1}, {0.5f, 1.2f}, {1, 1}}, Ease::InOutSine)}, {}, 0.8f);
@@ -403,42 +406,58 @@ TutorialParts buildTutorial(engine::Scene& scene, std::shared_ptr<const decorate
     progress->dataPersistenceManager = house.persistence;
     parts.progress = progress;
     const bool skip = options.skipTutorial;
-    progress->loaded = [gmRef, ref, skip](GlobalVars::GameProgress stage) {
-        const bool due = !skip && stage == GlobalVars::GameProgress::Start;
+    engine::Ref<DataPersistenceManager> reader = house.persistence;
+    progress->loaded = [gmRef, ref, skip, reader](GlobalVars::GameProgress stage) {
+        // A new game comes from the menu, which writes its first slot; a house opened on a data
+        // folder without any save (a developer's --scene mainScene) goes straight in.
+        const DataPersistenceManager* p = reader.get();
+        auto* storage = p ? engine::StorageModule::of(p->engine()) : nullptr;
+        const bool started = storage && storage->settings().getInt(kTutorialDueKey) == 1;
+        const bool due =
+            !skip && stage == GlobalVars::GameProgress::Start && p && p->loadedFromFile() && started;
         // Without the tutorial the shopkeeper starts where it ends: at his counter.
-        if (scene2* d = ref.get(); d && !due) d->textIndex = scene2::kDone;
+        if (scene2* d = ref.get(); d && !due) d->skipTutorial();
         if (GameManager* g = gmRef.get()) showTutorial(*g, due);
     };
     engine::Ref<OpeningCutscene> progressRef = progress;
     dialogue->finished = [progressRef] {
-        if (OpeningCutscene* p = progressRef.get()) p->LeaveCutScene();
+        OpeningCutscene* p = progressRef.get();
+        if (!p) return;
+        if (auto* storage = engine::StorageModule::of(p->engine())) {
+            storage->settings().setInt(kTutorialDueKey, 0);
+            storage->settings().save();
+        }
+        p->LeaveCutScene();
     };
     gm->dialogUI = dialogue;
     gm->dialogUIGO = root;
     gm->skipTutorial = true; // until the save says the tutorial is due
     root->SetActive(false);
 
-    // The first scoop that brings litter home: back in the house, the shopkeeper offers to buy it.
+    // The first scoop that brings litter home: the hand points at 商店 again, and in the shop the
+    // shopkeeper offers to buy the litter.
+    auto litterCame = std::make_shared<bool>(false);
+    gm->inventory.addListener([litterCame](const InventoryChange& c) {
+        if (c.delta > 0 && isLitter(c.name)) *litterCame = true;
+    });
+    auto offered = std::make_shared<bool>(false);
     if (options.litter)
         if (CleanShit* cleaning = options.litter->cleaning.get()) {
-            auto litterCame = std::make_shared<bool>(false);
-            gm->inventory.addListener([litterCame](const InventoryChange& c) {
-                if (c.delta > 0 && isLitter(c.name)) *litterCame = true;
-            });
-            auto offered = std::make_shared<bool>(false);
             auto leave = cleaning->links.leaveView;
             cleaning->links.leaveView = [leave, litterCame, offered, ref] {
                 if (leave) leave();
-                if (!*litterCame || *offered) return;
                 scene2* d = ref.get();
-                if (!d || d->textIndex != scene2::kDone) return; // the tutorial is still on
-                *offered = true;
-                d->gameObject().SetActive(true);
-                if (auto* shopPicture = d->shop.get()) shopPicture->SetActive(false);
-                d->textIndex = scene2::kSellHint;
-                d->dialogButtonPressed();
+                if (d && *litterCame && !*offered && d->textIndex == scene2::kDone && d->showHand)
+                    d->showHand(true);
             };
         }
+    if (ui::Button* shopButton = houseUi.shopButton.get())
+        shopButton->onClick.addListener([litterCame, offered, ref] {
+            scene2* d = ref.get();
+            if (!d || !*litterCame || *offered || d->textIndex != scene2::kDone) return;
+            *offered = true;
+            d->openCounter(scene2::kSellHint);
+        });
     layers::putOnLayer(*s.canvas, layers::kUI);
     return parts;
 }

@@ -53,7 +53,7 @@ TEST(CatRoster, ANewGameHasOneCatDazhaoOnTheGroundStorey) {
     EXPECT_THAT(cats.catNames, ElementsAre("大招"));
     ASSERT_NE(run.record(), nullptr);
     EXPECT_THAT(*run.record()->catNames, ElementsAre("大招"));
-    EXPECT_EQ(cats.cats[0]->name(), "cat(Clone)") << "the first cat keeps the template's name";
+    EXPECT_EQ(cats.cats[0]->name(), "大招") << "a new game's roster holds the first cat by name";
 
     CatController* cat = cats.cat(0);
     ASSERT_NE(cat, nullptr);

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/StorageModule.h"
 #include "game/core/DataPersistenceManager.h"
+#include "game/core/NewGameRecord.h"
 #include "game/core/SaveSlots.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/SaveFiles.h"
@@ -199,7 +200,7 @@ TEST_F(House, WhichFileIsRead) {
          {{"2024-05-01_11-00-00", 3}},
          "2024-01-01_00-00-00",
          std::nullopt,
-         0,
+         game::kStartFishCoins,
          "2024-01-01_00-00-00"},
         {"stored name without a folder reads the fall-back file", {}, "2024-05-01_11-00-00", 55, 55, nullptr},
     };
@@ -235,7 +236,7 @@ TEST_F(House, ABadSlotGivesANewGameAndStaysOnDisk) {
                                                          (slots() / "2024-05-01_11-00-00").string() +
                                                          " \n "));
     EXPECT_FALSE(manager().loadedFromFile());
-    EXPECT_EQ(part<Wallet>().money->fishCoin, 0) << "a new game";
+    EXPECT_EQ(part<Wallet>().money->fishCoin, game::kStartFishCoins) << "a new game";
 
     // The next save happens a minute later.
     static_cast<engine::ManualClock&>(eng->clock()).set(may1(12, 1, 0));

@@ -1,8 +1,10 @@
 // A new player's first run played from the input script docs/scripts/story-first-run.txt, on a
-// fresh data folder: consent, menu, new game, opening, cut-in, story page, house. Its screenshots
-// land in build/screenshots/story/. A restart afterwards skips the consent and offers continue.
+// fresh data folder: consent, menu, new game, opening, cut-in, story page, the shopkeeper's
+// tutorial in the house, the first purchase in the shop. Its screenshots land in
+// build/screenshots/story/. A restart afterwards skips the consent and offers continue.
 #include "StoryTestSupport.h"
 #include "engine/app/TemporaryFolder.h"
+#include "engine/ui/Text.h"
 #include "game/core/SaveSlots.h"
 #include "game/scenes/story/FirstRunScenes.h"
 
@@ -24,7 +26,7 @@ std::string readText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(FirstRun, FromTheConsentToTheHouseAndBackThroughTheMenu) {
+TEST(FirstRun, FromTheConsentToTheFirstPurchaseAndBackThroughTheMenu) {
     engine::TemporaryFolder folder;
     ASSERT_TRUE(folder.create("first-run", nullptr));
     {
@@ -37,15 +39,29 @@ TEST(FirstRun, FromTheConsentToTheHouseAndBackThroughTheMenu) {
         EXPECT_TRUE(game->errors().empty());
     }
     auto slots = game::listSlotFiles(game::slotFolderIn(folder.path()));
-    ASSERT_EQ(slots.size(), 2u) << "the new game's record, then the end of the opening";
-    EXPECT_EQ(nlohmann::json::parse(readText(slots.front()))["gameProgress"], "Start");
-    EXPECT_EQ(nlohmann::json::parse(readText(slots.back()))["gameProgress"], "MainScene");
+    ASSERT_EQ(slots.size(), 3u) << "the new game's record, the end of the tutorial, the purchase";
+    // The new game's slot is a whole first slot: the first cat, 100 fish coins, no null lists.
+    auto first = nlohmann::json::parse(readText(slots.front()));
+    EXPECT_EQ(first["gameProgress"], "Start");
+    EXPECT_EQ(first["catNames"], nlohmann::json::array({"大招"}));
+    EXPECT_EQ(first["money"]["fishCoin"], 100);
+    EXPECT_TRUE(first["achievements"].is_array());
+    EXPECT_EQ(nlohmann::json::parse(readText(slots[1]))["gameProgress"], "MainScene");
+    // The last: the piece bought with 40 of the 100 fish coins, waiting in the inventory.
+    auto last = nlohmann::json::parse(readText(slots.back()));
+    EXPECT_EQ(last["gameProgress"], "MainScene");
+    EXPECT_EQ(last["money"]["fishCoin"], 60);
+    EXPECT_EQ(last["itemsData"].size(), 1u);
+    EXPECT_EQ(last["itemsNum"], nlohmann::json::array({1}));
 
     auto again = story_test::gameOn(folder.path());
     again->load(std::string(game::kConsentSceneName));
     again->step(3);
     EXPECT_EQ(story_test::activeName(*again), game::kMenuSceneName) << "consent is not asked twice";
     EXPECT_TRUE(again->scene().find("Canvas/ContinueButton")->activeSelf());
+    auto* count =
+        again->scene().find("Canvas/ContinueButton/WrapText/CatCountText")->getComponent<engine::ui::Text>();
+    EXPECT_EQ(count->text(), "1");
 }
 
 } // namespace

@@ -123,7 +123,8 @@ TEST(MainMenu, ContinueIsOfferedOnlyOnceASaveFileWasReadAndShowsItsSeasonAndCats
     again->step(2);
     ASSERT_TRUE(continueButton(*again)->activeSelf());
     EXPECT_EQ(textAt(*again, "Canvas/ContinueButton/WrapText/SeasonText"), "春");
-    EXPECT_EQ(textAt(*again, "Canvas/ContinueButton/WrapText/CatCountText"), "0") << "the new record's cats";
+    EXPECT_EQ(textAt(*again, "Canvas/ContinueButton/WrapText/CatCountText"), "1")
+        << "the new record holds the first cat before the house ever saved";
     ASSERT_TRUE(again->click("Canvas/ContinueButton"));
     again->step(2);
     EXPECT_EQ(activeName(*again), "mainScene");
