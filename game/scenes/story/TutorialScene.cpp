@@ -32,6 +32,7 @@
 #include "game/story/contract.h"
 #include "game/story/contract1.h"
 #include "game/story/scene2.h"
+#include "game/widgets/UiKit.h"
 
 #include <algorithm>
 #include <vector>
@@ -59,9 +60,9 @@ bool isLitter(const std::string& name) {
                        [&](std::string_view kind) { return kind == name; });
 }
 
-GameObject* stretched(engine::Scene& scene, GameObject& parent, const std::string& name) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    ui::rectTransformOf(*o).stretchToParent();
+GameObject* stretched(GameObject& parent, const std::string& name) {
+    GameObject* o = uikit::uiChild(parent, name);
+    uikit::stretch(*o);
     return o;
 }
 
@@ -82,7 +83,7 @@ DialogBox dialogBox(Screen& s, GameObject& parent, scene2& dialogue) {
     d.root = panel(s, parent, "DialogBox", {1000, 380}, {0, -530});
     d.text = label(s, *d.root, "Text", "", 46, {880, 250}, {0, 30});
     d.text->setAlignment(ui::TextAnchor::UpperLeft);
-    d.button = stretched(*s.scene, *d.root, "NextButton");
+    d.button = stretched(*d.root, "NextButton");
     auto* hit = d.button->addComponent<ui::Image>();
     hit->setColor(Color{1, 1, 1, 0});
     auto* b = d.button->addComponent<ui::Button>();
@@ -293,7 +294,7 @@ TutorialParts buildTutorial(engine::Scene& scene, std::shared_ptr<const decorate
     s.canvas->addComponent<ui::Canvas>()->setSortingOrder(kCanvasOrder);
 
     // The dialogue's own object holds the whole tutorial and the counter.
-    GameObject* root = stretched(scene, *s.canvas, "Tutorial");
+    GameObject* root = stretched(*s.canvas, "Tutorial");
     auto* dialogue = root->addComponent<scene2>();
     parts.dialogue = dialogue;
     parts.root = root;
