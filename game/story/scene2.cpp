@@ -71,6 +71,7 @@ void scene2::Update() {
 void scene2::remapRefs(const engine::RefRemap& map) {
     map.apply(nameInput);
     map.apply(dialogText);
+    map.apply(speakerName);
     map.apply(dialogButton);
     map.apply(tag);
     map.apply(oldMan);
@@ -102,6 +103,10 @@ void scene2::say(const std::string& line, bool markup) {
 }
 
 void scene2::speaker(bool shopkeeper) {
+    if (auto* name = speakerName.get()) {
+        name->setSupportRichText(false);
+        name->setText(shopkeeper ? "店长" : (playerName.empty() ? "我" : playerName));
+    }
     tint(oldMan, shopkeeper ? kSpeaking : kListening);
     tint(player, shopkeeper ? kListening : kSpeaking);
     tint(shitCleaner, shopkeeper ? kListening : kSpeaking);

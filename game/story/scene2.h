@@ -63,6 +63,7 @@ public:
 
     engine::Ref<engine::ui::InputField> nameInput;
     engine::Ref<engine::ui::Text> dialogText;
+    engine::Ref<engine::ui::Text> speakerName; // who speaks: 店长, or the player's name once signed
     engine::Ref<engine::GameObject> dialogButton, tag;
     engine::Ref<engine::ui::Image> oldMan, player, shitCleaner;
     engine::Ref<engine::GameObject> contractGO;

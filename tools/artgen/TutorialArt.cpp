@@ -26,12 +26,14 @@ void keeperPortrait(AssetWriter& out) {
     p.fill(fishShape({cx - 20, 60 + 206, 40, 22}), lemon);
     // A grey beard under the chin and bushy brows: he has kept the shop a long time.
     Vec chin{cx, 60 + 150};
-    Shape beard = shapes::polygon({{chin.x - 34, chin.y - 8}, {chin.x + 34, chin.y - 8}, {chin.x, chin.y + 46}}, 10);
+    Shape beard =
+        shapes::polygon({{chin.x - 34, chin.y - 8}, {chin.x + 34, chin.y - 8}, {chin.x, chin.y + 46}}, 10);
     p.sticker(beard, lighten(stone, 0.4f), ink, 2.5f);
     for (float side : {-1.0f, 1.0f})
         p.fill(shapes::ellipse({cx + side * 34, 60 + 86}, {18, 6}, side * 0.25f), lighten(stone, 0.3f));
     // Round glasses on the nose.
-    for (float side : {-1.0f, 1.0f}) p.stroke(shapes::circle({cx + side * 30, 60 + 106}, 19), 4, charcoal);
+    for (float side : {-1.0f, 1.0f})
+        p.stroke(shapes::circle({cx + side * 30, 60 + 106}, 19), 4, charcoal);
     p.fill(shapes::line({cx - 11, 60 + 104}, {cx + 11, 60 + 104}, 4), charcoal);
     out.picture("Images/story/keeper", c);
 }
@@ -50,7 +52,8 @@ void scooper(AssetWriter& out) {
     p.softShadow(blade, {0, 8}, 10, palette::shadow);
     p.sticker(blade, leaf, ink, 4);
     p.fill(shapes::roundRect({90, 80, 200, 26}, 13), lighten(leaf, 0.35f));
-    for (float x : {130.0f, 190.0f, 250.0f}) p.fill(shapes::roundRect({x - 9, 200, 18, 60}, 9), darken(leaf, 0.18f));
+    for (float x : {130.0f, 190.0f, 250.0f})
+        p.fill(shapes::roundRect({x - 9, 200, 18, 60}, 9), darken(leaf, 0.18f));
     // A surprised face and the tie of the suit he came in.
     for (float side : {-1.0f, 1.0f}) {
         p.sticker(shapes::circle({190 + side * 52, 150}, 22), snow, ink, 3);
@@ -62,21 +65,20 @@ void scooper(AssetWriter& out) {
     out.picture("Images/story/scooper", c);
 }
 
-// The contract: a cream parchment with rolled ends at the top and the bottom and a red seal.
+// The contract: a cream parchment with rolled ends at the top and the bottom.
 void contractSheet(AssetWriter& out) {
     const int w = 430, h = 500;
     Canvas c(w, h);
     Painter p(c);
     Shape sheet = shapes::roundRect({24, 30, w - 48.0f, h - 60.0f}, 10);
     p.softShadow(sheet, {0, 8}, 12, palette::shadow);
-    p.sticker(sheet, Paint::linear({0, 0}, {0, float(h)}, {{0, paper}, {1, lighten(lightWood, 0.45f)}}), ink, 3);
+    p.sticker(sheet, Paint::linear({0, 0}, {0, float(h)}, {{0, paper}, {1, lighten(lightWood, 0.45f)}}), ink,
+              3);
     for (float y : {14.0f, h - 46.0f}) {
         Shape roll = shapes::roundRect({8, y, w - 16.0f, 32}, 16);
         p.sticker(roll, lightWood, ink, 3);
         p.fill(shapes::roundRect({20, y + 6, w - 40.0f, 8}, 4), lighten(lightWood, 0.4f));
     }
-    p.sticker(shapes::circle({w - 82.0f, h - 104.0f}, 30), red, ink, 3);
-    p.fill(shapes::circle({w - 82.0f, h - 104.0f}, 16), lighten(red, 0.3f));
     out.picture("Images/story/contract", c, {}, 100, {48, 60, 48, 60});
 }
 
@@ -86,9 +88,12 @@ void smokePuff(AssetWriter& out) {
     Painter p(c);
     const Vec puffs[] = {{140, 150}, {90, 120}, {190, 115}, {105, 190}, {180, 190}, {140, 85}};
     const float radii[] = {70, 50, 52, 48, 50, 44};
-    for (int i = 0; i < 6; ++i) p.fill(shapes::circle(puffs[i], radii[i] + 6), stone.withAlpha(0.5f));
-    for (int i = 0; i < 6; ++i) p.fill(shapes::circle(puffs[i], radii[i]), snow.withAlpha(0.95f));
-    for (Vec star : {Vec{60, 60}, Vec{228, 70}, Vec{232, 220}}) p.fill(shapes::star(star, 16, 6), lemon);
+    for (int i = 0; i < 6; ++i)
+        p.fill(shapes::circle(puffs[i], radii[i] + 6), stone.withAlpha(0.5f));
+    for (int i = 0; i < 6; ++i)
+        p.fill(shapes::circle(puffs[i], radii[i]), snow.withAlpha(0.95f));
+    for (Vec star : {Vec{60, 60}, Vec{228, 70}, Vec{232, 220}})
+        p.fill(shapes::star(star, 16, 6), lemon);
     out.picture("Images/story/smoke", c);
 }
 

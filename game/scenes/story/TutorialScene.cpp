@@ -74,6 +74,7 @@ ui::Image* imageOf(GameObject* o) {
 struct DialogBox {
     GameObject* root = nullptr;
     ui::Text* text = nullptr;
+    ui::Text* speaker = nullptr;
     GameObject* button = nullptr;
     GameObject* tag = nullptr;
 };
@@ -81,8 +82,11 @@ struct DialogBox {
 DialogBox dialogBox(Screen& s, GameObject& parent, scene2& dialogue) {
     DialogBox d;
     d.root = panel(s, parent, "DialogBox", {1000, 380}, {0, -530});
-    d.text = label(s, *d.root, "Text", "", 46, {880, 250}, {0, 30});
+    d.text = label(s, *d.root, "Text", "", 46, {880, 250}, {0, 10});
     d.text->setAlignment(ui::TextAnchor::UpperLeft);
+    // A name plate on the box's top edge: who is speaking.
+    GameObject* plate = panel(s, *d.root, "Speaker", {260, 80}, {-330, 185}, "Images/ui/panel_peach");
+    d.speaker = label(s, *plate, "Name", "店长", 40, {240, 70}, {0, 0});
     d.button = stretched(*d.root, "NextButton");
     auto* hit = d.button->addComponent<ui::Image>();
     hit->setColor(Color{1, 1, 1, 0});
@@ -135,11 +139,11 @@ void addContract(Screen& s, GameObject& root, scene2& dialogue) {
 
     GameObject* sheet = panel(s, root, "ContractPanel", {860, 1000}, {0, 260}, "Images/story/contract");
     auto* group = sheet->addComponent<ui::CanvasGroup>();
-    label(s, *sheet, "Title", "工作合约", 64, {700, 100}, {0, 380});
+    label(s, *sheet, "Title", "工作合约", 64, {700, 100}, {0, 340});
     auto* terms = label(s, *sheet, "Terms",
-                        "一、乙方自愿成为猫咪小屋的铲屎官。\n二、乙方须照顾好每一只来到小屋的猫咪。\n"
+                        "一、乙方自愿成为猫咪小屋的铲屎官。\n二、乙方要照顾好小屋里的每一只猫咪。\n"
                         "三、猫塔建到九层，即可申请退休。",
-                        40, {700, 330}, {0, 150});
+                        40, {720, 300}, {0, 130});
     terms->setAlignment(ui::TextAnchor::UpperLeft);
     label(s, *sheet, "SignHere", "乙方签名：", 42, {640, 60}, {0, -70});
     GameObject* field = panel(s, *sheet, "NameField", {640, 120}, {0, -160}, "Images/ui/panel_small");
@@ -305,6 +309,7 @@ TutorialParts buildTutorial(engine::Scene& scene, std::shared_ptr<const decorate
     DialogBox box = dialogBox(s, *root, *dialogue);
     dialogue->dialogUI = box.root;
     dialogue->dialogText = box.text;
+    dialogue->speakerName = box.speaker;
     dialogue->dialogButton = box.button;
     dialogue->tag = box.tag;
     // The speakers stand on the box and go with it; the one who speaks is in full colour.
