@@ -96,4 +96,11 @@ template <> struct EnumMembers<GlobalVars::CatState> {
          {"Sick", GlobalVars::CatState::Sick}}};
 };
 
+namespace savejson {
+// The progress stage: a value the file cannot name (a later stage, a stray number) does not fail the
+// whole save when notes are kept: the player has played, so it reads as the house's stage
+// MainScene, with a note. (SaveJson.cpp)
+void readValue(const Json& j, GlobalVars::GameProgress& out, Reader& r);
+} // namespace savejson
+
 } // namespace game

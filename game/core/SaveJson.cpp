@@ -1,6 +1,7 @@
 #include "game/core/SaveJson.h"
 
 #include "game/core/DateText.h"
+#include "game/core/GlobalVars.h"
 
 #include <charconv>
 #include <cmath>
@@ -276,6 +277,28 @@ void readValue(const Json& j, engine::DateTime& out, Reader& r) {
     }
     if (!j.is_string()) r.failConvert(j, "DateTime");
     r.fail("Could not read " + quote(j) + " as a date: " + why + ".");
+}
+
+void readValue(const Json& j, GlobalVars::GameProgress& out, Reader& r) {
+    std::optional<GlobalVars::GameProgress> named;
+    if (j.is_string() || j.is_number_integer()) {
+        auto v = enumFromText<GlobalVars::GameProgress>(j.is_string() ? j.get_ref<const std::string&>()
+                                                                      : j.dump());
+        for (GlobalVars::GameProgress stage : GlobalVars::gameProgresses)
+            if (v && *v == stage) named = stage;
+    }
+    if (named) {
+        out = *named;
+        return;
+    }
+    if (j.is_null()) return;
+    if (std::vector<std::string>* notes = r.options().dateNotes) {
+        notes->push_back("The progress stage " + quote(j) + " is not one this game knows. Path '" + r.path() +
+                         "'; it is read as MainScene.");
+        out = GlobalVars::GameProgress::MainScene;
+        return;
+    }
+    r.failConvert(j, TypeName<GlobalVars::GameProgress>::get());
 }
 
 void readValue(const Json& j, engine::Vec3& out, Reader& r) {

@@ -234,3 +234,25 @@ TEST(SaveFormat, ShapeErrorsFailTheWholeDocumentAndNameTheMember) {
         }
     }
 }
+
+TEST(SaveFormat, AProgressStageTheGameCannotNameReadsAsTheHousesStageWithANote) {
+    struct Case {
+        const char* json;
+        GlobalVars::GameProgress stage;
+        bool noted;
+    };
+    for (Case c :
+         {Case{R"({"gameProgress":"Finished","catNames":["大招"]})", GlobalVars::GameProgress::MainScene,
+               true},
+          Case{R"({"gameProgress":7,"catNames":["大招"]})", GlobalVars::GameProgress::MainScene, true},
+          Case{R"({"gameProgress":"start","catNames":["大招"]})", GlobalVars::GameProgress::Start, false},
+          Case{R"({"gameProgress":1,"catNames":["大招"]})", GlobalVars::GameProgress::MainScene, false}}) {
+        SCOPED_TRACE(c.json);
+        std::vector<std::string> notes;
+        auto data = FileDataHandler::fromJsonText(c.json, 0, &notes);
+        ASSERT_TRUE(data) << "the rest of the save is kept";
+        EXPECT_EQ(data->gameProgress, c.stage);
+        EXPECT_EQ(data->catNames->size(), 1u);
+        EXPECT_EQ(notes.size(), c.noted ? 1u : 0u);
+    }
+}
