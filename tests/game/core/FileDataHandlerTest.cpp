@@ -162,7 +162,7 @@ TEST_F(HandlerFixture, BadFilesGiveTheLoadErrorAndStayOnDisk) {
         {"binary", std::string("\0\x01\xff\xfe\x80", 5)},
         {"another shape", R"([{"gameProgress":"MainScene"}])"},
         {"object for a list", R"({"catNames":{"0":"大招"}})"},
-        {"wrong enumeration name", R"({"gameProgress":"Finished"})"},
+        {"wrong enumeration name", R"({"season":"Monsoon"})"},
         {"number for a list", R"({"itemsData":5})"},
         {"huge string for a number", R"({"shitQuality0":")" + std::string(5 << 20, '9') + R"("})"},
         {"deep nesting", std::string(100000, '[') + std::string(100000, ']')},
