@@ -99,6 +99,23 @@ TEST(Tutorial, TheContractTakesANameWithoutSpacesOrEmojiAndShowsItAsTyped) {
     }
 }
 
+TEST(Tutorial, QuittingHalfWayStartsItAgainFromTheFirstLine) {
+    engine::TemporaryFolder folder;
+    ASSERT_TRUE(folder.create("tutorial-quit", nullptr));
+    {
+        House h = house(folder.path());
+        toTheContract(h);
+        sign(h, "小明");
+        h.press(3);
+        h.game->runScript("quit");
+    }
+    House again = house(folder.path());
+    ASSERT_TRUE(again.tutorialShown());
+    EXPECT_EQ(again.dialogue().textIndex, scene2::kInterview);
+    EXPECT_EQ(again.line(), "欢迎光临！你就是来应聘的年轻人吧？");
+    EXPECT_EQ(game::listSlotFiles(game::slotFolderIn(folder.path())).size(), 1u) << "nothing saved at Start";
+}
+
 TEST(Tutorial, FinishingItMovesTheProgressOnAndSavesAndTheNextHouseHasNoTutorial) {
     engine::TemporaryFolder folder;
     ASSERT_TRUE(folder.create("tutorial-end", nullptr));
