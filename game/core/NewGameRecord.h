@@ -2,9 +2,9 @@
 // cat records of "InitializeData/Cats" from the game's read-only resources, and the music and
 // sound volumes at 1 so a new game does not start muted. It is a whole first slot as the house
 // would save it: the first cat in the roster, the 100 fish coins a new player starts with and an
-// empty achievement list, so the menu's 继续游戏 reads it right before the house ever saved. A missing or unreadable start-up
-// file is logged as an error and leaves its member null (repairAfterLoad then empties it):
-// the game still starts.
+// empty achievement list, so the menu's 继续游戏 reads it right before the house ever saved. A missing or
+// unreadable start-up file is logged as an error and leaves its member null (repairAfterLoad then empties
+// it): the game still starts.
 #pragma once
 
 #include <array>

@@ -39,8 +39,8 @@ struct MainSceneParts {
     house_scene::StoreySelector storeys; // opened by decoration mode's 楼层
     engine::Ref<CatInfosController> catPanel;
     engine::Ref<FeedingController> feedingPanel;
-    phone_scene::PhoneParts phone;     // opened by 手机
-    story_scene::StoryBookParts story; // the pop-up photo, the story picture book, the diary
+    phone_scene::PhoneParts phone;          // opened by 手机
+    story_scene::StoryBookParts story;      // the pop-up photo, the story picture book, the diary
     tutorial_scene::TutorialParts tutorial; // the shopkeeper's tutorial and selling counter
 };
 

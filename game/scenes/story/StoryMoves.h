@@ -18,7 +18,8 @@
 
 namespace game::story_scene {
 
-inline engine::AnimatorState state(const std::string& name, float seconds, std::vector<engine::AnimatorCurve> curves,
+inline engine::AnimatorState state(const std::string& name, float seconds,
+                                   std::vector<engine::AnimatorCurve> curves,
                                    std::vector<engine::AnimatorEvent> events = {}) {
     engine::AnimatorState st;
     st.name = name;
@@ -35,8 +36,8 @@ inline engine::AnimatorEvent event(float time, const std::string& function) {
     return e;
 }
 
-inline engine::AnimatorCurve curve(engine::AnimatedProperty property, std::vector<std::pair<float, float>> keys,
-                                   engine::Ease ease) {
+inline engine::AnimatorCurve curve(engine::AnimatedProperty property,
+                                   std::vector<std::pair<float, float>> keys, engine::Ease ease) {
     engine::AnimatorCurve c;
     c.property = property;
     c.keys = std::move(keys);
@@ -46,8 +47,8 @@ inline engine::AnimatorCurve curve(engine::AnimatedProperty property, std::vecto
 
 struct Moves {
     std::shared_ptr<engine::AnimatorController> controller = std::make_shared<engine::AnimatorController>();
-    Moves& idle(std::vector<engine::AnimatorCurve> curves = {}, std::vector<engine::AnimatorEvent> events = {},
-                float seconds = 1) {
+    Moves& idle(std::vector<engine::AnimatorCurve> curves = {},
+                std::vector<engine::AnimatorEvent> events = {}, float seconds = 1) {
         controller->states.push_back(state("idle", seconds, std::move(curves), std::move(events)));
         return *this;
     }
