@@ -35,17 +35,14 @@ inline constexpr int kAdvertFrames = 40;
 void drawRewardArt(AssetWriter& out);
 // The screens before the house: menu, loading screen, job-hunting cut-in: Images/story.
 void drawStoryArt(AssetWriter& out);
-<<<<<<< HEAD
 // The story book: the fourteen story photos, 小樱's portrait, the diary entries' pictures:
 // Images/story/diary.
 void drawStoryBookArt(AssetWriter& out);
 // Story chapters 3 and 4: their panels, the photo, plants, clock and the comic's bubbles and strips:
 // Images/story/comic, Images/story/chapter03, Images/story/chapter04.
 void drawComicChapterArt(AssetWriter& out);
-=======
 // The shopkeeper's tutorial: his portrait, the scooper, the contract and the smoke: Images/story.
 void drawTutorialArt(AssetWriter& out);
->>>>>>> c75e8b4 (The shopkeeper's tutorial in the house: the interview, the contract with its name, the transformation, the tour, the goal and the shop; shown while the progress is at its start, its end moves the progress on and saves; a new game's first slot holds the first cat, 100 fish coins and an empty achievement list)
 // The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
 // Images/Cat/CatInfo, Images/Food, Images/tail.
 void drawCatCareArt(AssetWriter& out);

@@ -30,12 +30,9 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
     if (wants("scene")) drawShopArt(out);
     if (wants("scene")) drawLitterArt(out);
     if (wants("scene")) drawStoryArt(out);
-<<<<<<< HEAD
     if (wants("scene")) drawStoryBookArt(out);
     if (wants("scene")) drawComicChapterArt(out);
-=======
     if (wants("scene")) drawTutorialArt(out);
->>>>>>> c75e8b4 (The shopkeeper's tutorial in the house: the interview, the contract with its name, the transformation, the tour, the goal and the shop; shown while the progress is at its start, its end moves the progress on and saves; a new game's first slot holds the first cat, 100 fish coins and an empty achievement list)
     if (wants("scene")) drawMinigameArt(out);
     if (wants("cats")) drawCatArt(out);
     if (wants("cats")) drawCatCareArt(out);
