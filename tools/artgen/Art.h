@@ -41,6 +41,8 @@ void drawStoryBookArt(AssetWriter& out);
 // Story chapters 3 and 4: their panels, the photo, plants, clock and the comic's bubbles and strips:
 // Images/story/comic, Images/story/chapter03, Images/story/chapter04.
 void drawComicChapterArt(AssetWriter& out);
+// The job-hunting page: the flat at dawn, the phone, the cat house's door, its bubble: Images/story/jobhunt.
+void drawJobHuntArt(AssetWriter& out);
 // The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
 // Images/Cat/CatInfo, Images/Food, Images/tail.
 void drawCatCareArt(AssetWriter& out);

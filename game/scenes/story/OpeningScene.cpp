@@ -1,6 +1,7 @@
 // The opening: a loading screen (a cat and a bar that fills in jumps, then fades away), then the
 // job-hunting cut-in: the job seeker hands in an application to one company after another until
-// the cat house's card comes in, and goes on to the story (or skips straight to the house).
+// the cat house's card comes in, then the job-hunting page of the next morning, which goes on to the
+// story (either part skips straight to the house).
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/scenes/story/FirstRunScenes.h"
+#include "game/scenes/story/JobHuntPage.h"
+#include "game/scenes/story/StoryMoves.h"
 #include "game/scenes/story/StoryScreen.h"
 #include "game/story/loadingBar.h"
 #include "game/story/scene1.h"
@@ -35,69 +38,6 @@ using engine::Vec2;
 using namespace story_scene;
 
 constexpr float kOffStage = 1150; // a card waiting to come in, or gone, is this far from the middle
-
-AnimatorState state(const std::string& name, float seconds, std::vector<AnimatorCurve> curves,
-                    std::vector<engine::AnimatorEvent> events = {}) {
-    AnimatorState st;
-    st.name = name;
-    st.duration = seconds;
-    st.curves = std::move(curves);
-    st.events = std::move(events);
-    return st;
-}
-
-engine::AnimatorEvent event(float time, const std::string& function) {
-    engine::AnimatorEvent e;
-    e.time = time;
-    e.function = function;
-    return e;
-}
-
-AnimatorCurve curve(AnimatedProperty property, std::vector<std::pair<float, float>> keys, engine::Ease ease) {
-    AnimatorCurve c;
-    c.property = property;
-    c.keys = std::move(keys);
-    c.ease = ease;
-    return c;
-}
-
-AnimatorCurve slideX(float from, float to) {
-    return curve(AnimatedProperty::PositionX, {{0, from}, {1, to}}, engine::Ease::OutCubic);
-}
-
-AnimatorCurve hop(float baseY) {
-    return curve(AnimatedProperty::PositionY, {{0, baseY}, {0.4f, baseY + 60}, {1, baseY}},
-                 engine::Ease::OutQuad);
-}
-
-// A controller with an idle state and one state per trigger, entered from any state.
-struct Moves {
-    std::shared_ptr<AnimatorController> controller = std::make_shared<AnimatorController>();
-    Moves& idle(std::vector<AnimatorCurve> curves = {}, std::vector<engine::AnimatorEvent> events = {},
-                float seconds = 1) {
-        controller->states.push_back(state("idle", seconds, std::move(curves), std::move(events)));
-        return *this;
-    }
-    Moves& on(const std::string& trigger, float seconds, std::vector<AnimatorCurve> curves,
-              std::vector<engine::AnimatorEvent> events = {}) {
-        engine::AnimatorParameter p;
-        p.name = trigger;
-        controller->parameters.push_back(p);
-        controller->states.push_back(state(trigger, seconds, std::move(curves), std::move(events)));
-        engine::AnimatorTransition t;
-        t.to = trigger;
-        engine::AnimatorCondition c;
-        c.parameter = trigger;
-        t.conditions.push_back(c);
-        controller->transitions.push_back(t);
-        return *this;
-    }
-    engine::Animator* attach(GameObject& o, engine::Log& log) {
-        controller->defaultState = "idle";
-        controller->finalize(log);
-        return o.addComponent<engine::Animator>(controller);
-    }
-};
 
 struct Company {
     const char* name;
@@ -227,14 +167,18 @@ void buildOpeningScene(engine::Scene& scene, const engine::LaunchOptions&) {
         if (auto* cutIn = c.get()) cutIn->skipScene();
     });
 
-    // 去应聘 slides the whole street up and away, then the story begins.
+    // 去应聘 slides the whole street up and away; the job-hunting page of the next morning takes its
+    // place and leads on to the story.
+    GameObject* jobHunt = buildJobHuntPage(s, log);
     Moves leave;
     leave.idle().on("a", 0.6f,
                     {curve(AnimatedProperty::PositionY, {{0, 0}, {1, 1920}}, engine::Ease::InCubic)},
-                    {event(1, "SwitchScene")});
+                    {event(1, "jobHunt")});
     cut->moveScene = leave.attach(*stage, log);
-    cut->moveScene->addEventHandler("SwitchScene", [c](const engine::AnimatorEvent&) {
-        if (auto* cutIn = c.get()) cutIn->SwitchScene();
+    engine::Ref<GameObject> page = jobHunt, stageObject = stage;
+    cut->moveScene->addEventHandler("jobHunt", [page, stageObject](const engine::AnimatorEvent&) {
+        if (auto* o = page.get()) o->SetActive(true);
+        if (auto* o = stageObject.get()) o->SetActive(false);
     });
 
     loadingScreen(s, scene);

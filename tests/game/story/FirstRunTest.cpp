@@ -37,7 +37,9 @@ TEST(FirstRun, FromTheConsentToTheHouseAndBackThroughTheMenu) {
         EXPECT_TRUE(game->errors().empty());
     }
     auto slots = game::listSlotFiles(game::slotFolderIn(folder.path()));
-    ASSERT_EQ(slots.size(), 2u) << "the new game's record, then the end of the opening";
+    // The new game's record, then the end of the opening (and the house's first save, which shares
+    // the opening's slot when both fall in the same second of the clock).
+    ASSERT_GE(slots.size(), 2u);
     EXPECT_EQ(nlohmann::json::parse(readText(slots.front()))["gameProgress"], "Start");
     EXPECT_EQ(nlohmann::json::parse(readText(slots.back()))["gameProgress"], "MainScene");
 
