@@ -13,6 +13,7 @@
 #include "game/story/loadNextScene.h"
 #include "game/story/moveController.h"
 #include "game/story/moveUI.h"
+#include "game/widgets/UiKit.h"
 
 #include <string>
 
@@ -30,11 +31,7 @@ constexpr engine::Color kPaper = engine::Color::rgba8(255, 246, 229);
 
 // Puts `o` on the page, `fromTop` pixels below the page's top edge, `x` from its middle.
 void onPage(GameObject& o, Vec2 size, float x, float fromTop) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors({0.5f, 1}, {0.5f, 1});
-    r.setPivot({0.5f, 0.5f});
-    r.setSizeDelta(size);
-    r.setAnchoredPosition({x, -fromTop});
+    uikit::place(o, {0.5f, 1}, {0.5f, 0.5f}, size, {x, -fromTop});
 }
 
 ui::CanvasGroup* hidden(GameObject& o) {
