@@ -43,6 +43,9 @@ void drawStoryBookArt(AssetWriter& out);
 void drawComicChapterArt(AssetWriter& out);
 // The job-hunting page: the flat at dawn, the phone, the cat house's door, its bubble: Images/story/jobhunt.
 void drawJobHuntArt(AssetWriter& out);
+// The comic pages' shared pieces (Images/story/comic) and the introductory story's panels
+// (Images/story/intro).
+void drawIntroStoryArt(AssetWriter& out);
 // The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
 // Images/Cat/CatInfo, Images/Food, Images/tail.
 void drawCatCareArt(AssetWriter& out);
