@@ -46,6 +46,8 @@ void drawJobHuntArt(AssetWriter& out);
 // The comic pages' shared pieces (Images/story/comic) and the introductory story's panels
 // (Images/story/intro).
 void drawIntroStoryArt(AssetWriter& out);
+// Chapter 1's panels (Images/story/ch01).
+void drawChapter01Art(AssetWriter& out);
 // The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
 // Images/Cat/CatInfo, Images/Food, Images/tail.
 void drawCatCareArt(AssetWriter& out);

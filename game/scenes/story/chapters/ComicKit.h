@@ -9,10 +9,16 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+namespace engine {
+class SkeletonAnimation;
+}
 namespace game {
 class StoryController;
-}
+class ProgressBarController;
+} // namespace game
 
 namespace game::story_scene {
 
@@ -41,5 +47,14 @@ engine::GameObject* comicPicture(Screen& s, engine::GameObject& parent, const st
                                  const std::string& path, engine::Vec2 size, engine::Vec2 at);
 // The "向上拖动" hint at the screen's bottom ("Canvas/ReadHint"), shown while `story` may read on.
 void readHint(Screen& s, StoryPage& page, StoryController& story);
+
+// A progress bar for a panel's task (0 to 100), `width` wide.
+ProgressBarController* taskBar(Screen& s, engine::GameObject& parent, const std::string& name,
+                               engine::Vec2 at, float width = 600);
+// A figure whose animations show as pictures (StoryFigure): `looks` by animation name.
+engine::SkeletonAnimation*
+comicFigure(Screen& s, engine::GameObject& parent, const std::string& name,
+            const std::vector<std::pair<std::string, std::vector<std::string>>>& looks, engine::Vec2 size,
+            engine::Vec2 at, const std::vector<std::pair<std::string, float>>& animations);
 
 } // namespace game::story_scene

@@ -33,13 +33,4 @@ void buildIntroPhone(Screen& s, StoryPage& page, IntroSotryController& story);
 void buildIntroNight(Screen& s, StoryPage& page, IntroSotryController& story);
 engine::GameObject* buildIntroJourney(Screen& s, StoryPage& page, IntroSotryController& story);
 
-// A progress bar for a panel's task (0 to 100), `width` wide.
-ProgressBarController* taskBar(Screen& s, engine::GameObject& parent, const std::string& name,
-                               engine::Vec2 at, float width = 600);
-// A figure whose animations show as pictures (StoryFigure): `looks` by animation name.
-engine::SkeletonAnimation*
-comicFigure(Screen& s, engine::GameObject& parent, const std::string& name,
-            const std::vector<std::pair<std::string, std::vector<std::string>>>& looks, engine::Vec2 size,
-            engine::Vec2 at, const std::vector<std::pair<std::string, float>>& animations);
-
 } // namespace game::story_scene
