@@ -48,6 +48,8 @@ void drawJobHuntArt(AssetWriter& out);
 void drawIntroStoryArt(AssetWriter& out);
 // Chapter 1's panels (Images/story/ch01).
 void drawChapter01Art(AssetWriter& out);
+// Chapter 2's panels (Images/story/ch02).
+void drawChapter02Art(AssetWriter& out);
 // The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
 // Images/Cat/CatInfo, Images/Food, Images/tail.
 void drawCatCareArt(AssetWriter& out);

@@ -16,7 +16,12 @@ void StoryFigure::LateUpdate() {
     engine::SkeletonPose pose = skeleton ? skeleton->pose(0) : engine::SkeletonPose{};
     auto it = looks.find(pose.animation);
     if (it == looks.end() || it->second.empty()) it = looks.find("");
-    if (it == looks.end() || it->second.empty()) return;
+    if (it == looks.end() || it->second.empty()) {
+        // No rest look: the figure is not there until it plays.
+        if (image->color().a > 0) image->setColor({1, 1, 1, 0});
+        return;
+    }
+    if (image->color().a < 1) image->setColor(engine::Color::white());
     const auto& frames = it->second;
     size_t frame = 0;
     if (frames.size() > 1 && framesPerSecond > 0) {

@@ -1,8 +1,8 @@
 // A comic figure that shows its skeletal animation as pictures: each animation name has one or
 // more pictures, and the figure's interface image shows them in turn (at framesPerSecond) while
 // that animation plays on track 0. A figure playing nothing, or an animation without pictures,
-// shows the pictures of "" (its rest look). Sits on an object with a SkeletonAnimation and an
-// interface Image.
+// shows the pictures of "" (its rest look); without a rest look it is invisible then. Sits on an object with
+// a SkeletonAnimation and an interface Image.
 //
 //   auto* figure = o->addComponent<StoryFigure>();
 //   figure->looks["01buchi"] = {sitting};
