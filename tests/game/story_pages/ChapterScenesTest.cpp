@@ -1,7 +1,9 @@
-// Every chapter scene the diary opens is registered, shows its page, and leads back to the house.
+// Every chapter scene the diary opens is registered, shows its page, and leads back to the house;
+// a chapter left half-way starts afresh next time and changes nothing in the house.
 #include "engine/core/Scene.h"
 #include "engine/testing/TestGame.h"
 #include "engine/ui/Text.h"
+#include "game/core/SaveSlots.h"
 #include "game/scenes/SceneRegistry.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,29 @@ TEST_P(ChapterScene, OpensAndLeadsBackToTheHouse) {
     ASSERT_TRUE(game->click("Canvas/BackButton"));
     game->step(5);
     EXPECT_EQ(game->scene().name(), "mainScene");
+    EXPECT_TRUE(game->errors().empty());
+}
+
+// A chapter left half-way and opened again starts afresh, writes no save and leaves no error.
+TEST(ChapterScenes, LeftHalfWayAndOpenedAgainStartFresh) {
+    auto game = gameWithScenes();
+    game->load(std::string("Story_02"));
+    game->step(3);
+    ASSERT_TRUE(game->click("Canvas/Page/Puzzle/Tiles/Tile1"));
+    ASSERT_TRUE(game->click("Canvas/Page/Puzzle/Tiles/Tile7"));
+    game->stepSeconds(0.8);
+    ASSERT_FALSE(game->scene().find("Canvas/Page/Puzzle/Tiles/Tile1")->activeSelf());
+    game->drag({540, 250}, {540, 1650}, 0.3); // mid-drag against the puzzle's stop
+    ASSERT_TRUE(game->click("Canvas/BackButton"));
+    game->step(5);
+    ASSERT_EQ(game->scene().name(), "mainScene");
+    auto slots = game::listSlotFiles(game::slotFolderIn(game->dataFolder()));
+    game->load(std::string("Story_02"));
+    game->step(3);
+    EXPECT_TRUE(game->scene().find("Canvas/Page/Puzzle/Tiles/Tile1")->activeSelf())
+        << "the puzzle starts again";
+    EXPECT_FLOAT_EQ(game->scene().find("Canvas/Page")->transform().localPosition().y, -1960);
+    EXPECT_EQ(game::listSlotFiles(game::slotFolderIn(game->dataFolder())).size(), slots.size());
     EXPECT_TRUE(game->errors().empty());
 }
 
