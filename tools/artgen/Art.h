@@ -44,6 +44,7 @@ void drawComicChapterArt(AssetWriter& out);
 // The job-hunting page: the flat at dawn, the phone, the cat house's door, its bubble: Images/story/jobhunt.
 void drawJobHuntArt(AssetWriter& out);
 // The comic pages' shared pieces (Images/story/comic) and the introductory story's panels
+// The comic pages' shared pieces (Images/story/page) and the introductory story's panels
 // (Images/story/intro).
 void drawIntroStoryArt(AssetWriter& out);
 // Chapter 1's panels (Images/story/ch01).

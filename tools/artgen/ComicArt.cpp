@@ -225,7 +225,7 @@ void caption(AssetWriter& out) {
     Shape box = shapes::roundRect({4, 4, 152, 112}, 16);
     p.softShadow(box, {0, 3}, 5, palette::shadow);
     p.sticker(box, Paint::linear({0, 0}, Color::rgb(0xFFF4C9), {0, 120}, Color::rgb(0xFFE9A8)), ink, 4);
-    out.picture("Images/story/comic/caption", c, {}, 100, {40, 40, 40, 40});
+    out.picture("Images/story/page/caption", c, {}, 100, {40, 40, 40, 40});
 }
 
 void hints(AssetWriter& out) {
@@ -238,14 +238,14 @@ void hints(AssetWriter& out) {
             p.fill(chevron, snow.withAlpha(0.9f));
             p.stroke(chevron, 4, ink.withAlpha(0.8f));
         }
-        out.picture("Images/story/comic/drag_up", c, {}, 100);
+        out.picture("Images/story/page/drag_up", c, {}, 100);
     }
     {
         Canvas c(120, 120);
         Painter p(c);
         p.stroke(shapes::ring({60, 60}, 46, 8), 4, ink.withAlpha(0.5f));
         p.fill(shapes::ring({60, 60}, 46, 8), lemon.withAlpha(0.9f));
-        out.picture("Images/story/comic/ring", c, {}, 100);
+        out.picture("Images/story/page/ring", c, {}, 100);
     }
     {
         // A hand pointing down at what to tap.
@@ -259,16 +259,16 @@ void hints(AssetWriter& out) {
         p.sticker(all, skin, ink, 4);
         p.fill(shapes::rect({20, 4, 70, 18}), palette::sky);
         p.stroke(shapes::rect({20, 4, 70, 18}), 4, ink);
-        out.picture("Images/story/comic/finger", c, {}, 100);
+        out.picture("Images/story/page/finger", c, {}, 100);
     }
 }
 
 } // namespace
 
 void drawComicKit(AssetWriter& out) {
-    bubble(out, "Images/story/comic/bubble_left", false, false);
-    bubble(out, "Images/story/comic/bubble_right", true, false);
-    bubble(out, "Images/story/comic/thought", false, true);
+    bubble(out, "Images/story/page/bubble_left", false, false);
+    bubble(out, "Images/story/page/bubble_right", true, false);
+    bubble(out, "Images/story/page/thought", false, true);
     caption(out);
     hints(out);
 }

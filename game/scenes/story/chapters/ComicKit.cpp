@@ -55,7 +55,7 @@ ui::Text* comicCaption(Screen& s, GameObject& parent, const std::string& name, c
     float chars = float(characters(text));
     int lines = int(std::ceil(chars / perLine));
     float h = float(std::max(1, lines)) * fontSize * 1.35f + 44;
-    GameObject* box = picture(s, parent, name, "Images/story/comic/caption", {width, h}, at);
+    GameObject* box = picture(s, parent, name, "Images/story/page/caption", {width, h}, at);
     box->getComponent<ui::Image>()->setType(ui::ImageType::Sliced);
     auto* t = label(s, *box, "Text", text, fontSize, {width - 50, h - 24}, {0, 0});
     return t;
@@ -65,7 +65,7 @@ GameObject* comicBubble(Screen& s, GameObject& parent, const std::string& name, 
                         Vec2 at, Vec2 size, bool tailRight, int fontSize) {
     GameObject* b =
         picture(s, parent, name,
-                tailRight ? "Images/story/comic/bubble_right" : "Images/story/comic/bubble_left", size, at);
+                tailRight ? "Images/story/page/bubble_right" : "Images/story/page/bubble_left", size, at);
     b->getComponent<ui::Image>()->setType(ui::ImageType::Sliced);
     // The tail takes the bubble's lowest quarter; the words sit in the round part above it.
     label(s, *b, "Text", text, fontSize, {size.x - 56, size.y * 0.74f - 12}, {0, size.y * 0.12f});
@@ -83,7 +83,7 @@ GameObject* comicTask(Screen& s, GameObject& parent, const std::string& name, co
     back->setType(ui::ImageType::Sliced);
     back->setColor(Color::rgba8(255, 246, 226, 235));
     back->setRaycastTarget(false);
-    picture(s, *o, "Finger", "Images/story/comic/finger", {56, 72}, {-textW / 2 - 10, 2});
+    picture(s, *o, "Finger", "Images/story/page/finger", {56, 72}, {-textW / 2 - 10, 2});
     label(s, *o, "Text", text, 40, {textW, 76}, {36, 0}, kTaskInk);
     return o;
 }
@@ -108,7 +108,7 @@ void readHint(Screen& s, StoryPage& page, StoryController& story) {
     GameObject* pill = panel(s, *o, "Back", {520, 110}, {0, -10}, "Images/ui/button_grey");
     pill->getComponent<ui::Image>()->setColor(Color(1, 1, 1, 0.85f));
     pill->getComponent<ui::Image>()->setRaycastTarget(false);
-    picture(s, *o, "Arrow", "Images/story/comic/drag_up", {60, 70}, {-200, -10});
+    picture(s, *o, "Arrow", "Images/story/page/drag_up", {60, 70}, {-200, -10});
     label(s, *o, "Text", "向上拖动，继续阅读", 40, {400, 80}, {30, -10}, Color::white());
     auto* hint = o->addComponent<StoryReadHint>();
     hint->story = &story;

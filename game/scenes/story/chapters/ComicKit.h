@@ -1,6 +1,6 @@
 // The pieces of a comic page: panels placed on the page, caption boxes, speech bubbles, task hints,
 // pictures that can be tapped, and the "drag up" hint. All texts are the game's own labels over
-// pictures from Images/story/comic, so every line of a bubble reads in the game's font.
+// pictures from Images/story/page, so every line of a bubble reads in the game's font.
 #pragma once
 
 #include "engine/base/Math.h"

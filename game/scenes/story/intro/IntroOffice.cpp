@@ -39,7 +39,7 @@ void lights(Screen& s, StoryPage& page, IntroSotryController& story) {
                                        "Images/story/intro/window_lit", {176, 168}, lit[i], {});
         engine::Ref<GameObject> self = &window->gameObject();
         if (i == 0) // a finger shows where to tap; it goes with the first light
-            picture(s, window->gameObject(), "Finger", "Images/story/comic/finger", {56, 72}, {70, 70});
+            picture(s, window->gameObject(), "Finger", "Images/story/page/finger", {56, 72}, {70, 70});
         window->onClick.addListener([ref, self] {
             if (ref.get() && self.get()) ref->OnBuildingWindowLightingClicked(*self);
         });

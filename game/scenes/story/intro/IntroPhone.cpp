@@ -62,7 +62,7 @@ void chat(Screen& s, GameObject& screen, IntroSotryController& story) {
         mumLine(s, *column, "Mum" + std::to_string(i + 1), kMumSays[i], 400.0f - 130.0f * i);
     GameObject* answer = ui::createUiObject(*s.scene, "Answer1", column);
     place(*answer, {0.5f, 0.5f}, {460, 320}, {0, -60});
-    GameObject* sent = picture(s, *answer, "Sent", "Images/story/comic/bubble_right", {490, 200}, {0, 50});
+    GameObject* sent = picture(s, *answer, "Sent", "Images/story/page/bubble_right", {490, 200}, {0, 50});
     sent->getComponent<ui::Image>()->setType(ui::ImageType::Sliced);
     engine::Ref<ui::Image>* slots[] = {&story.imageInMamaMessage0, &story.imageInMamaMessage1,
                                        &story.imageInMamaMessage2};
@@ -95,7 +95,7 @@ void stickerPicker(Screen& s, GameObject& screen, IntroSotryController& story) {
         GameObject* face = picture(
             s, *t, "Sticker", std::string("Images/story/intro/sticker_") + kStickers[i], {104, 104}, {0, 0});
         face->getComponent<ui::Image>()->setRaycastTarget(true);
-        GameObject* check = picture(s, *t, "Check", "Images/story/comic/ring", {124, 124}, {0, 0});
+        GameObject* check = picture(s, *t, "Check", "Images/story/page/ring", {124, 124}, {0, 0});
         auto* toggle = t->addComponent<ui::Toggle>();
         toggle->setGraphic(check->getComponent<ui::Image>());
         toggle->setIsOnWithoutNotify(false);
