@@ -14,6 +14,7 @@
 #include "game/story/chapter01/Eyelids.h"
 #include "game/story/chapter01/FlowerDragSource.h"
 #include "game/story/chapter01/Story01Controller.h"
+#include "game/story/storyMenu.h"
 #include "game/widgets/ProgressBarController.h"
 
 namespace game {
@@ -164,11 +165,9 @@ void buildStory01Scene(engine::Scene& scene, const engine::LaunchOptions&) {
     place(*hat, {0.5f, 0.5f}, {10, 10}, {40, -10});
     meadow(s, page, *story, *hat);
     readHint(s, page, *story);
-    backToHouseButton(s);
-    ui::Button* home = button(s, *last, "HomeButton", "回到小屋", "green", {300, 100}, {300, -380}, {});
-    engine::Ref<ui::Button> back = scene.find("Canvas/BackButton")->getComponent<ui::Button>();
-    home->onClick.addListener([back] {
-        if (auto* b = back.get()) b->onClick.invoke();
+    engine::Ref<storyMenu> menu = chapterMenu(s);
+    button(s, *last, "HomeButton", "回到小屋", "green", {300, 100}, {300, -380}, [menu] {
+        if (storyMenu* m = menu.get()) m->closeScene();
     });
 }
 

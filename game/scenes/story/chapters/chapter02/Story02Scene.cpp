@@ -12,6 +12,7 @@
 #include "game/story/chapter02/Story02Controller.h"
 #include "game/story/chapter02/TurnHandle.h"
 #include "game/story/pages/StoryFigure.h"
+#include "game/story/storyMenu.h"
 #include "game/widgets/ProgressBarController.h"
 
 namespace game {
@@ -141,12 +142,10 @@ void buildStory02Scene(engine::Scene& scene, const engine::LaunchOptions&) {
     rainbow(s, page, *story);
     clock(s, page, *story);
     readHint(s, page, *story);
-    backToHouseButton(s);
     GameObject* last = scene.find("Canvas/Page/Clock");
-    ui::Button* home = button(s, *last, "HomeButton", "回到小屋", "green", {300, 100}, {300, -390}, {});
-    engine::Ref<ui::Button> back = scene.find("Canvas/BackButton")->getComponent<ui::Button>();
-    home->onClick.addListener([back] {
-        if (auto* b = back.get()) b->onClick.invoke();
+    engine::Ref<storyMenu> menu = chapterMenu(s);
+    button(s, *last, "HomeButton", "回到小屋", "green", {300, 100}, {300, -390}, [menu] {
+        if (storyMenu* m = menu.get()) m->closeScene();
     });
 }
 
