@@ -429,8 +429,9 @@ void PhoneSettings::JoinXHSGroup() {
 // --- slots
 
 void PhoneSettings::chooseSlot(const std::string& fileName) {
-    ask("读取这个存档？", phone::slotLabel(fileName) + "\n小屋会回到那时的样子", false,
-        [this, fileName] { openSlot(fileName); });
+    std::string hint = phone::slotLabel(fileName);
+    if (auto known = summaries_.find(fileName); known != summaries_.end()) hint += "\n" + known->second.text;
+    ask("读取这个存档？", hint + "\n小屋会回到那时的样子", false, [this, fileName] { openSlot(fileName); });
 }
 
 void PhoneSettings::openSlot(const std::string& fileName) {

@@ -43,6 +43,16 @@ void drawStoryBookArt(AssetWriter& out);
 void drawComicChapterArt(AssetWriter& out);
 // The shopkeeper's tutorial: his portrait, the scooper, the contract and the smoke: Images/story.
 void drawTutorialArt(AssetWriter& out);
+// The job-hunting page: the flat at dawn, the phone, the cat house's door, its bubble: Images/story/jobhunt.
+void drawJobHuntArt(AssetWriter& out);
+// The comic pages' shared pieces (Images/story/comic) and the introductory story's panels
+// The comic pages' shared pieces (Images/story/page) and the introductory story's panels
+// (Images/story/intro).
+void drawIntroStoryArt(AssetWriter& out);
+// Chapter 1's panels (Images/story/ch01).
+void drawChapter01Art(AssetWriter& out);
+// Chapter 2's panels (Images/story/ch02).
+void drawChapter02Art(AssetWriter& out);
 // The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
 // Images/Cat/CatInfo, Images/Food, Images/tail.
 void drawCatCareArt(AssetWriter& out);

@@ -286,7 +286,7 @@ void bubble(AssetWriter& out, bool tailLeft) {
     p.softShadow(all, {0, 4}, 6, palette::shadow);
     p.sticker(all, snow, ink, 4);
     // Left, bottom, right, top insets: the corners and the tail stay as drawn.
-    out.picture(kComic + (tailLeft ? "bubble_left" : "bubble_right"), c, {}, 100, {100, 64, 100, 44});
+    out.picture(kComic + (tailLeft ? "speech_left" : "speech_right"), c, {}, 100, {100, 64, 100, 44});
 }
 
 void hintStrip(AssetWriter& out) {

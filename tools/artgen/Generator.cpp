@@ -33,6 +33,10 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
     if (wants("scene")) drawStoryBookArt(out);
     if (wants("scene")) drawComicChapterArt(out);
     if (wants("scene")) drawTutorialArt(out);
+    if (wants("scene")) drawJobHuntArt(out);
+    if (wants("scene")) drawIntroStoryArt(out);
+    if (wants("scene")) drawChapter01Art(out);
+    if (wants("scene")) drawChapter02Art(out);
     if (wants("scene")) drawMinigameArt(out);
     if (wants("cats")) drawCatArt(out);
     if (wants("cats")) drawCatCareArt(out);

@@ -196,7 +196,7 @@ void dragUI::apply(wallpaper& slot) {
         // A slot outside the storeys' lists still shows the picture.
         engine::SpritePtr sprite = fm ? fm->spriteNamed(key) : nullptr;
         VideoManager* videos = videoManager.get();
-        slot.show(key, std::move(sprite), videos ? videos->returnVideo(key) : nullptr);
+        slot.show(key, std::move(sprite), videos ? videos->GetVideoClip(key) : nullptr);
     }
     hideAllHighlights();
     if (fm)

@@ -283,7 +283,7 @@ bool FurnitureManager::showInSlot(int storey, int slot, const std::string& key) 
     wallpaper* w = f ? f->slot(slot) : nullptr;
     if (!w) return false;
     engine::SpritePtr sprite = spriteNamed(key);
-    std::shared_ptr<const engine::VideoClip> video = videoManager ? videoManager->returnVideo(key) : nullptr;
+    std::shared_ptr<const engine::VideoClip> video = videoManager ? videoManager->GetVideoClip(key) : nullptr;
     if (!sprite && !video)
         log().warning("FurnitureManager: no picture named \"" + key + "\" for slot " + std::to_string(slot) +
                       " of storey " + std::to_string(storey) + "; the slot keeps the name");

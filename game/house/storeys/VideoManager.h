@@ -1,5 +1,5 @@
-// The house's video clips (the animated wallpapers that play as frame sequences). A wallpaper
-// slot asks here whether its key names a video: the first clip whose name equals the key.
+// The scene's video clips, looked up by name: the house's animated wallpapers (frame sequences) and
+// any story scene's clips. A wallpaper slot asks here whether its key names a video.
 #pragma once
 
 #include "engine/audio/VideoClip.h"
@@ -14,10 +14,11 @@ namespace game {
 class VideoManager final : public engine::Component {
     ENGINE_COMPONENT(VideoManager)
 public:
-    std::vector<std::shared_ptr<const engine::VideoClip>> videoClips;
+    std::vector<std::shared_ptr<const engine::VideoClip>> videos;
 
-    std::shared_ptr<const engine::VideoClip> returnVideo(std::string_view name) const {
-        for (auto& clip : videoClips)
+    // The first clip whose name equals `name`, or none.
+    std::shared_ptr<const engine::VideoClip> GetVideoClip(std::string_view name) const {
+        for (auto& clip : videos)
             if (clip && clip->name == name) return clip;
         return nullptr;
     }

@@ -14,6 +14,8 @@
 #include "game/progression/book/BookController.h"
 #include "game/progression/book/BookTabController.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/house/QuestPanel.h"
+#include "game/widgets/UiKit.h"
 
 #include <array>
 #include <map>
@@ -28,8 +30,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kInk = Color::rgba8(110, 72, 52);
-constexpr Color kSoftInk = Color::rgba8(150, 118, 96);
+using uikit::kInk;
+using uikit::kSoftInk;
 constexpr Vec2 kCardSize{960, 1280};
 constexpr Vec2 kAchievementSize{280, 360};
 constexpr float kRowSpacing = 30;
@@ -46,76 +48,45 @@ const std::map<std::string_view, std::string_view>& achievementTitles() {
     return titles;
 }
 
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
-}
-
-ui::Image* image(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                 const std::string& name, const std::string& picture, Vec2 size, bool sliced = false) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(art.picture(picture, {int(size.x), int(size.y)}));
-    if (sliced) img->setType(ui::ImageType::Sliced);
-    if (img->sprite()->isSolid()) img->setColor(Color::rgba8(255, 243, 226));
-    img->setRaycastTarget(false);
-    return img;
-}
-
-ui::Text* label(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
-                int size, Color color, Vec2 anchor, Vec2 pivot, Vec2 box, Vec2 at) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    place(*o, anchor, pivot, box, at);
-    auto* t = o->addComponent<ui::Text>(text);
-    t->setFontSize(size);
-    t->setColor(color);
-    t->setAlignment(ui::TextAnchor::MiddleCenter);
-    t->setRaycastTarget(false);
-    return t;
-}
-
 // The row and card templates of the achievement grid, kept inactive under `holder`.
-void gridTemplates(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& holder,
-                   BookController& book) {
-    GameObject* row = ui::createUiObject(scene, "AchievementRow", &holder);
-    place(*row, {0.5f, 1}, {0.5f, 1}, {kCardSize.x - 80, kAchievementSize.y}, {0, 0});
+void gridTemplates(const decorate::DecorationArt& art, GameObject& holder, BookController& book) {
+    GameObject* row = uikit::uiChild(holder, "AchievementRow");
+    uikit::place(*row, {0.5f, 1}, {0.5f, 1}, {kCardSize.x - 80, kAchievementSize.y}, {0, 0});
     auto* rowLayout = row->addComponent<ui::HorizontalLayoutGroup>();
     rowLayout->setSpacing(20);
     rowLayout->setChildAlignment(ui::TextAnchor::UpperLeft);
     row->SetActive(false);
     book.rowTemplate = row;
 
-    ui::Image* frame =
-        image(scene, art, holder, "AchievementCard", "Images/ui/panel_small", kAchievementSize, true);
+    ui::Image* frame = uikit::picture(art, holder, "AchievementCard", "Images/ui/panel_small",
+                                      {int(kAchievementSize.x), int(kAchievementSize.y)}, {.sliced = true});
     GameObject& card = frame->gameObject();
-    place(card, {0, 1}, {0, 1}, kAchievementSize, {0, 0});
+    uikit::place(card, {0, 1}, {0, 1}, kAchievementSize, {0, 0});
     auto* controller = card.addComponent<AchievementController>();
     controller->imagePathPrefix = kAchievementFolder;
     ui::Image* picture =
-        image(scene, art, card, "Picture", std::string(kAchievementFolder) + "medal", {220, 220});
-    place(picture->gameObject(), {0.5f, 1}, {0.5f, 1}, {220, 220}, {0, -16});
+        uikit::picture(art, card, "Picture", std::string(kAchievementFolder) + "medal", {220, 220});
+    uikit::place(picture->gameObject(), {0.5f, 1}, {0.5f, 1}, {220, 220}, {0, -16});
     picture->setPreserveAspect(true);
     controller->image = picture;
-    label(scene, card, "Title", "", 34, kInk, {0.5f, 0}, {0.5f, 0}, {260, 50}, {0, 90});
-    GameObject* strip = ui::createUiObject(scene, "Stages", &card);
-    place(*strip, {0.5f, 0}, {0.5f, 0}, {200, 56}, {0, 34});
+    uikit::place(uikit::label(card, "Title", "", 34, kInk)->gameObject(), {0.5f, 0}, {0.5f, 0}, {260, 50},
+                 {0, 90});
+    GameObject* strip = uikit::uiChild(card, "Stages");
+    uikit::place(*strip, {0.5f, 0}, {0.5f, 0}, {200, 56}, {0, 34});
     controller->stages = strip;
     std::array<engine::Ref<GameObject>*, 3> ticks{&controller->stageCheck1GO, &controller->stageCheck2GO,
                                                   &controller->stageCheck3GO};
     for (int k = 0; k < 3; ++k) {
-        ui::Image* dot = image(scene, art, *strip, "Stage" + std::to_string(k + 1),
-                               "Images/ui/achievement_stage", {52, 52});
-        place(dot->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {52, 52}, {float(k - 1) * 68, 0});
+        ui::Image* dot = uikit::picture(art, *strip, "Stage" + std::to_string(k + 1),
+                                        "Images/ui/achievement_stage", {52, 52});
+        uikit::place(dot->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {52, 52}, {float(k - 1) * 68, 0});
         ui::Image* tick =
-            image(scene, art, dot->gameObject(), "Tick", "Images/ui/achievement_tick", {52, 52});
-        place(tick->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {52, 52}, {0, 0});
+            uikit::picture(art, dot->gameObject(), "Tick", "Images/ui/achievement_tick", {52, 52});
+        uikit::place(tick->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {52, 52}, {0, 0});
         *ticks[size_t(k)] = &tick->gameObject();
     }
-    ui::Image* mask = image(scene, art, card, "Mask", "Images/ui/achievement_mask", kAchievementSize);
+    ui::Image* mask = uikit::picture(art, card, "Mask", "Images/ui/achievement_mask",
+                                     {int(kAchievementSize.x), int(kAchievementSize.y)});
     // Inside the frame's visible edge (the panel picture has a soft margin of its own).
     auto& maskRect = ui::rectTransformOf(mask->gameObject());
     maskRect.stretchToParent();
@@ -127,21 +98,21 @@ void gridTemplates(engine::Scene& scene, const decorate::DecorationArt& art, Gam
 }
 
 // A tab header: a tab picture with its name, raised when chosen.
-BookTabController* tabHeader(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& card,
-                             const std::string& name, const std::string& caption, float x) {
-    ui::Image* face = image(scene, art, card, name, "Images/ui/tab_off", {260, 110}, true);
-    place(face->gameObject(), {0.5f, 1}, {0.5f, 0}, {260, 110}, {x, kTabDownY - 20});
+BookTabController* tabHeader(const decorate::DecorationArt& art, GameObject& card, const std::string& name,
+                             const std::string& caption, float x) {
+    ui::Image* face = uikit::picture(art, card, name, "Images/ui/tab_off", {260, 110}, {.sliced = true});
+    uikit::place(face->gameObject(), {0.5f, 1}, {0.5f, 0}, {260, 110}, {x, kTabDownY - 20});
     face->setRaycastTarget(true);
-    label(scene, face->gameObject(), "Caption", caption, 42, kInk, {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 110},
-          {0, 0});
+    uikit::place(uikit::label(face->gameObject(), "Caption", caption, 42, kInk)->gameObject(), {0.5f, 0.5f},
+                 {0.5f, 0.5f}, {260, 110}, {0, 0});
     auto* tab = face->gameObject().addComponent<BookTabController>();
-    face->gameObject().addComponent<ui::Button>()->setTargetGraphic(face);
+    uikit::makeButton(*face);
     return tab;
 }
 
 } // namespace
 
-BookPanel addBookPanel(engine::Scene& scene, MainSceneParts& parts,
+BookPanel addBookPanel(engine::Scene& /*scene*/, MainSceneParts& parts,
                        std::shared_ptr<const decorate::DecorationArt> art) {
     BookPanel out;
     GameObject* canvas = parts.ui.canvas.get();
@@ -149,7 +120,7 @@ BookPanel addBookPanel(engine::Scene& scene, MainSceneParts& parts,
     if (!canvas || !mainUI) return out;
 
     // The book over a dimmed house: the veil takes every tap.
-    GameObject* bookObject = ui::createUiObject(scene, "Book", canvas);
+    GameObject* bookObject = uikit::uiChild(*canvas, "Book");
     ui::rectTransformOf(*bookObject).stretchToParent();
     auto* veil = bookObject->addComponent<ui::Image>();
     veil->setColor(Color{0.25f, 0.16f, 0.12f, 0.45f});
@@ -158,46 +129,68 @@ BookPanel addBookPanel(engine::Scene& scene, MainSceneParts& parts,
     out.book = book;
     book->dataManagerGO = parts.house.persistence;
 
-    ui::Image* cardImage = image(scene, *art, *bookObject, "Card", "Images/ui/panel", kCardSize, true);
+    ui::Image* cardImage = uikit::picture(*art, *bookObject, "Card", "Images/ui/panel",
+                                          {int(kCardSize.x), int(kCardSize.y)}, {.sliced = true});
     GameObject& card = cardImage->gameObject();
-    place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, kCardSize, {0, -80});
+    uikit::place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, kCardSize, {0, -80});
     cardImage->setRaycastTarget(true);
 
     // Headers first, so the card's own picture covers their feet.
-    BookTabController* diaryTab = tabHeader(scene, *art, card, "DiaryTab", "日记", -150);
-    BookTabController* achievementTab = tabHeader(scene, *art, card, "AchievementTab", "成就", 150);
+    BookTabController* diaryTab = tabHeader(*art, card, "DiaryTab", "日记", -150);
+    BookTabController* achievementTab = tabHeader(*art, card, "AchievementTab", "成就", 150);
     for (BookTabController* t : {diaryTab, achievementTab}) {
         t->activeLocalY = kTabDownY - 20 + kTabUpY;
         t->unActiveLocalY = kTabDownY - 20;
         book->tabs.emplace_back(t);
     }
-    ui::Image* close = image(scene, *art, card, "CloseButton", "Images/icons/close", {96, 96});
-    place(close->gameObject(), {1, 1}, {0.5f, 0.5f}, {96, 96}, {-40, -40});
+    ui::Image* close = uikit::picture(*art, card, "CloseButton", "Images/icons/close", {96, 96});
+    uikit::place(close->gameObject(), {1, 1}, {0.5f, 0.5f}, {96, 96}, {-40, -40});
     close->setRaycastTarget(true);
-    out.closeButton = close->gameObject().addComponent<ui::Button>();
+    out.closeButton = uikit::makeButton(*close);
 
-    GameObject* diary = ui::createUiObject(scene, "DiaryContent", &card);
+    GameObject* diary = uikit::uiChild(card, "DiaryContent");
     ui::rectTransformOf(*diary).stretchToParent();
-    label(scene, *diary, "Placeholder", "小樱的日记还在整理中，\n过些日子再来翻翻吧", 42, kSoftInk,
-          {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 200}, {0, 0});
     out.diaryContent = diary;
+    // The diary itself is its own screen (the story's, behind 日记 on the house screen): this tab
+    // leads there.
+    engine::Ref<ui::Button> diaryButton = parts.story.diaryButton;
+    ui::Image* cover = uikit::picture(*art, *diary, "Cover", "Images/icons/notebook", {128, 128});
+    uikit::place(cover->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 220}, {0, 180});
+    uikit::place(uikit::label(*diary, "Text",
+                              diaryButton ? "小樱的日记：六段回忆，\n每一段都是一个故事"
+                                          : "小樱的日记还在整理中，\n过些日子再来翻翻吧",
+                              42, kSoftInk)
+                     ->gameObject(),
+                 {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 160}, {0, -20});
+    if (diaryButton) {
+        ui::Button* read =
+            uikit::textButton(*diary, "ReadDiary", art->picture("Images/ui/button_purple", {360, 120}),
+                              "翻开日记", 44, {360, 120});
+        uikit::place(read->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 120}, {0, -200});
+        engine::Ref<BookController> bookForDiary = book;
+        read->onClick.addListener([bookForDiary, diaryButton] {
+            if (BookController* b = bookForDiary.get()) b->Close();
+            if (ui::Button* d = diaryButton.get()) d->press();
+        });
+    }
 
-    GameObject* achievements = ui::createUiObject(scene, "AchievementContent", &card);
+    GameObject* achievements = uikit::uiChild(card, "AchievementContent");
     ui::rectTransformOf(*achievements).stretchToParent();
     out.achievementContent = achievements;
-    GameObject* grid = ui::createUiObject(scene, "Grid", achievements);
-    place(*grid, {0.5f, 1}, {0.5f, 1}, {kCardSize.x - 80, kCardSize.y - 140}, {0, -80});
+    GameObject* grid = uikit::uiChild(*achievements, "Grid");
+    uikit::place(*grid, {0.5f, 1}, {0.5f, 1}, {kCardSize.x - 80, kCardSize.y - 140}, {0, -80});
     auto* column = grid->addComponent<ui::VerticalLayoutGroup>();
     column->setSpacing(kRowSpacing);
     column->setChildAlignment(ui::TextAnchor::UpperCenter);
     book->achievementContentGO = grid;
-    ui::Text* none = label(scene, *achievements, "Empty", "还没有成就哦，\n和猫咪们一起慢慢收集吧", 42,
-                           kSoftInk, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 200}, {0, 0});
+    ui::Text* none =
+        uikit::label(*achievements, "Empty", "还没有成就哦，\n和猫咪们一起慢慢收集吧", 42, kSoftInk);
+    uikit::place(none->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 200}, {0, 0});
     book->contents = {diary, achievements};
 
-    GameObject* holder = ui::createUiObject(scene, "BookTemplates", canvas);
+    GameObject* holder = uikit::uiChild(*canvas, "BookTemplates");
     holder->SetActive(false);
-    gridTemplates(scene, *art, *holder, *book);
+    gridTemplates(*art, *holder, *book);
     book->onCardMade = [art](AchievementController& c) {
         c.picture = [art](const std::string& path) {
             return art->has(path) ? art->picture(path, {220, 220})
@@ -232,17 +225,11 @@ BookPanel addBookPanel(engine::Scene& scene, MainSceneParts& parts,
     engine::Ref<ui::Text> noneRef = none;
     // Each opening shows the achievements first; the grid is built at the book's first start.
     out.openButton = nullptr;
-    GameObject* o = ui::createUiObject(scene, "BookButton", mainUI);
-    place(*o, {0, 1}, {0, 1}, {150, 186}, {36, -610});
-    ui::Image* faceImg = image(scene, *art, *o, "Face", "Images/ui/button_round_purple", {136, 136});
-    place(faceImg->gameObject(), {0.5f, 1}, {0.5f, 1}, {136, 136}, {0, 0});
-    faceImg->setRaycastTarget(true);
-    ui::Image* glyph = image(scene, *art, faceImg->gameObject(), "Icon", "Images/icons/notebook", {78, 78});
-    place(glyph->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {78, 78}, {0, 4});
-    glyph->setPreserveAspect(true);
-    label(scene, *o, "Caption", "手账", 34, kInk, {0.5f, 0}, {0.5f, 0}, {150, 46}, {0, 0});
-    auto* openButton = o->addComponent<ui::Button>();
-    openButton->setTargetGraphic(faceImg);
+    ui::Button* openButton =
+        uikit::roundButton(*mainUI, "BookButton", art->picture("Images/ui/button_round_purple", {136, 136}),
+                           art->picture("Images/icons/notebook", {78, 78}), "手账", kEdgeButtonLook);
+    GameObject* o = &openButton->gameObject();
+    uikit::place(*o, {0, 1}, {0, 1}, kEdgeButtonLook.size, {36, -610});
     out.openButton = openButton;
     engine::Ref<BookTabController> achievementTabRef = achievementTab;
     openButton->onClick.addListener([bookRef, achievementTabRef, noneRef] {

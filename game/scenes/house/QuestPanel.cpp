@@ -20,6 +20,7 @@
 #include "game/quests/QuestBoard.h"
 #include "game/quests/QuestUnit.h"
 #include "game/scenes/MainScene.h"
+#include "game/widgets/UiKit.h"
 
 namespace game::house_scene {
 
@@ -30,9 +31,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kInk = Color::rgba8(110, 72, 52);
-constexpr Color kSoftInk = Color::rgba8(150, 118, 96);
-constexpr Color kCream = Color::rgba8(255, 243, 226);
+using uikit::kInk;
+using uikit::kSoftInk;
 // The panel waits this far left of its place, off the screen.
 constexpr float kOffScreenX = -1200;
 constexpr float kSlideSeconds = 0.35f;
@@ -42,72 +42,6 @@ constexpr float kUnitSpacing = 24;
 // The card's title and margins around the entries, and its height with no entry (the line).
 constexpr float kPanelChrome = 170;
 constexpr float kEmptyPanelHeight = 480;
-
-ui::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at) {
-    auto& r = ui::rectTransformOf(o);
-    r.setAnchors(anchor, anchor);
-    r.setPivot(pivot);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(at);
-    return r;
-}
-
-ui::Image* image(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                 const std::string& name, const std::string& picture, Vec2 size, bool sliced = false) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    auto* img = o->addComponent<ui::Image>();
-    img->setSprite(art.picture(picture, {int(size.x), int(size.y)}));
-    if (sliced) img->setType(ui::ImageType::Sliced);
-    if (img->sprite()->isSolid()) img->setColor(kCream);
-    img->setRaycastTarget(false);
-    return img;
-}
-
-ui::Text* label(engine::Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
-                int size, Color color, ui::TextAnchor align, Vec2 anchor, Vec2 pivot, Vec2 box, Vec2 at) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    place(*o, anchor, pivot, box, at);
-    auto* t = o->addComponent<ui::Text>(text);
-    t->setFontSize(size);
-    t->setColor(color);
-    t->setAlignment(align);
-    t->setRaycastTarget(false);
-    return t;
-}
-
-// A pill button of the interface art with a caption.
-ui::Button* pillButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                       const std::string& name, const std::string& colour, const std::string& caption,
-                       Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 at, ui::Text** captionOut = nullptr) {
-    ui::Image* face = image(scene, art, parent, name, "Images/ui/button_" + colour, size, true);
-    place(face->gameObject(), anchor, pivot, size, at);
-    face->setRaycastTarget(true);
-    ui::Text* t = label(scene, face->gameObject(), "Caption", caption, 38, Color::white(),
-                        ui::TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 4});
-    if (captionOut) *captionOut = t;
-    auto* button = face->gameObject().addComponent<ui::Button>();
-    button->setTargetGraphic(face);
-    return button;
-}
-
-// A round button like the house's own, a little smaller: it sits at the screen's edge.
-ui::Button* edgeButton(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& parent,
-                       const std::string& name, const std::string& colour, const std::string& icon,
-                       const std::string& caption, Vec2 at) {
-    GameObject* o = ui::createUiObject(scene, name, &parent);
-    place(*o, {0, 1}, {0, 1}, {150, 186}, at);
-    ui::Image* face = image(scene, art, *o, "Face", "Images/ui/button_round_" + colour, {136, 136});
-    place(face->gameObject(), {0.5f, 1}, {0.5f, 1}, {136, 136}, {0, 0});
-    face->setRaycastTarget(true);
-    ui::Image* glyph = image(scene, art, face->gameObject(), "Icon", icon, {78, 78});
-    place(glyph->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {78, 78}, {0, 4});
-    glyph->setPreserveAspect(true);
-    label(scene, *o, "Caption", caption, 34, kInk, ui::TextAnchor::MiddleCenter, {0.5f, 0}, {0.5f, 0},
-          {150, 46}, {0, 0});
-    auto* button = o->addComponent<ui::Button>();
-    button->setTargetGraphic(face);
-    return button;
-}
 
 engine::AnimatorCurve slide(float from, float to) {
     engine::AnimatorCurve c;
@@ -146,40 +80,45 @@ std::shared_ptr<engine::AnimatorController> panelMoves(engine::Log& log) {
 }
 
 // The entry every quest is made from: kept inactive, copied once per active quest.
-GameObject* unitTemplate(engine::Scene& scene, const decorate::DecorationArt& art, GameObject& holder) {
-    ui::Image* card = image(scene, art, holder, "QuestUnit", "Images/ui/panel_small", kUnitSize, true);
+GameObject* unitTemplate(const decorate::DecorationArt& art, GameObject& holder) {
+    ui::Image* card = uikit::picture(art, holder, "QuestUnit", "Images/ui/panel_small",
+                                     {int(kUnitSize.x), int(kUnitSize.y)}, {.sliced = true});
     GameObject& o = card->gameObject();
-    place(o, {0.5f, 1}, {0.5f, 1}, kUnitSize, {0, 0});
+    uikit::place(o, {0.5f, 1}, {0.5f, 1}, kUnitSize, {0, 0});
     auto* unit = o.addComponent<QuestUnit>();
 
-    ui::Image* frame = image(scene, art, o, "PictureFrame", "Images/ui/panel_peach", {190, 190}, true);
-    place(frame->gameObject(), {0, 1}, {0, 1}, {190, 190}, {30, -30});
-    ui::Image* picture = image(scene, art, frame->gameObject(), "Picture", "Images/icons/star", {150, 150});
-    place(picture->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150}, {0, 0});
+    ui::Image* frame =
+        uikit::picture(art, o, "PictureFrame", "Images/ui/panel_peach", {190, 190}, {.sliced = true});
+    uikit::place(frame->gameObject(), {0, 1}, {0, 1}, {190, 190}, {30, -30});
+    ui::Image* picture = uikit::picture(art, frame->gameObject(), "Picture", "Images/icons/star", {150, 150});
+    uikit::place(picture->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150}, {0, 0});
     picture->setPreserveAspect(true);
     unit->m_image = picture;
 
-    unit->provider = label(scene, o, "Provider", "", 32, kSoftInk, ui::TextAnchor::MiddleLeft, {0, 1}, {0, 1},
-                           {300, 44}, {250, -22});
-    unit->describe = label(scene, o, "Describe", "", 44, kInk, ui::TextAnchor::MiddleLeft, {0, 1}, {0, 1},
-                           {420, 60}, {250, -66});
-    label(scene, o, "ProgressCaption", "进度", 34, kSoftInk, ui::TextAnchor::MiddleLeft, {0, 1}, {0, 1},
-          {90, 50}, {250, -136});
-    unit->requestText = label(scene, o, "Progress", "", 44, kInk, ui::TextAnchor::MiddleLeft, {0, 1}, {0, 1},
-                              {200, 50}, {340, -136});
+    unit->provider = uikit::label(o, "Provider", "", 32, kSoftInk, ui::TextAnchor::MiddleLeft);
+    uikit::place(unit->provider->gameObject(), {0, 1}, {0, 1}, {300, 44}, {250, -22});
+    unit->describe = uikit::label(o, "Describe", "", 44, kInk, ui::TextAnchor::MiddleLeft);
+    uikit::place(unit->describe->gameObject(), {0, 1}, {0, 1}, {420, 60}, {250, -66});
+    uikit::place(
+        uikit::label(o, "ProgressCaption", "进度", 34, kSoftInk, ui::TextAnchor::MiddleLeft)->gameObject(),
+        {0, 1}, {0, 1}, {90, 50}, {250, -136});
+    unit->requestText = uikit::label(o, "Progress", "", 44, kInk, ui::TextAnchor::MiddleLeft);
+    uikit::place(unit->requestText->gameObject(), {0, 1}, {0, 1}, {200, 50}, {340, -136});
 
     // Rewards at the top right: up to three pictures with their counts.
-    label(scene, o, "RewardCaption", "奖励", 32, kSoftInk, ui::TextAnchor::MiddleRight, {1, 1}, {1, 1},
-          {200, 44}, {-30, -22});
+    uikit::place(
+        uikit::label(o, "RewardCaption", "奖励", 32, kSoftInk, ui::TextAnchor::MiddleRight)->gameObject(),
+        {1, 1}, {1, 1}, {200, 44}, {-30, -22});
     ui::Image* rewards[3];
     ui::Text* counts[3];
     for (int k = 0; k < 3; ++k) {
         float x = -120 - float(k) * 150; // the first at the right edge, the others to its left
-        rewards[k] = image(scene, art, o, "Reward" + std::to_string(k), "Images/icons/star", {64, 64});
-        place(rewards[k]->gameObject(), {1, 1}, {1, 1}, {64, 64}, {x, -70});
+        rewards[k] = uikit::picture(art, o, "Reward" + std::to_string(k), "Images/icons/star", {64, 64});
+        uikit::place(rewards[k]->gameObject(), {1, 1}, {1, 1}, {64, 64}, {x, -70});
         rewards[k]->setPreserveAspect(true);
-        counts[k] = label(scene, o, "RewardNum" + std::to_string(k), "", 40, kInk, ui::TextAnchor::MiddleLeft,
-                          {1, 1}, {0, 1}, {90, 64}, {x + 6, -70});
+        counts[k] =
+            uikit::label(o, "RewardNum" + std::to_string(k), "", 40, kInk, ui::TextAnchor::MiddleLeft);
+        uikit::place(counts[k]->gameObject(), {1, 1}, {0, 1}, {90, 64}, {x + 6, -70});
     }
     unit->reward0 = rewards[0];
     unit->reward1 = rewards[1];
@@ -188,17 +127,18 @@ GameObject* unitTemplate(engine::Scene& scene, const decorate::DecorationArt& ar
     unit->rewardNum1 = counts[1];
     unit->rewardNum2 = counts[2];
 
-    ui::Button* confirm =
-        pillButton(scene, art, o, "Confirm", "green", "完成", {1, 0}, {1, 0}, {200, 90}, {-30, 24});
+    ui::Button* confirm = uikit::textButton(o, "Confirm", art.picture("Images/ui/button_green", {200, 90}),
+                                            "完成", 38, {200, 90});
+    uikit::place(confirm->gameObject(), {1, 0}, {1, 0}, {200, 90}, {-30, 24});
     ui::ColorBlock colours = confirm->colors();
     colours.disabledColor = Color::rgba8(255, 255, 255, 90); // faded until the cat's wish is met
     confirm->setColors(colours);
     unit->confirm = confirm;
-    ui::Text* helperText = nullptr;
-    unit->helper =
-        pillButton(scene, art, o, "Helper", "orange", "", {1, 0}, {1, 0}, {330, 90}, {-250, 24}, &helperText);
-    helperText->setFontSize(34);
-    unit->helperText = helperText;
+    ui::Button* helper =
+        uikit::textButton(o, "Helper", art.picture("Images/ui/button_orange", {330, 90}), " ", 34, {330, 90});
+    uikit::place(helper->gameObject(), {1, 0}, {1, 0}, {330, 90}, {-250, 24});
+    unit->helper = helper;
+    unit->helperText = helper->gameObject().find("Caption")->getComponent<ui::Text>();
     o.SetActive(false);
     return &o;
 }
@@ -252,32 +192,36 @@ QuestPanel addQuestPanel(engine::Scene& scene, MainSceneParts& parts,
     gm->questBoard = board;
 
     // The panel over the house, under the top bars.
-    ui::Image* card = image(scene, *art, *canvas, "QuestPanel", "Images/ui/panel", kPanelSize, true);
+    ui::Image* card = uikit::picture(*art, *canvas, "QuestPanel", "Images/ui/panel",
+                                     {int(kPanelSize.x), int(kPanelSize.y)}, {.sliced = true});
     GameObject& panel = card->gameObject();
-    place(panel, {0.5f, 1}, {0.5f, 1}, kPanelSize, {kOffScreenX, -330});
+    uikit::place(panel, {0.5f, 1}, {0.5f, 1}, kPanelSize, {kOffScreenX, -330});
     card->setRaycastTarget(true);
     out.panel = &panel;
-    ui::Image* ribbon = image(scene, *art, panel, "Title", "Images/ui/ribbon", {520, 120});
-    place(ribbon->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {520, 120}, {0, -6});
-    label(scene, ribbon->gameObject(), "Text", "猫咪的委托", 48, Color::white(), ui::TextAnchor::MiddleCenter,
-          {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 120}, {0, 8});
-    ui::Image* close = image(scene, *art, panel, "CloseButton", "Images/icons/close", {96, 96});
-    place(close->gameObject(), {1, 1}, {0.5f, 0.5f}, {96, 96}, {-40, -40});
+    ui::Image* ribbon = uikit::picture(*art, panel, "Title", "Images/ui/ribbon", {520, 120});
+    uikit::place(ribbon->gameObject(), {0.5f, 1}, {0.5f, 0.5f}, {520, 120}, {0, -6});
+    uikit::place(uikit::label(ribbon->gameObject(), "Text", "猫咪的委托", 48, Color::white(),
+                              ui::TextAnchor::MiddleCenter)
+                     ->gameObject(),
+                 {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 120}, {0, 8});
+    ui::Image* close = uikit::picture(*art, panel, "CloseButton", "Images/icons/close", {96, 96});
+    uikit::place(close->gameObject(), {1, 1}, {0.5f, 0.5f}, {96, 96}, {-40, -40});
     close->setRaycastTarget(true);
-    out.closeButton = close->gameObject().addComponent<ui::Button>();
+    out.closeButton = uikit::makeButton(*close);
 
-    GameObject* content = ui::createUiObject(scene, "Units", &panel);
-    place(*content, {0.5f, 1}, {0.5f, 1}, {kUnitSize.x, 1400}, {0, -110});
+    GameObject* content = uikit::uiChild(panel, "Units");
+    uikit::place(*content, {0.5f, 1}, {0.5f, 1}, {kUnitSize.x, 1400}, {0, -110});
     auto* column = content->addComponent<ui::VerticalLayoutGroup>();
     column->setSpacing(kUnitSpacing);
     column->setChildAlignment(ui::TextAnchor::UpperCenter);
     board->questUnitRoot = content;
-    ui::Text* empty = label(scene, panel, "Empty", "暂时没有新的委托，\n去陪猫咪们玩一会儿吧", 42, kSoftInk,
-                            ui::TextAnchor::MiddleCenter, {0.5f, 1}, {0.5f, 1}, {800, 200}, {0, -170});
+    ui::Text* empty = uikit::label(panel, "Empty", "暂时没有新的委托，\n去陪猫咪们玩一会儿吧", 42, kSoftInk,
+                                   ui::TextAnchor::MiddleCenter);
+    uikit::place(empty->gameObject(), {0.5f, 1}, {0.5f, 1}, {800, 200}, {0, -170});
 
-    GameObject* holder = ui::createUiObject(scene, "QuestTemplates", canvas);
+    GameObject* holder = uikit::uiChild(*canvas, "QuestTemplates");
     holder->SetActive(false);
-    board->questUnit = unitTemplate(scene, *art, *holder);
+    board->questUnit = unitTemplate(*art, *holder);
 
     auto* animator = panel.addComponent<engine::Animator>(panelMoves(scene.engine().log()));
     animator->setUnscaledTime(true);
@@ -320,12 +264,17 @@ QuestPanel addQuestPanel(engine::Scene& scene, MainSceneParts& parts,
     };
 
     out.openButton =
-        edgeButton(scene, *art, *mainUI, "QuestButton", "yellow", "Images/icons/quest", "任务", {36, -400});
+        uikit::roundButton(*mainUI, "QuestButton", art->picture("Images/ui/button_round_yellow", {136, 136}),
+                           art->picture("Images/icons/quest", {78, 78}), "任务", kEdgeButtonLook);
+    uikit::place(out.openButton->gameObject(), {0, 1}, {0, 1}, kEdgeButtonLook.size, {36, -400});
     // A badge on the button while a quest is new or can be turned in.
-    ui::Image* badge = image(scene, *art, out.openButton->gameObject(), "Badge", "Images/ui/badge", {56, 56});
-    place(badge->gameObject(), {1, 1}, {0.5f, 0.5f}, {56, 56}, {-22, -14});
-    label(scene, badge->gameObject(), "Text", "!", 40, Color::white(), ui::TextAnchor::MiddleCenter,
-          {0.5f, 0.5f}, {0.5f, 0.5f}, {56, 56}, {0, 2});
+    ui::Image* badge =
+        uikit::picture(*art, out.openButton->gameObject(), "Badge", "Images/ui/badge", {56, 56});
+    uikit::place(badge->gameObject(), {1, 1}, {0.5f, 0.5f}, {56, 56}, {-22, -14});
+    uikit::place(
+        uikit::label(badge->gameObject(), "Text", "!", 40, Color::white(), ui::TextAnchor::MiddleCenter)
+            ->gameObject(),
+        {0.5f, 0.5f}, {0.5f, 0.5f}, {56, 56}, {0, 2});
     engine::Ref<GameObject> badgeRef = &badge->gameObject();
     board->onAttention = [badgeRef](bool wanted) {
         if (GameObject* b = badgeRef.get()) b->SetActive(wanted);

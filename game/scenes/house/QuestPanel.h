@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/widgets/UiKit.h"
 
 #include <memory>
 
@@ -25,6 +26,10 @@ class DecorationArt;
 } // namespace game
 
 namespace game::house_scene {
+
+// The round buttons at the screen's left edge (任务, 手账): the house's own, a little smaller.
+inline constexpr uikit::RoundButtonLook kEdgeButtonLook{
+    .size = {150, 186}, .face = 136, .icon = 78, .captionWidth = 150, .captionHeight = 46, .captionSize = 34};
 
 struct QuestPanel {
     engine::Ref<QuestBoard> board;

@@ -417,7 +417,7 @@ void buildConfirm(engine::Scene& scene, const decorate::DecorationArt& art, Game
     band(*title, 60, 90, 40);
     phone.confirmTitle = uikit::label(*title, "Text", "", 58, kInk);
     GameObject* hint = ui::createUiObject(scene, "Hint", &b);
-    band(*hint, 170, 150, 60);
+    band(*hint, 160, 175, 60);
     phone.confirmHint = uikit::label(*hint, "Text", "", 38, kSoftInk);
     engine::Ref<PhoneSettings> self = &phone;
     // Going back to a slot is a green 读取; emptying the bag, which cannot be undone, a red 清空.

@@ -1,6 +1,7 @@
 // The opening: a loading screen (a cat and a bar that fills in jumps, then fades away), then the
 // job-hunting cut-in: the job seeker hands in an application to one company after another until
-// the cat house's card comes in, and goes on to the story (or skips straight to the house).
+// the cat house's card comes in, then the job-hunting page of the next morning, which goes on to the
+// story (either part skips straight to the house).
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/house/decorate/DecorationArt.h"
 #include "game/scenes/story/FirstRunScenes.h"
+#include "game/scenes/story/JobHuntPage.h"
 #include "game/scenes/story/StoryMoves.h"
 #include "game/scenes/story/StoryScreen.h"
 #include "game/story/loadingBar.h"
@@ -36,15 +38,6 @@ using engine::Vec2;
 using namespace story_scene;
 
 constexpr float kOffStage = 1150; // a card waiting to come in, or gone, is this far from the middle
-
-AnimatorCurve slideX(float from, float to) {
-    return curve(AnimatedProperty::PositionX, {{0, from}, {1, to}}, engine::Ease::OutCubic);
-}
-
-AnimatorCurve hop(float baseY) {
-    return curve(AnimatedProperty::PositionY, {{0, baseY}, {0.4f, baseY + 60}, {1, baseY}},
-                 engine::Ease::OutQuad);
-}
 
 struct Company {
     const char* name;
@@ -174,14 +167,18 @@ void buildOpeningScene(engine::Scene& scene, const engine::LaunchOptions&) {
         if (auto* cutIn = c.get()) cutIn->skipScene();
     });
 
-    // 去应聘 slides the whole street up and away, then the story begins.
+    // 去应聘 slides the whole street up and away; the job-hunting page of the next morning takes its
+    // place and leads on to the story.
+    GameObject* jobHunt = buildJobHuntPage(s, log);
     Moves leave;
     leave.idle().on("a", 0.6f,
                     {curve(AnimatedProperty::PositionY, {{0, 0}, {1, 1920}}, engine::Ease::InCubic)},
-                    {event(1, "SwitchScene")});
+                    {event(1, "jobHunt")});
     cut->moveScene = leave.attach(*stage, log);
-    cut->moveScene->addEventHandler("SwitchScene", [c](const engine::AnimatorEvent&) {
-        if (auto* cutIn = c.get()) cutIn->SwitchScene();
+    engine::Ref<GameObject> page = jobHunt, stageObject = stage;
+    cut->moveScene->addEventHandler("jobHunt", [page, stageObject](const engine::AnimatorEvent&) {
+        if (auto* o = page.get()) o->SetActive(true);
+        if (auto* o = stageObject.get()) o->SetActive(false);
     });
 
     loadingScreen(s, scene);

@@ -1,10 +1,9 @@
-// Small animator controllers for the story screens: an idle state and one state per trigger,
-// entered from any state, each a few curves and events over a duration.
+// Small animations for the screens before the house, built in code: a controller with an idle
+// state and one state per trigger, entered from any state, and the curves they move along.
 //
 //   Moves moves;
-//   moves.idle().on("close", 0.5f, {curve(AnimatedProperty::Alpha, {{0, 1}, {1, 0}}, Ease::Linear)},
-//                   {event(1, "closed")});
-//   engine::Animator* ani = moves.attach(*screen, log);
+//   moves.idle().on("in", 0.6f, {slideX(1150, 0)}).on("move", 0.6f, {slideX(0, -1150)});
+//   card->company = moves.attach(*cardObject, log);   // SetTrigger("in") slides it in
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -45,19 +44,35 @@ inline engine::AnimatorCurve curve(engine::AnimatedProperty property,
     return c;
 }
 
+inline engine::AnimatorCurve slideX(float from, float to) {
+    return curve(engine::AnimatedProperty::PositionX, {{0, from}, {1, to}}, engine::Ease::OutCubic);
+}
+
+inline engine::AnimatorCurve hop(float baseY) {
+    return curve(engine::AnimatedProperty::PositionY, {{0, baseY}, {0.4f, baseY + 60}, {1, baseY}},
+                 engine::Ease::OutQuad);
+}
+
+inline engine::AnimatorCurve fadeTo(float from, float to) {
+    return curve(engine::AnimatedProperty::Alpha, {{0, from}, {1, to}}, engine::Ease::Linear);
+}
+
 struct Moves {
     std::shared_ptr<engine::AnimatorController> controller = std::make_shared<engine::AnimatorController>();
+
     Moves& idle(std::vector<engine::AnimatorCurve> curves = {},
                 std::vector<engine::AnimatorEvent> events = {}, float seconds = 1) {
         controller->states.push_back(state("idle", seconds, std::move(curves), std::move(events)));
         return *this;
     }
     Moves& on(const std::string& trigger, float seconds, std::vector<engine::AnimatorCurve> curves,
-              std::vector<engine::AnimatorEvent> events = {}) {
+              std::vector<engine::AnimatorEvent> events = {}, bool loop = false) {
         engine::AnimatorParameter p;
         p.name = trigger;
         controller->parameters.push_back(p);
-        controller->states.push_back(state(trigger, seconds, std::move(curves), std::move(events)));
+        engine::AnimatorState st = state(trigger, seconds, std::move(curves), std::move(events));
+        st.loop = loop;
+        controller->states.push_back(std::move(st));
         engine::AnimatorTransition t;
         t.to = trigger;
         engine::AnimatorCondition c;

@@ -23,6 +23,15 @@ bool StoryController::evaluateGate() {
     return EnableDrag();
 }
 
+bool StoryController::isHeld() {
+    std::optional<float> last = heldAt_;
+    probing_ = true;
+    bool free = EnableDrag();
+    probing_ = false;
+    heldAt_ = last;
+    return !free;
+}
+
 float StoryController::pageY() const {
     return transform().localPosition().y;
 }
@@ -40,6 +49,7 @@ bool StoryController::startActionRan(float y) const {
 
 bool StoryController::holdAt(float y, bool complete, std::function<void()> startAction) {
     if (complete || pageY() < y) return false;
+    if (probing_) return true;
     heldAt_ = y;
     // A transition moving the page keeps it; the checkpoint is asked again when it has arrived.
     if (autoMove_.isPlaying()) return true;

@@ -52,6 +52,10 @@ public:
     // Asks the gate afresh: forgets where it held the page last time, then calls EnableDrag.
     bool evaluateGate();
 
+    // Whether a checkpoint would hold the page where it stands now. Asks the gate without moving
+    // the page or running any start action.
+    bool isHeld();
+
     // The page's reading position (its local y).
     float pageY() const;
     // Puts the page at `y` at once (a drag, a test), stopping any pull-back under way.
@@ -77,6 +81,7 @@ protected:
 
 private:
     std::optional<float> heldAt_;
+    bool probing_ = false;
     std::vector<float> startedAt_;
     engine::Tween pullBack_;
     engine::Tween autoMove_;

@@ -129,7 +129,7 @@ TEST_F(Storeys, TheVideoLookupOfTheFurnitureManagerPicksTheClip) {
     auto clip = std::make_shared<engine::VideoClip>();
     clip->name = "雨天壁纸";
     clip->frames = {"Videos/rain/000"};
-    run.house().videos->videoClips.push_back(clip);
+    run.house().videos->videos.push_back(clip);
     ASSERT_TRUE(run.house().fm->showInSlot(0, 2, "雨天壁纸"));
     wallpaper& slot = *run.house().floors->storey(0)->slot(2);
     EXPECT_EQ(slot.videoPlayer->clip(), clip);

@@ -10,6 +10,7 @@
 #include "game/progression/book/BookController.h"
 #include "game/progression/book/BookTabController.h"
 #include "game/scenes/MainScene.h"
+#include "game/story/DiaryController.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,17 @@ TEST(AchievementBook, ItOpensOnTheAchievementsAndATabTappedTwiceMovesOnce) {
     b.game->step();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(b.book().gameObject().activeSelf());
+
+    ASSERT_TRUE(b.game->click("Canvas/mainUI/BookButton"));
+    b.game->stepSeconds(0.6);
+    ASSERT_TRUE(b.game->click("Canvas/Book/Card/DiaryTab"));
+    b.game->stepSeconds(0.6);
+    // 日记 leads to the diary's own screen.
+    ASSERT_TRUE(b.game->click("Canvas/Book/Card/DiaryContent/ReadDiary"));
+    b.game->step(2);
+    EXPECT_FALSE(b.book().gameObject().activeSelf());
+    ASSERT_TRUE(b.parts.story.diary);
+    EXPECT_TRUE(b.parts.story.diary->gameObject().activeInHierarchy()) << "the diary is open";
 }
 
 } // namespace

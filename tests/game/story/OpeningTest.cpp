@@ -72,7 +72,8 @@ TEST(JobHunting, FourApplicationsBringInTheCatHouseAndAFifthChangesNothing) {
 
     ASSERT_TRUE(game->click("Canvas/Stage/GoButton"));
     game->stepSeconds(1);
-    EXPECT_EQ(activeName(*game), game::kIntroSceneName);
+    EXPECT_TRUE(game->scene().find("Canvas/JobHunt")->activeInHierarchy()) << "the next morning's page";
+    EXPECT_FALSE(game->scene().find("Canvas/Stage")->activeSelf());
     EXPECT_TRUE(game->errors().empty());
 }
 

@@ -6,8 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/story/StoryMenuScreen.h"
 #include "game/story/loadNextScene.h"
 #include "game/story/pages/StoryPageDrag.h"
+#include "game/story/storyMenu.h"
 
 #include <algorithm>
 
@@ -80,6 +82,12 @@ ui::Button* backToHouseButton(Screen& s) {
                   [way] { leave(way); });
 }
 
+storyMenu* chapterMenu(Screen& s) {
+    if (GameObject* o = s.scene->find("Canvas/StoryMenu"))
+        if (auto* menu = o->getComponent<storyMenu>()) return menu;
+    return addStoryMenu(*s.scene, *s.canvas);
+}
+
 void buildComingSoonChapter(engine::Scene& scene, const std::string& chapter, const std::string& title) {
     Screen s = openScreen(scene, "Images/story/sky_bg");
     GameObject* card = panel(s, *s.canvas, "ComingSoon", {900, 820}, {0, 40});
@@ -89,9 +97,10 @@ void buildComingSoonChapter(engine::Scene& scene, const std::string& chapter, co
     auto* note = label(s, *card, "Note", "这一章的故事还在绘制中，过些日子再来翻翻小樱的日记吧。", 40,
                        {720, 160}, {0, -140}, kSoftInk);
     note->setAlignment(ui::TextAnchor::MiddleCenter);
-    backToHouseButton(s);
-    engine::Ref<loadNextScene> way = houseWay(s);
-    button(s, *card, "HomeButton", "回到小屋", "green", {420, 130}, {0, -280}, [way] { leave(way); });
+    engine::Ref<storyMenu> menu = chapterMenu(s);
+    button(s, *card, "HomeButton", "回到小屋", "green", {420, 130}, {0, -280}, [menu] {
+        if (storyMenu* m = menu.get()) m->closeScene();
+    });
 }
 
 } // namespace game::story_scene

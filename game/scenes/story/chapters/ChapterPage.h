@@ -14,7 +14,8 @@ class Scene;
 
 namespace game {
 class StoryPageDrag;
-}
+class storyMenu;
+} // namespace game
 
 namespace game::story_scene {
 
@@ -40,6 +41,10 @@ void placeOnPage(engine::GameObject& o, engine::Vec2 size, float readingY, float
 // The way back to the house: a small button at the screen's top left ("Canvas/BackButton") that
 // loads "mainScene" once, however often it is pressed.
 engine::ui::Button* backToHouseButton(Screen& s);
+
+// The chapter's menu (菜单 at the top right: 回到小屋 or 继续看), built once over everything else of
+// the canvas. Buttons of the page that lead home call its closeScene().
+storyMenu* chapterMenu(Screen& s);
 
 // A chapter not yet drawn: its number and title over the sky, "敬请期待", and the way back.
 void buildComingSoonChapter(engine::Scene& scene, const std::string& chapter, const std::string& title);

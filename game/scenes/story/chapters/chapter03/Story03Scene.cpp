@@ -119,7 +119,7 @@ void buildStory03Scene(engine::Scene& scene, const engine::LaunchOptions&) {
     // Stop 1: the hospital report on the table.
     GameObject* table =
         pagePanel(s, *page.page, "ReportTable", kArt + "report_table", {1000, 760}, -2378.149f);
-    speechBubble(s, *table, "Bubble", "桌上有一张纸，写着小晴的名字。", 560, {-200, 285}, false);
+    speechBubble(s, *table, "Bubble", "桌上有一张纸，写着小晴的名字。", 680, {-140, 285}, false);
     // The sheet is made last, over everything but the mask; the folded report finds it then.
     auto sheetRef = std::make_shared<engine::Ref<GameObject>>();
     ui::Button* folded = button(s, *table, "Report", "", "grey", {300, 220}, {120, -60}, [sheetRef] {

@@ -114,7 +114,7 @@ GameObject* speechBubble(Screen& s, GameObject& parent, const std::string& name,
     float perLine = std::ceil(chars / float(lines)); // lines of even length, not one long and one short
     float width = perLine * kFont + kPadX;
     Vec2 size{width, lines * kLine + kBody + kTail};
-    GameObject* o = picture(s, parent, name, kArt + (tailLeft ? "bubble_left" : "bubble_right"), size, at);
+    GameObject* o = picture(s, parent, name, kArt + (tailLeft ? "speech_left" : "speech_right"), size, at);
     o->getComponent<ui::Image>()->setType(ui::ImageType::Sliced);
     // The tail takes the bubble's lowest part; the words sit in the body above it.
     label(s, *o, "Words", text, int(kFont), {width - kPadX + 20, lines * kLine + 20}, {0, kTail / 2});
