@@ -6,10 +6,13 @@
 #include "engine/storage/StorageModule.h"
 #include "engine/testing/TestGame.h"
 #include "engine/ui/Text.h"
+#include "game/overlays/ErrorDisplay.h"
 #include "game/scenes/SceneRegistry.h"
 #include "game/time/GameClockUI.h"
 #include "game/time/network/TimeManager.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -63,4 +66,19 @@ TEST(RunServices, ASetServerIsAskedAndItsAnswerArrivesAtTheSecondFrame) {
     game->stepSeconds(61);
     EXPECT_EQ(houseClock(*game), "26-12-25 12:01:01");
     EXPECT_EQ(server.requests(), 1);
+}
+
+TEST(RunServices, ASaveThatWouldNotLoadShowsOnTheErrorOverlayOverTheHouse) {
+    auto game = gameWithScenes();
+    game->storage().settings().setInt(game::ErrorDisplay::kSetting, 1);
+    std::filesystem::create_directories(game->dataFolder() / "saveSlots");
+    std::ofstream(game->dataFolder() / "saveSlots" / "2024-05-01_11-00-00") << "{\"money\": {";
+    game->load("mainScene");
+    game->step(2);
+    game::ErrorDisplay* overlay = game::ErrorDisplay::Instance();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_FALSE(overlay->errorQueue.empty());
+    EXPECT_NE(overlay->errorQueue.front().find("Error occured when trying to load data from file"),
+              std::string::npos);
+    EXPECT_TRUE(overlay->panel->activeInHierarchy());
 }
