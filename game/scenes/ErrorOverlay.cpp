@@ -81,7 +81,7 @@ ErrorDisplay& addErrorOverlay(engine::Scene& scene) {
         ErrorDisplay::startsOn(storage ? &storage->settings() : nullptr, scene.engine().log());
 
     GameObject* panel = ui::createUiObject(scene, "Panel", canvas);
-    rectOf(*panel, {0, 1}, {1, 1}, {0.5f, 1}, {-48, 760}, {0, -300});
+    rectOf(*panel, {0, 1}, {1, 1}, {0.5f, 1}, {-48, 760}, {0, -384});
     panel->addComponent<ui::Image>()->setColor(kPanel);
     display->panel = panel;
 
@@ -116,7 +116,7 @@ ErrorDisplay& addErrorOverlay(engine::Scene& scene) {
 
     // Where the panel's title sits, so the way back is where the list was.
     GameObject* reopen = ui::createUiObject(scene, "ReopenButton", canvas);
-    rectOf(*reopen, {0, 1}, {0, 1}, {0, 1}, {132, 72}, {24, -318});
+    rectOf(*reopen, {0, 1}, {0, 1}, {0, 1}, {132, 72}, {36, -384});
     auto* face = reopen->addComponent<ui::Image>();
     face->setColor(kPanel);
     GameObject* label = ui::createUiObject(scene, "Text", reopen);

@@ -1,4 +1,4 @@
-// The error overlay's screen: a dark panel under the top row of counters with the list and
+// The error overlay's screen: a dark panel under the top rows of counters with the list and
 // its buttons (关闭, 清空, 堆栈), on a canvas above every other, and a small 错误 button that
 // brings it back once it is switched off. Only the panel's list scrolls.
 #pragma once
