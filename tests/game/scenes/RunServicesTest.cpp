@@ -82,3 +82,23 @@ TEST(RunServices, ASaveThatWouldNotLoadShowsOnTheErrorOverlayOverTheHouse) {
               std::string::npos);
     EXPECT_TRUE(overlay->panel->activeInHierarchy());
 }
+
+TEST(TimeCheck, APressAsksTheServerAgainAfterAFailureAndShowsTheThreeLines) {
+    // The network clock's query gets the first (unsynchronised) reply, the panel the next two.
+    LoopbackTimeServer server(
+        {sntpReply(4007188800u, 0, 0), sntpReply(4007188800u, 0, 0), sntpReply(4007188800u, 0)});
+    auto game = gameWithScenes();
+    game->storage().settings().setString(game::TimeManager::kHostSetting, "127.0.0.1");
+    game->storage().settings().setInt(game::TimeManager::kPortSetting, server.port());
+    game->load("TimeCheck");
+    game->step(2);
+    EXPECT_TRUE(game->logged("TestScript: no network time yet"));
+    ASSERT_TRUE(game->click("Canvas/CheckButton"));
+    game->step(3);
+    auto* label = game->scene().find("Canvas/NetworkTimeText")->getComponent<engine::ui::Text>();
+    EXPECT_EQ(label->text(),
+              "网络时间(UTC): 2026-12-25 12:00:00\n网络时间: 2026-12-25 12:00:00\n服务器: 127.0.0.1:" +
+                  std::to_string(server.port()));
+    EXPECT_EQ(server.requests(), 3) << "the network clock's query, then the panel's two";
+    EXPECT_TRUE(game->logged("TestScript: Failed to get network time."));
+}
