@@ -5,9 +5,9 @@
 // depend on the time server. Two servers on loopback:
 //   reachable  answers at once
 //   silent     never answers (the query waits out its 3 s receive time-out)
-// Counters: `frames_100ms`, the frames the loop ran in the 100 ms after the first one (it does
-// not wait for the query either), and for the reachable server `clock_ms`, the real time from
-// start until the house's clock label showed the network time.
+// Counters: `frames_100ms`, the frames the loop ran in 100 ms after the first one (with the
+// silent server's query still waiting: the loop does not wait either), and for the reachable
+// server `clock_ms`, the real time from start until the network clock had the server's time.
 #include "../tests/game/time/LoopbackTimeServer.h"
 #include "engine/app/EngineModules.h"
 #include "engine/app/LaunchOptions.h"
@@ -68,6 +68,11 @@ void startToFirstFrame(benchmark::State& state, bool reachable) {
         engine->frame(kFrame);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
 
+        if (reachable) {
+            while (!game::TimeManager::Instance()->networkTime() && msSince(start) < 5000)
+                engine->frame(kFrame);
+            clockMs += msSince(start);
+        }
         Clock::time_point afterFirst = Clock::now();
         int frames = 0;
         while (msSince(afterFirst) < 100) {
@@ -75,11 +80,6 @@ void startToFirstFrame(benchmark::State& state, bool reachable) {
             ++frames;
         }
         frames100 += frames;
-        if (reachable) {
-            while (!game::TimeManager::Instance()->networkTime() && msSince(start) < 5000)
-                engine->frame(kFrame);
-            clockMs += msSince(start);
-        }
         ++runs;
         engine->shutdown();
     }
