@@ -1,6 +1,7 @@
 // The count-down label and fill, second by second, and the text of the game's timer labels.
 #include "game/time/countdown.h"
 
+#include "SettableNetworkClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -130,17 +131,7 @@ TEST(CountdownText, RemainingSecondsFollowTheDeviceClock) {
 
 namespace {
 
-// A network clock whose "now" the test moves by hand: jumps are one assignment.
-class SettableNetworkClock final : public engine::Component, public game::NetworkTimeSource {
-    ENGINE_COMPONENT(SettableNetworkClock)
-public:
-    std::optional<engine::DateTime> now;
-    ListenerId subscribeNetworkTime(Listener) override { return 1; }
-    void unsubscribeNetworkTime(ListenerId) override {}
-    std::optional<engine::DateTime> networkTime() const override { return now; }
-    std::optional<engine::DateTime> currentTime() const override { return now; }
-    void advance(double seconds) { now = now->addSeconds(seconds); }
-};
+using testing_support::SettableNetworkClock;
 
 struct NetworkCountdown {
     Countdown c{120};
