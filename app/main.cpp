@@ -21,6 +21,7 @@
 #include "game/core/SaveSlots.h"
 #include "game/house/catalogue/FurnitureCatalogueFile.h"
 #include "game/house/catalogue/PictureManager.h"
+#include "game/overlays/ErrorDisplay.h"
 #include "game/progression/DeveloperExperienceKeys.h"
 #include "game/scenes/SceneRegistry.h"
 
@@ -79,6 +80,11 @@ const KnownSetting kKnownSettings[] = {
      [](const std::string& v) -> std::optional<std::string> {
          if (game::ads::LocalRewardedAdSdk::parseFill(v)) return std::nullopt;
          return "expected ok, fail or silent";
+     }},
+    {game::ErrorDisplay::kSetting,
+     [](const std::string& v) -> std::optional<std::string> {
+         if (v == "0" || v == "1") return std::nullopt;
+         return "expected 1 (on) or 0 (off)";
      }},
 };
 

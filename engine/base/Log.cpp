@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include "engine/base/Assert.h"
+#include "engine/base/StackTrace.h"
 
 #include <cstdlib>
 
@@ -75,7 +76,9 @@ Log::~Log() {
 
 void Log::write(LogLevel level, std::string_view message) {
     // Messages quote files and settings: no raw invalid bytes, NULs or terminal controls get out.
-    LogLine line{level, printableLogText(message)};
+    LogLine line{level, printableLogText(message), {}};
+    if (stackTraceUsers_ > 0 && (level == LogLevel::Error || level == LogLevel::Exception))
+        line.stackTrace = captureStackTrace();
     if (stderr_) std::fprintf(stderr, "[%s] %s\n", toString(level), line.message.c_str());
     if (file_) {
         std::fprintf(file_, "[%s] %s\n", toString(level), line.message.c_str());

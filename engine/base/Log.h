@@ -22,6 +22,9 @@ const char* toString(LogLevel level);
 struct LogLine {
     LogLevel level = LogLevel::Info;
     std::string message;
+    // The stack of the call that logged an error or exception line, innermost frame first, the
+    // log's own frames included (StackTrace.h); empty unless stack traces are on.
+    std::string stackTrace;
 };
 
 class Log {
@@ -45,6 +48,11 @@ public:
     ListenerId addListener(Listener listener);
     void removeListener(ListenerId id);
 
+    // Error and exception lines carry the stack of the call that logged them (for the error
+    // overlay). Off by default: walking the stack is slow. Counted: each on needs its off.
+    void captureStackTraces(bool on) { stackTraceUsers_ += on ? 1 : (stackTraceUsers_ > 0 ? -1 : 0); }
+    bool capturesStackTraces() const { return stackTraceUsers_ > 0; }
+
     // Mirrors every line to stderr (on by default) and/or appends to a file.
     void setStderr(bool enabled) { stderr_ = enabled; }
     bool openFile(const std::string& path);
@@ -64,6 +72,7 @@ private:
     std::vector<Entry> listeners_;
     ListenerId nextId_ = 1;
     bool stderr_ = true;
+    int stackTraceUsers_ = 0;
     std::FILE* file_ = nullptr;
     size_t historyLimit_ = 2000;
     std::vector<LogLine> history_;

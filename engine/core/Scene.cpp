@@ -216,10 +216,14 @@ void Scene::awaken(Component& c) {
 void Scene::activate() {
     if (live_) return;
     live_ = true;
-    for (size_t i = 0; i < roots_.size(); ++i) {
-        GameObject* r = roots_[i].get();
-        if (r->activeSelf_ && !r->destroying_) r->propagateActivation(true);
-    }
+    // A root's Awake may move it to another scene (DontDestroyOnLoad), which shifts the roots
+    // after it: walk a copy, and skip the roots that are no longer this scene's.
+    std::vector<GameObject*> roots;
+    roots.reserve(roots_.size());
+    for (auto& r : roots_)
+        roots.push_back(r.get());
+    for (GameObject* r : roots)
+        if (r->scene_ == this && r->activeSelf_ && !r->destroying_) r->propagateActivation(true);
 }
 
 void Scene::mergeIncoming() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DateText.h"
 #include "game/time/CountdownText.h"
+#include "game/time/NetworkTimeSource.h"
 
 #include <algorithm>
 
@@ -17,11 +18,22 @@ std::string ShoppingTimer::label(double secondsLeft) {
 }
 
 void ShoppingTimer::Start() {
-    if (shopTime == minimumDate()) shopTime = engine().clock().now();
+    if (!timeSource) timeSource = findNetworkTimeSource(engine());
+    if (auto n = this->now(); n && shopTime == minimumDate()) shopTime = *n;
+}
+
+std::optional<engine::DateTime> ShoppingTimer::now() const {
+    if (timeSource) {
+        if (auto* source = dynamic_cast<NetworkTimeSource*>(timeSource.get())) return source->currentTime();
+    }
+    return engine().clock().now();
 }
 
 void ShoppingTimer::Update() {
-    engine::DateTime now = engine().clock().now();
+    std::optional<engine::DateTime> known = this->now();
+    if (!known) return; // the network clock has no time yet
+    engine::DateTime now = *known;
+    if (shopTime == minimumDate()) shopTime = now;
     if (now < shopTime) {
         engine().log().warning("ShoppingTimer: the last refresh " + formatSaveDate(shopTime) +
                                " lies after the device clock; the period starts now");
@@ -47,7 +59,7 @@ void ShoppingTimer::showLeft(double left) {
 }
 
 void ShoppingTimer::Reset() {
-    shopTime = engine().clock().now();
+    shopTime = now().value_or(engine().clock().now());
     shopInterval = 0;
     if (onNewStock) onNewStock();
 }

@@ -11,6 +11,10 @@
 //   back, or the save came from a       shows more than fullTime nor a negative time, and the
 //   clock that ran ahead)               stock stays as it is
 //
+// "Now" is the network clock's where the game has one (NetworkTimeSource::currentTime, found at
+// Start or set in `timeSource`): until it has a time the timer waits, so a device clock that is
+// off never ends a period early nor restarts it. Without a network clock, the device clock.
+//
 // The game manager loads and saves shopTime (the save record's "shopTime").
 #pragma once
 
@@ -19,6 +23,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine::ui {
@@ -37,7 +42,8 @@ public:
     long long hours = 0;
     engine::Ref<engine::ui::Text> timeText;
     engine::Ref<engine::ui::Image> fill;
-    std::function<void()> onNewStock; // the shop draws now, or at its next opening
+    std::function<void()> onNewStock;          // the shop draws now, or at its next opening
+    engine::Ref<engine::Component> timeSource; // a NetworkTimeSource; empty: looked for at Start
 
     void Start() override;
     void Update() override;
@@ -49,6 +55,7 @@ public:
 
 private:
     void showLeft(double left);
+    std::optional<engine::DateTime> now() const;
 };
 
 } // namespace game

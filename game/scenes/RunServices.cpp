@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/scenes/ErrorOverlay.h"
 #include "game/time/network/TimeManager.h"
 
 namespace game {
@@ -20,6 +21,7 @@ TimeManager& addNetworkClock(engine::Scene& scene) {
 
 void addRunServices(engine::Scene& scene, const engine::LaunchOptions&) {
     addNetworkClock(scene);
+    addErrorOverlay(scene);
 }
 
 } // namespace game

@@ -1,5 +1,5 @@
-// The objects every scene brings for the whole run of the game: the network clock (and, once
-// it exists, the error overlay). The first scene's copies survive scene changes; the copies a
+// The objects every scene brings for the whole run of the game: the network clock and the error
+// overlay. The first scene's copies survive scene changes; the copies a
 // later scene brings remove themselves, so any scene can be the first (--scene).
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/RunServices.h"
+#include "game/scenes/TimeCheckScene.h"
 #include "game/scenes/story/FirstRunScenes.h"
 #include "game/scenes/story/chapters/ChapterScenes.h"
 #include "game/scenes/tail/TailScene.h"
@@ -27,6 +28,8 @@ constexpr SceneEntry kScenes[] = {
     {kStory04SceneName, &buildStory04Scene},
     {kStory05SceneName, &buildStory05Scene},
     {kStory07SceneName, &buildStory07Scene},
+    // For developers: the time server, asked at a press.
+    {kTimeCheckSceneName, &buildTimeCheckScene},
 };
 } // namespace
 

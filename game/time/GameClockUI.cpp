@@ -11,25 +11,6 @@
 
 namespace game {
 
-namespace {
-
-// The first live component implementing NetworkTimeSource: the network clock survives scene
-// changes, so the scenes that outlive loads are searched too.
-engine::Component* findNetworkClock(engine::Engine& engine) {
-    engine::Component* found = nullptr;
-    engine.scenes().forEachLive([&](engine::Scene& scene) {
-        if (found) return;
-        for (auto* c : scene.findObjectsOfType<engine::Component>(true))
-            if (dynamic_cast<NetworkTimeSource*>(c)) {
-                found = c;
-                return;
-            }
-    });
-    return found;
-}
-
-} // namespace
-
 std::string GameClockUI::format(const engine::DateTime& t) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d-%02d-%02d %02d:%02d:%02d", t.year % 100, t.month, t.day, t.hour,
@@ -43,7 +24,7 @@ NetworkTimeSource* GameClockUI::source() const {
 
 void GameClockUI::Start() {
     if (auto* text = timeText.get()) text->setText(kWaitingText);
-    if (!timeSource) timeSource = findNetworkClock(engine());
+    if (!timeSource) timeSource = findNetworkTimeSource(engine());
     if (NetworkTimeSource* s = source()) {
         listener_ = s->subscribeNetworkTime([this](const engine::DateTime& t) { UpdateClockDisplay(t); });
         subscribed_ = true;

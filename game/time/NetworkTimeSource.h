@@ -10,6 +10,11 @@
 #include <functional>
 #include <optional>
 
+namespace engine {
+class Component;
+class Engine;
+} // namespace engine
+
 namespace game {
 
 class NetworkTimeSource {
@@ -23,6 +28,14 @@ public:
     virtual void unsubscribeNetworkTime(ListenerId id) = 0;
     // The last fetched time, or nothing before the first fetch has ended.
     virtual std::optional<engine::DateTime> networkTime() const = 0;
+    // Now by the network clock, for count-downs: the fetched time plus the real time since it
+    // arrived (the device clock when the fetch fell back to it); nothing before the first fetch
+    // has ended. A source that cannot run on gives its last fetched time.
+    virtual std::optional<engine::DateTime> currentTime() const { return networkTime(); }
 };
+
+// The first live component implementing NetworkTimeSource, in every live scene (the network
+// clock survives scene changes), or null. A search of every object: call it once, at Start.
+engine::Component* findNetworkTimeSource(engine::Engine& engine);
 
 } // namespace game

@@ -96,6 +96,7 @@ void TimeManager::finishAttempt(const NtpResult& result) {
         _networkTime =
             engine::DateTime::fromLocalMillis(result.utc->utcMillis() + int64_t(offset) * 60000, offset);
         log().info("时间获取成功 (第" + std::to_string(attempts_ + 1) + "次尝试): " + timeText(_networkTime));
+        fromDevice_ = false;
         finishFetch();
         return;
     }
@@ -113,12 +114,14 @@ void TimeManager::finishAttempt(const NtpResult& result) {
 
 void TimeManager::useDeviceClock() {
     _networkTime = clock().now();
+    fromDevice_ = true;
     finishFetch();
 }
 
 void TimeManager::finishFetch() {
     _isFetching = false;
     fetched_ = true;
+    arrivedAt_ = time().unscaledTime;
     notify();
 }
 
@@ -145,6 +148,13 @@ void TimeManager::unsubscribeNetworkTime(ListenerId id) {
 std::optional<engine::DateTime> TimeManager::networkTime() const {
     if (!fetched_) return std::nullopt;
     return _networkTime;
+}
+
+std::optional<engine::DateTime> TimeManager::currentTime() const {
+    if (!fetched_) return std::nullopt;
+    // After a fall-back the device clock is the time, also when the player changes it.
+    if (fromDevice_) return clock().now();
+    return _networkTime.addSeconds(time().unscaledTime - arrivedAt_);
 }
 
 std::string TimeManager::timeText(const engine::DateTime& t) const {

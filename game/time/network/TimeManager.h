@@ -72,6 +72,7 @@ public:
     ListenerId subscribeNetworkTime(Listener listener) override;
     void unsubscribeNetworkTime(ListenerId id) override;
     std::optional<engine::DateTime> networkTime() const override;
+    std::optional<engine::DateTime> currentTime() const override;
 
 private:
     void readServerSettings();
@@ -86,6 +87,8 @@ private:
     engine::DateTime _networkTime{};
     bool _isFetching = false;
     bool fetched_ = false;
+    bool fromDevice_ = false; // the last fetch fell back to the device clock
+    double arrivedAt_ = 0;    // unscaled seconds when the last fetch ended
     int32_t attempts_ = 0;
     bool waitingForRetry_ = false;
     int64_t attemptFrame_ = 0; // the frame the running query started in

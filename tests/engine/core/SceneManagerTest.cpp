@@ -76,3 +76,25 @@ TEST(SceneManager, DontDestroyOnLoadSurvivesSceneChangesAndKeepsUpdating) {
     EXPECT_EQ(test::only(s.j, "keep"), (Journal{"keep:Update", "keep:LateUpdate"}));
     EXPECT_EQ(s.engine.scenes().persistentScene().find("music"), keeper);
 }
+
+namespace {
+// Keeps its object for the whole run from its Awake, as the game's run-long services do.
+class KeepsItselfAtAwake final : public Component {
+    ENGINE_COMPONENT(KeepsItselfAtAwake)
+public:
+    void Awake() override { engine().scenes().DontDestroyOnLoad(gameObject()); }
+};
+} // namespace
+
+TEST(SceneManager, ARootThatKeepsItselfAtAwakeDoesNotMakeTheNextRootMissItsAwake) {
+    Journal j;
+    Engine engine;
+    engine.log().setStderr(false);
+    engine.scenes().add("boot", [&](Scene& s) {
+        s.createGameObject("clock")->addComponent<KeepsItselfAtAwake>();
+        s.createGameObject("overlay")->addComponent<Recorder>(&j, "overlay");
+    });
+    ASSERT_TRUE(engine.scenes().loadNow("boot"));
+    EXPECT_EQ(test::only(j, "overlay"), (Journal{"overlay:Awake", "overlay:OnEnable"}));
+    EXPECT_NE(engine.scenes().persistentScene().find("clock"), nullptr);
+}

@@ -2,6 +2,7 @@
 // clock that goes back.
 #include "game/economy/ShoppingTimer.h"
 
+#include "../time/SettableNetworkClock.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/TestGame.h"
 #include "engine/ui/Canvas.h"
@@ -72,3 +73,29 @@ TEST(ShoppingTimer, AStartTimeInTheFutureIsTreatedAsNow) {
 }
 
 } // namespace
+
+TEST(ShoppingTimer, OnTheNetworkClockItWaitsForItsTimeAndThenFollowsIt) {
+    engine::TestGame game;
+    game::ShoppingTimer* timer = nullptr;
+    testing_support::SettableNetworkClock* network = nullptr;
+    int newStocks = 0;
+    game.load([&](engine::Scene& s) {
+        network = s.createGameObject("TimeManager")->addComponent<testing_support::SettableNetworkClock>();
+        timer = s.createGameObject("Timer")->addComponent<game::ShoppingTimer>();
+        // Saved by the network clock an hour ago; the device clock (12:00) runs five hours behind.
+        timer->shopTime = *engine::DateTime::parseLocal("2024-05-01T16:00:00", 0);
+        timer->onNewStock = [&] { ++newStocks; };
+    });
+    game.step(3);
+    EXPECT_EQ(newStocks, 0);
+    EXPECT_EQ(timer->shopTime.hour, 16)
+        << "no network time yet: the device clock does not restart the period";
+    network->now = *engine::DateTime::parseLocal("2024-05-01T17:00:00", 0);
+    game.step();
+    EXPECT_EQ(timer->hours, 2) << "two hours left by the network clock";
+    EXPECT_EQ(newStocks, 0);
+    network->advance(2 * 3600);
+    game.step();
+    EXPECT_EQ(newStocks, 1);
+    EXPECT_EQ(timer->shopTime.hour, 19);
+}

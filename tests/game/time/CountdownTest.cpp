@@ -1,6 +1,7 @@
 // The count-down label and fill, second by second, and the text of the game's timer labels.
 #include "game/time/countdown.h"
 
+#include "SettableNetworkClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -10,9 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/time/CountdownText.h"
+#include "game/time/NetworkTimeSource.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 using engine::TestGame;
 namespace ui = engine::ui;
@@ -123,4 +127,61 @@ TEST(CountdownText, RemainingSecondsFollowTheDeviceClock) {
     EXPECT_DOUBLE_EQ(game::countdown_text::remainingSeconds(start, start, 3600), 3600);
     // A clock set back gives more than a full timer; the labels still read it sensibly.
     EXPECT_DOUBLE_EQ(game::countdown_text::remainingSeconds(earlier, start, 3600), 7200);
+}
+
+namespace {
+
+using testing_support::SettableNetworkClock;
+
+struct NetworkCountdown {
+    Countdown c{120};
+    SettableNetworkClock* clock = nullptr;
+    int finishedCalls = 0;
+
+    NetworkCountdown() {
+        clock = c.timer->gameObject().addComponent<SettableNetworkClock>();
+        c.timer->timeSource = clock;
+        c.timer->onFinished = [this] { ++finishedCalls; };
+    }
+};
+
+} // namespace
+
+TEST(Countdown, OnTheNetworkClockItWaitsForTheTimeThenCountsByIt) {
+    NetworkCountdown n;
+    n.c.game.stepSeconds(5);
+    EXPECT_EQ(n.c.label->text(), "2分0秒") << "no network time yet: the full length, waiting";
+    n.clock->now = *engine::DateTime::parseLocal("2026-12-25T12:00:00", 0);
+    n.c.game.step();
+    n.clock->advance(30);
+    n.c.game.step();
+    EXPECT_EQ(n.c.label->text(), "1分30秒") << "it follows the network clock, not the frames";
+}
+
+TEST(Countdown, ItEndsOnceWhateverWayTheClockJumps) {
+    struct Case {
+        const char* what;
+        std::vector<double> jumps; // seconds, one a frame, after the count-down started
+        int finished;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"a jump past the end", {3600}, 1, "0"},
+        {"past the end, then back before it", {3600, -7200}, 1, "0"},
+        {"back an hour: the time left stays", {10, -3600}, 0, "1分50秒"},
+        {"back, then forward to the old end", {-3600, 3600 + 120}, 1, "0"},
+        {"to the end in small steps", {60, 60, 1}, 1, "0"},
+    };
+    for (const Case& k : cases) {
+        NetworkCountdown n;
+        n.clock->now = *engine::DateTime::parseLocal("2026-12-25T12:00:00", 0);
+        n.c.game.step();
+        for (double jump : k.jumps) {
+            n.clock->advance(jump);
+            n.c.game.step();
+        }
+        n.c.game.step(3);
+        EXPECT_EQ(n.finishedCalls, k.finished) << k.what;
+        EXPECT_EQ(n.c.label->text(), k.label) << k.what;
+    }
 }
