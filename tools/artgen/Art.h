@@ -53,6 +53,8 @@ void drawIntroStoryArt(AssetWriter& out);
 void drawChapter01Art(AssetWriter& out);
 // Chapter 2's panels (Images/story/ch02).
 void drawChapter02Art(AssetWriter& out);
+// Chapters 5 and 7 of the diary: the letter and the dream: Images/story/chapter05, Images/story/chapter07.
+void drawLetterAndDreamArt(AssetWriter& out);
 // The cat panels' portraits, state icons and dishes, and the tail game's pictures: Images/cats,
 // Images/Cat/CatInfo, Images/Food, Images/tail.
 void drawCatCareArt(AssetWriter& out);

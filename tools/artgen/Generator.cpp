@@ -37,6 +37,7 @@ int runGenerator(const GeneratorOptions& options, std::ostream& log) {
     if (wants("scene")) drawIntroStoryArt(out);
     if (wants("scene")) drawChapter01Art(out);
     if (wants("scene")) drawChapter02Art(out);
+    if (wants("scene")) drawLetterAndDreamArt(out);
     if (wants("scene")) drawMinigameArt(out);
     if (wants("cats")) drawCatArt(out);
     if (wants("cats")) drawCatCareArt(out);

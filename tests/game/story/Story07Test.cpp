@@ -6,9 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/story/chapters/ChapterScenes.h"
 #include "game/story/chapter07/Story07Controller.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -114,6 +118,19 @@ TEST(Chapter7, AFigureWithoutItsAnimationsStillLetsTheChapterGoOn) {
     c.page->OnTrasition1Clicked(*c.buttons[0]);
     c.game->stepSeconds(5);
     EXPECT_FLOAT_EQ(c.page->pageY(), c.page->Y_02_01);
+}
+
+TEST(Chapter7, PlayedToTheEndItLeadsBackToTheHouse) {
+    const char* dir = std::getenv("CATHOUSE_SOURCE_DIR");
+    std::filesystem::path source = dir && *dir ? dir : CATHOUSE_SOURCE_DIR_DEFAULT;
+    std::ifstream in(source / "docs/scripts/story-chapter07.txt", std::ios::binary);
+    std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto game = story_test::gameOn();
+    game->load(std::string(game::kStory07SceneName));
+    engine::ScriptOutcome outcome = game->runScript(script);
+    ASSERT_TRUE(outcome.ok()) << (outcome.error ? outcome.error->message : "");
+    EXPECT_EQ(story_test::activeName(*game), "mainScene");
+    EXPECT_TRUE(game->errors().empty());
 }
 
 } // namespace
