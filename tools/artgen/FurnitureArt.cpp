@@ -23,145 +23,182 @@ bool hasAny(const FurnitureRequest& r, std::initializer_list<std::string_view> w
     return false;
 }
 
+// The motif of the first rule whose words the key has, else `otherwise`.
+struct MotifRule {
+    std::initializer_list<std::string_view> words;
+    Motif motif;
+};
+Motif firstMatch(const FurnitureRequest& r, std::initializer_list<MotifRule> rules, Motif otherwise) {
+    for (const MotifRule& rule : rules)
+        if (hasAny(r, rule.words)) return rule.motif;
+    return otherwise;
+}
+
 } // namespace
 
 Motif motifFor(const FurnitureRequest& r) {
     const std::string& t = r.type1;
     if (r.type0 == "wallpaper" || t == "壁纸") return Motif::Wallpaper;
     if (r.type0 == "floorboard" || t == "地板") return Motif::Floorboard;
-    if (r.type0 == "地毯" || t == "地毯") {
-        if (hasAny(r, {"嘿咻三连团", "便淇淋雪顶", "头尖初号机", "噗啦噜杏仁曲奇粑", "便影重重"}))
-            return Motif::LitterCarpet;
-        return Motif::Carpet;
-    }
+    if (r.type0 == "地毯" || t == "地毯")
+        return firstMatch(r,
+                          {
+                              {{"嘿咻三连团", "便淇淋雪顶", "头尖初号机", "噗啦噜杏仁曲奇粑", "便影重重"},
+                               Motif::LitterCarpet},
+                          },
+                          Motif::Carpet);
     if (t == "窗户") return Motif::Window;
     if (t == "壁灯") return Motif::WallLamp;
-    if (t == "壁挂装饰" || r.type0 == "furnitureOnWall") {
-        if (hasAny(r, {"顶柜", "书架", "书柜", "储物柜", "壁柜", "支架", "雪人玩偶架", "壁挂架"}))
-            return Motif::WallShelf;
-        if (has(r, "钟")) return Motif::Clock;
-        if (hasAny(r, {"日历", "趣历"})) return Motif::Calendar;
-        if (has(r, "镜")) return Motif::Mirror;
-        if (has(r, "门")) return Motif::Door;
-        if (has(r, "空调")) return Motif::AirConditioner;
-        if (hasAny(r, {"三角旗", "挂条"})) return Motif::Bunting;
-        if (hasAny(r, {"干花", "挂花", "柿子", "石贝链"})) return Motif::Garland;
-        if (hasAny(r, {"毛巾", "浴巾"})) return Motif::Towel;
-        if (has(r, "唱片")) return Motif::Record;
-        if (has(r, "蜘蛛网")) return Motif::Web;
-        if (has(r, "烟囱")) return Motif::Chimney;
-        if (hasAny(r, {"锅子", "厨具"})) return Motif::WallPan;
-        if (has(r, "草帽")) return Motif::WallHat;
-        if (hasAny(r, {"徽章", "星壁饰", "金贝"})) return Motif::Badge;
-        if (hasAny(r, {"贴纸", "挂饰"})) return Motif::Sticker;
-        return Motif::Frame;
-    }
+    if (t == "壁挂装饰" || r.type0 == "furnitureOnWall")
+        return firstMatch(r,
+                          {
+                              {{"顶柜", "书架", "书柜", "储物柜", "壁柜", "支架", "雪人玩偶架", "壁挂架"},
+                               Motif::WallShelf},
+                              {{"钟"}, Motif::Clock},
+                              {{"日历", "趣历"}, Motif::Calendar},
+                              {{"镜"}, Motif::Mirror},
+                              {{"门"}, Motif::Door},
+                              {{"空调"}, Motif::AirConditioner},
+                              {{"三角旗", "挂条"}, Motif::Bunting},
+                              {{"干花", "挂花", "柿子", "石贝链"}, Motif::Garland},
+                              {{"毛巾", "浴巾"}, Motif::Towel},
+                              {{"唱片"}, Motif::Record},
+                              {{"蜘蛛网"}, Motif::Web},
+                              {{"烟囱"}, Motif::Chimney},
+                              {{"锅子", "厨具"}, Motif::WallPan},
+                              {{"草帽"}, Motif::WallHat},
+                              {{"徽章", "星壁饰", "金贝"}, Motif::Badge},
+                              {{"贴纸", "挂饰"}, Motif::Sticker},
+                          },
+                          Motif::Frame);
     if (t == "toilet") return Motif::LitterBox;
     if (t == "床") return hasAny(r, {"书柜"}) ? Motif::Bookshelf : Motif::Bed;
     if (t == "沙发") return has(r, "懒人") ? Motif::Beanbag : Motif::Sofa;
     if (t == "椅子") return hasAny(r, {"凳", "马扎"}) ? Motif::Stool : Motif::Chair;
-    if (t == "桌子") {
-        if (hasAny(r, {"被炉", "火锅", "围炉"})) return Motif::Kotatsu;
-        if (has(r, "行李箱")) return Motif::Suitcase;
-        if (hasAny(r, {"圆桌", "半圆", "蛋", "树桩", "蛋糕"})) return Motif::RoundTable;
-        return Motif::Table;
-    }
-    if (t == "柜子" || t == "大柜子") {
-        if (hasAny(r, {"书架", "书柜", "货架", "储物架", "甜点柜", "鲜花冰柜"})) return Motif::Bookshelf;
-        if (hasAny(r, {"冰箱"})) return Motif::Fridge;
-        if (has(r, "灶")) return Motif::Stove;
-        if (has(r, "洗碗机")) return Motif::Dishwasher;
-        if (has(r, "洗碗池")) return Motif::Sink;
-        if (has(r, "泳池")) return Motif::Pool;
-        if (has(r, "淋雨")) return Motif::Shower;
-        if (has(r, "CAR")) return Motif::Car;
-        if (has(r, "跳台")) return Motif::Stool;
-        return Motif::Cabinet;
-    }
-    if (t == "屏风") {
-        if (has(r, "伞")) return Motif::Umbrella;
-        if (has(r, "滑板")) return Motif::Skateboard;
-        return Motif::Screen;
-    }
-    if (t == "植物") {
-        if (has(r, "椰子树")) return Motif::PalmTree;
-        if (hasAny(r, {"花圃", "花架", "花篮"})) return Motif::FlowerBed;
-        if (hasAny(r, {"树苗", "盆栽", "琴叶"})) return Motif::Plant;
-        if (hasAny(r, {"树", "松"})) return Motif::Tree;
-        return Motif::Plant;
-    }
-    if (t == "地面灯具") {
-        if (has(r, "蜡烛")) return Motif::Candle;
-        if (has(r, "南瓜")) return Motif::Pumpkin;
-        if (has(r, "壁炉")) return Motif::Fireplace;
-        if (has(r, "圣诞树")) return Motif::XmasTree;
-        if (has(r, "水晶球")) return Motif::CrystalBall;
-        if (hasAny(r, {"水母", "鱼群"})) return Motif::JellyLamp;
-        if (has(r, "柱子")) return Motif::Pillar;
-        if (has(r, "排球")) return Motif::Ball;
-        if (hasAny(r, {"台灯", "铅笔", "果冻", "金喵", "枯树", "海星", "14-灯具"})) return Motif::TableLamp;
-        return Motif::FloorLamp;
-    }
-    if (t == "玩具") {
-        if (hasAny(r, {"窝", "蒲团"})) return Motif::CatBed;
-        if (has(r, "洞")) return Motif::CatTunnel;
-        if (has(r, "火车")) return Motif::Train;
-        if (has(r, "游泳圈")) return Motif::SwimRing;
-        if (hasAny(r, {"立牌", "打卡"})) return Motif::StandSign;
-        if (hasAny(r, {"苹果", "梨"})) return Motif::Fruit;
-        if (has(r, "推车")) return Motif::Cart;
-        if (has(r, "帽")) return Motif::Hat;
-        return Motif::CatBed;
-    }
-    if (t == "玩偶") {
-        if (has(r, "雪人")) return Motif::Snowman;
-        if (has(r, "幽灵")) return Motif::Ghost;
-        if (has(r, "鸭")) return Motif::Duck;
-        if (has(r, "毛线球")) return Motif::YarnBall;
-        return Motif::Doll;
-    }
-    if (t == "小物件") {
-        if (has(r, "温泉池")) return Motif::Pool;
-        if (hasAny(r, {"购物车"})) return Motif::Cart;
-        if (has(r, "风铃")) return Motif::Chime;
-        if (hasAny(r, {"猫爪", "元宝"})) return Motif::GoldThing;
-        if (has(r, "气球")) return Motif::Balloon;
-        if (has(r, "暖垫")) return Motif::Cushion;
-        if (has(r, "拖鞋")) return Motif::Slippers;
-        if (hasAny(r, {"石碑", "石膏"})) return Motif::Bust;
-        if (hasAny(r, {"书", "book"})) return Motif::Books;
-        if (hasAny(r, {"牌", "黑板", "画架"})) return Motif::StandSign;
-        if (has(r, "礼物")) return Motif::Gift;
-        if (has(r, "垃圾桶")) return Motif::TrashCan;
-        if (hasAny(r, {"墨水", "瓶子"})) return Motif::Bottle;
-        if (has(r, "城堡")) return Motif::Castle;
-        if (has(r, "门廊")) return Motif::Screen;
-        return Motif::Box;
-    }
-    if (t == "洗漱") {
-        if (has(r, "浴缸")) return Motif::Bathtub;
-        if (has(r, "池子")) return Motif::Sink;
-        if (has(r, "洗手液")) return Motif::Bottle;
-        if (has(r, "扫把")) return Motif::Broom;
-        return Motif::Bathtub;
-    }
-    if (t == "衣鞋") {
-        if (has(r, "拖鞋")) return Motif::Slippers;
-        if (has(r, "帽")) return Motif::Hat;
-        return Motif::Cloth;
-    }
-    if (t == "食物") {
-        if (has(r, "茶壶")) return Motif::Teapot;
-        if (has(r, "冰淇淋")) return Motif::IceCream;
-        if (hasAny(r, {"椰子", "水果"})) return Motif::Fruit;
-        if (has(r, "锅")) return Motif::Pot;
-        if (hasAny(r, {"瓶子", "调味品", "药水"})) return Motif::Bottle;
-        if (has(r, "面包")) return Motif::Bread;
-        if (has(r, "杯子")) return Motif::Cup;
-        if (has(r, "拖鞋")) return Motif::Slippers;
-        if (hasAny(r, {"盘子", "绿色黄色"})) return Motif::Plate;
-        return Motif::Fruit;
-    }
+    if (t == "桌子")
+        return firstMatch(r,
+                          {
+                              {{"被炉", "火锅", "围炉"}, Motif::Kotatsu},
+                              {{"行李箱"}, Motif::Suitcase},
+                              {{"圆桌", "半圆", "蛋", "树桩", "蛋糕"}, Motif::RoundTable},
+                          },
+                          Motif::Table);
+    if (t == "柜子" || t == "大柜子")
+        return firstMatch(r,
+                          {
+                              {{"书架", "书柜", "货架", "储物架", "甜点柜", "鲜花冰柜"}, Motif::Bookshelf},
+                              {{"冰箱"}, Motif::Fridge},
+                              {{"灶"}, Motif::Stove},
+                              {{"洗碗机"}, Motif::Dishwasher},
+                              {{"洗碗池"}, Motif::Sink},
+                              {{"泳池"}, Motif::Pool},
+                              {{"淋雨"}, Motif::Shower},
+                              {{"CAR"}, Motif::Car},
+                              {{"跳台"}, Motif::Stool},
+                          },
+                          Motif::Cabinet);
+    if (t == "屏风")
+        return firstMatch(r,
+                          {
+                              {{"伞"}, Motif::Umbrella},
+                              {{"滑板"}, Motif::Skateboard},
+                          },
+                          Motif::Screen);
+    if (t == "植物")
+        return firstMatch(r,
+                          {
+                              {{"椰子树"}, Motif::PalmTree},
+                              {{"花圃", "花架", "花篮"}, Motif::FlowerBed},
+                              {{"树苗", "盆栽", "琴叶"}, Motif::Plant},
+                              {{"树", "松"}, Motif::Tree},
+                          },
+                          Motif::Plant);
+    if (t == "地面灯具")
+        return firstMatch(r,
+                          {
+                              {{"蜡烛"}, Motif::Candle},
+                              {{"南瓜"}, Motif::Pumpkin},
+                              {{"壁炉"}, Motif::Fireplace},
+                              {{"圣诞树"}, Motif::XmasTree},
+                              {{"水晶球"}, Motif::CrystalBall},
+                              {{"水母", "鱼群"}, Motif::JellyLamp},
+                              {{"柱子"}, Motif::Pillar},
+                              {{"排球"}, Motif::Ball},
+                              {{"台灯", "铅笔", "果冻", "金喵", "枯树", "海星", "14-灯具"}, Motif::TableLamp},
+                          },
+                          Motif::FloorLamp);
+    if (t == "玩具")
+        return firstMatch(r,
+                          {
+                              {{"窝", "蒲团"}, Motif::CatBed},
+                              {{"洞"}, Motif::CatTunnel},
+                              {{"火车"}, Motif::Train},
+                              {{"游泳圈"}, Motif::SwimRing},
+                              {{"立牌", "打卡"}, Motif::StandSign},
+                              {{"苹果", "梨"}, Motif::Fruit},
+                              {{"推车"}, Motif::Cart},
+                              {{"帽"}, Motif::Hat},
+                          },
+                          Motif::CatBed);
+    if (t == "玩偶")
+        return firstMatch(r,
+                          {
+                              {{"雪人"}, Motif::Snowman},
+                              {{"幽灵"}, Motif::Ghost},
+                              {{"鸭"}, Motif::Duck},
+                              {{"毛线球"}, Motif::YarnBall},
+                          },
+                          Motif::Doll);
+    if (t == "小物件")
+        return firstMatch(r,
+                          {
+                              {{"温泉池"}, Motif::Pool},
+                              {{"购物车"}, Motif::Cart},
+                              {{"风铃"}, Motif::Chime},
+                              {{"猫爪", "元宝"}, Motif::GoldThing},
+                              {{"气球"}, Motif::Balloon},
+                              {{"暖垫"}, Motif::Cushion},
+                              {{"拖鞋"}, Motif::Slippers},
+                              {{"石碑", "石膏"}, Motif::Bust},
+                              {{"书", "book"}, Motif::Books},
+                              {{"牌", "黑板", "画架"}, Motif::StandSign},
+                              {{"礼物"}, Motif::Gift},
+                              {{"垃圾桶"}, Motif::TrashCan},
+                              {{"墨水", "瓶子"}, Motif::Bottle},
+                              {{"城堡"}, Motif::Castle},
+                              {{"门廊"}, Motif::Screen},
+                          },
+                          Motif::Box);
+    if (t == "洗漱")
+        return firstMatch(r,
+                          {
+                              {{"浴缸"}, Motif::Bathtub},
+                              {{"池子"}, Motif::Sink},
+                              {{"洗手液"}, Motif::Bottle},
+                              {{"扫把"}, Motif::Broom},
+                          },
+                          Motif::Bathtub);
+    if (t == "衣鞋")
+        return firstMatch(r,
+                          {
+                              {{"拖鞋"}, Motif::Slippers},
+                              {{"帽"}, Motif::Hat},
+                          },
+                          Motif::Cloth);
+    if (t == "食物")
+        return firstMatch(r,
+                          {
+                              {{"茶壶"}, Motif::Teapot},
+                              {{"冰淇淋"}, Motif::IceCream},
+                              {{"椰子", "水果"}, Motif::Fruit},
+                              {{"锅"}, Motif::Pot},
+                              {{"瓶子", "调味品", "药水"}, Motif::Bottle},
+                              {{"面包"}, Motif::Bread},
+                              {{"杯子"}, Motif::Cup},
+                              {{"拖鞋"}, Motif::Slippers},
+                              {{"盘子", "绿色黄色"}, Motif::Plate},
+                          },
+                          Motif::Fruit);
     return Motif::Box;
 }
 
