@@ -16,15 +16,8 @@
 
 namespace {
 
-std::filesystem::path sourceDir() {
-    if (const char* dir = std::getenv("CATHOUSE_SOURCE_DIR"); dir && *dir) return dir;
-    return CATHOUSE_SOURCE_DIR_DEFAULT;
-}
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using story_test::readText;
+using story_test::sourceDir;
 
 TEST(FirstRun, FromTheConsentToTheFirstPurchaseAndBackThroughTheMenu) {
     engine::TemporaryFolder folder;

@@ -15,17 +15,10 @@
 
 namespace {
 
+using story_test::readText;
+using story_test::sourceDir;
+
 namespace ui = engine::ui;
-
-std::filesystem::path sourceDir() {
-    if (const char* dir = std::getenv("CATHOUSE_SOURCE_DIR"); dir && *dir) return dir;
-    return CATHOUSE_SOURCE_DIR_DEFAULT;
-}
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct PageFixture {
     std::unique_ptr<engine::TestGame> game = story_test::gameOn();

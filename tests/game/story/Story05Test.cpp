@@ -4,12 +4,14 @@
 #include "engine/anim/PathAnimator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScratchCard.h"
 #include "game/scenes/story/chapters/ChapterScenes.h"
 #include "game/story/chapter05/Story05Controller.h"
 #include "game/story/comic/Dear31ErasureDemo.h"
+#include "game/story/pages/StoryFigure.h"
 #include "game/widgets/ProgressBarController.h"
 
 #include <cstdlib>
@@ -19,29 +21,18 @@
 
 namespace {
 
+using story_test::readText;
+using story_test::sourceDir;
+
 namespace ui = engine::ui;
 
-std::filesystem::path sourceDir() {
-    if (const char* dir = std::getenv("CATHOUSE_SOURCE_DIR"); dir && *dir) return dir;
-    return CATHOUSE_SOURCE_DIR_DEFAULT;
-}
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::shared_ptr<engine::SkeletonData> figureData(std::initializer_list<const char*> animations) {
-    auto data = std::make_shared<engine::SkeletonData>();
-    for (const char* name : animations) {
-        engine::SkeletonAnimationData a;
-        a.name = name;
-        a.duration = 0.5f;
-        data->animations.push_back(a);
-    }
-    engine::Log log;
-    data->finalize(log);
-    return data;
+// A stand-in figure whose animations each last 0.5 s.
+std::shared_ptr<const engine::SkeletonData> figureData(engine::Scene& s,
+                                                       std::initializer_list<const char*> animations) {
+    std::vector<std::pair<std::string, float>> timing;
+    for (const char* name : animations)
+        timing.emplace_back(name, 0.5f);
+    return game::storyFigureData("Figure", timing, s.engine().log());
 }
 
 game::ProgressBarController* bar(engine::Scene& s, engine::GameObject& parent, const std::string& name) {
@@ -66,9 +57,9 @@ struct Chapter5 {
             auto* o = ui::createUiObject(s, "Page", canvas);
             page = o->addComponent<game::Story05Controller>();
             bell = s.createGameObject("Bell")->addComponent<engine::SkeletonAnimation>(
-                figureData({"left", "right"}));
+                figureData(s, {"left", "right"}));
             can = s.createGameObject("Can")->addComponent<engine::SkeletonAnimation>(
-                figureData({"watering", "01idle", "01change", "02change", "03change"}));
+                figureData(s, {"watering", "01idle", "01change", "02change", "03change"}));
             shadow = s.createGameObject("Shadow")->addComponent<engine::PathAnimator>();
             shadow->setWorldSpline(engine::Spline({{0, 0, 0}, {100, 0, 0}}));
             shadow->setDuration(1);

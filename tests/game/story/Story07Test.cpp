@@ -3,11 +3,13 @@
 #include "StoryTestSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/story/chapters/ChapterScenes.h"
 #include "game/story/chapter07/Story07Controller.h"
+#include "game/story/pages/StoryFigure.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -18,17 +20,13 @@ namespace {
 
 namespace ui = engine::ui;
 
-std::shared_ptr<engine::SkeletonData> figureData(std::initializer_list<const char*> animations) {
-    auto data = std::make_shared<engine::SkeletonData>();
-    for (const char* name : animations) {
-        engine::SkeletonAnimationData a;
-        a.name = name;
-        a.duration = 0.8f;
-        data->animations.push_back(a);
-    }
-    engine::Log log;
-    data->finalize(log);
-    return data;
+// A stand-in figure whose animations each last 0.8 s.
+std::shared_ptr<const engine::SkeletonData> figureData(engine::Scene& s,
+                                                       std::initializer_list<const char*> animations) {
+    std::vector<std::pair<std::string, float>> timing;
+    for (const char* name : animations)
+        timing.emplace_back(name, 0.8f);
+    return game::storyFigureData("Figure", timing, s.engine().log());
 }
 
 struct Chapter7 {
@@ -52,9 +50,9 @@ struct Chapter7 {
                 y += 100;
             }
             dreamer = s.createGameObject("Sakura")->addComponent<engine::SkeletonAnimation>(
-                figureData({"02", "03"}));
+                figureData(s, {"02", "03"}));
             girl = s.createGameObject("Girl")->addComponent<engine::SkeletonAnimation>(
-                figureData({"disappear", "eye"}));
+                figureData(s, {"disappear", "eye"}));
             page->sg0 = dreamer;
             page->sg1 = girl;
             mask = ui::createUiObject(s, "Mask", canvas)->addComponent<ui::CanvasGroup>();
@@ -121,10 +119,7 @@ TEST(Chapter7, AFigureWithoutItsAnimationsStillLetsTheChapterGoOn) {
 }
 
 TEST(Chapter7, PlayedToTheEndItLeadsBackToTheHouse) {
-    const char* dir = std::getenv("CATHOUSE_SOURCE_DIR");
-    std::filesystem::path source = dir && *dir ? dir : CATHOUSE_SOURCE_DIR_DEFAULT;
-    std::ifstream in(source / "docs/scripts/story-chapter07.txt", std::ios::binary);
-    std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string script = story_test::readText(story_test::sourceDir() / "docs/scripts/story-chapter07.txt");
     auto game = story_test::gameOn();
     game->load(std::string(game::kStory07SceneName));
     engine::ScriptOutcome outcome = game->runScript(script);

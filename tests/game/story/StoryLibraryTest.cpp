@@ -3,6 +3,7 @@
 // strip's drag rule.
 #include "game/story/StoryLibrary.h"
 
+#include "StoryTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -24,12 +25,9 @@
 
 namespace {
 
-using game::StoryLibrary;
+using story_test::sourceDir;
 
-std::filesystem::path sourceDir() {
-    if (const char* dir = std::getenv("CATHOUSE_SOURCE_DIR"); dir && *dir) return dir;
-    return CATHOUSE_SOURCE_DIR_DEFAULT;
-}
+using game::StoryLibrary;
 
 TEST(StoryLibrary, FourteenPiecesOfXiaoyingInOrder) {
     EXPECT_EQ(StoryLibrary::storyLibrary().size(), 14u);

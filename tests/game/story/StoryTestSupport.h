@@ -7,8 +7,12 @@
 #include "engine/testing/TestGame.h"
 #include "game/scenes/SceneRegistry.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace story_test {
 
@@ -22,5 +26,18 @@ inline std::unique_ptr<engine::TestGame> gameOn(const std::filesystem::path& fol
 inline const std::string& activeName(engine::TestGame& game) {
     return game.scene().name();
 }
+
+inline std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+#ifdef CATHOUSE_SOURCE_DIR_DEFAULT
+// The repository: CATHOUSE_SOURCE_DIR when set, else the tree the test was built from.
+inline std::filesystem::path sourceDir() {
+    if (const char* dir = std::getenv("CATHOUSE_SOURCE_DIR"); dir && *dir) return dir;
+    return CATHOUSE_SOURCE_DIR_DEFAULT;
+}
+#endif
 
 } // namespace story_test
